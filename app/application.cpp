@@ -1,0 +1,374 @@
+// The application object: construction, opening and configuration, engine creation and
+// shut-down, and the label tables.
+#include "app/application.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "engine/de_en_engine.h"
+#include "kernel/dictionary_system.h"
+#include "kernel/registry.h"
+#include "platform/platform.h"
+
+namespace pexora {
+
+CDeEnEngine* engine_object = nullptr;
+bool help_requested = false;
+
+namespace {
+
+bool ascii_equal_nocase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    char x = *a, y = *b;
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+    if (x == '\0') return true;
+  }
+}
+
+bool names_console(const char* name) {
+  return name[0] == '\0' || std::strcmp(name, "*.*") == 0 || ascii_equal_nocase(name, "CON");
+}
+
+void drop_first_char(char* text) { std::memmove(text, text + 1, std::strlen(text)); }
+
+owned_text alloc_text(std::size_t size) { return owned_text(static_cast<char*>(std::calloc(1, size))); }
+
+}  // namespace
+
+CEngine::CEngine(int arg_count, char** arg_values)
+    : argc(arg_count),
+      argv(arg_values),
+      program_path(arg_count > 0 && arg_values != nullptr ? arg_values[0] : nullptr),
+      handle(-1),
+      self(this),
+      settings{},
+      settings_ptr(&settings),
+      dic_system(nullptr),
+      profile_dictionary_link(nullptr),
+      list_file_link(nullptr),
+      word_list_link(nullptr),
+      name_list_link(nullptr),
+      name_list2_link(nullptr),
+      list_file(nullptr),
+      word_list_buffer(nullptr),
+      change_list_buffer(nullptr),
+      word_list_text(nullptr),
+      input_file(nullptr),
+      output_file(nullptr),
+      unknown_log(nullptr),
+      unknown_log2(nullptr),
+      input_at_end(0),
+      stdout_is_terminal(0),
+      input_given(0),
+      output_given(0),
+      input_offset(0),
+      command_line_result(0),
+      file_error(0),
+      profile_header{},
+      profile_body(nullptr),
+      start_pair{},
+      section_name{},
+      section_name2{},
+      label_tables{},
+      label_counts{},
+      new_word_lists{},
+      new_word_limits{},
+      new_word_counts{},
+      span_open(0),
+      line_marked(0),
+      in_block(0),
+      block_xliterate(0),
+      span_xliterate(0),
+      sentence_queue{},
+      line_queue{},
+      lexer(nullptr),
+      marked(0),
+      rest_pending(0),
+      item_count(0),
+      flushed_count(0),
+      split_pos(nullptr),
+      layout_column(0),
+      pre_markup{},
+      markup_scratch1{},
+      markup_scratch2{},
+      line_end(nullptr),
+      dictionary_list_given(0),
+      dictionary_entry_count(0),
+      name_count(0),
+      input_name_ref(nullptr),
+      output_name_ref(nullptr),
+      aux_buffer1_ref(nullptr),
+      aux_buffer2_ref(nullptr) {
+  initque(&sentence_queue);
+  initque(&line_queue);
+}
+
+CEngine::~CEngine() {
+  if (settings.start_dir[0] != '\0') platform::change_dir(settings.start_dir);
+}
+
+int16_t CEngine::Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_mode, int16_t flag6,
+                      int16_t source_code, int16_t target_code, int16_t flag7) {
+  ClearSettings();
+  settings.front_end_kind = front_end_kind;
+  settings.mode_letter = mode_letter;
+  settings.open_mode = open_mode;
+  settings.open_flag6 = flag6;
+  SetLanguageCodes(source_code, target_code);
+  if (Configure(program_path) == 0) return -1;
+  handle = SetZQEngine(this, front_end_kind);
+  if (handle == -1) return -1;
+  settings.open_flag3 = 0;
+  settings.pending_text_mode = 0;
+  settings.open_flag2 = 0;
+  settings.open_flag5 = 0;
+  settings.open_flag4 = 0;
+  settings.spare_word5 = 0;
+  settings.spare_word6 = 0;
+  settings.run_state = 0;
+  settings.open_flag1 = 0;
+  settings.quiet = 0;
+  settings.open_flag8 = 0;
+  settings.open_flag7 = flag7;
+  return handle;
+}
+
+int16_t CEngine::Configure(const char* path) {
+  list_file = nullptr;
+  word_list_buffer = nullptr;
+  change_list_buffer = nullptr;
+  word_list_text = nullptr;
+  dictionary_list_given = 0;
+  dictionary_entry_count = 0;
+  name_count = 0;
+  input_file = nullptr;
+  output_file = nullptr;
+  unknown_log = nullptr;
+  unknown_log2 = nullptr;
+  input_at_end = 0;
+  stdout_is_terminal = 0;
+  input_given = 0;
+  output_given = 0;
+  input_offset = 0;
+  command_line_result = 0;
+  file_error = 0;
+  profile_body = nullptr;
+  std::memcpy(start_pair, settings.language_pair, sizeof start_pair);
+  std::strcpy(section_name, "Common");
+  // "Common" in Cyrillic, in the Windows code page, as a profile header stores it.
+  std::strcpy(section_name2, "\xCE\xE1\xF9\xE8\xE9");
+  std::memset(label_tables, 0, sizeof label_tables);
+  std::memset(label_counts, 0, sizeof label_counts);
+  std::memset(new_word_lists, 0, sizeof new_word_lists);
+  std::memset(new_word_limits, 0, sizeof new_word_limits);
+  std::memset(new_word_counts, 0, sizeof new_word_counts);
+  lexer.SetPic(" \t\f\v\n");
+  span_open = line_marked = in_block = block_xliterate = span_xliterate = 0;
+  marked = 0;
+  initque(&sentence_queue);
+  initque(&line_queue);
+  rest_pending = item_count = flushed_count = 0;
+  split_pos = nullptr;
+  line_end = nullptr;
+  layout_column = 0;
+
+  SetDefaults();
+  StartupPaths(path);
+  if (OpenDictionarySystem(1) == 0) return 0;
+  if (CreateEngine() == 0) {
+    CloseDictionarySystem();
+    return 0;
+  }
+  command_line_result = DoCommandLine();
+  if (command_line_result != 0) {
+    std::string help_path = std::string(settings.program_dir) + "tolenpro.hlp";
+    PrintHelpFile(help_path.c_str());
+    std::fputs("Bad argument", stderr);
+    return 0;
+  }
+  if (help_requested) {
+    std::string help_path = std::string(settings.program_dir) + "tolenpro.hlp";
+    PrintHelpFile(help_path.c_str());
+    return 1;
+  }
+  if (settings.front_end_kind == 2) {
+    list_file = new (std::nothrow) CListFile(0);
+    if (list_file == nullptr) return 0;
+    SetDefaultDictionaries(nullptr);
+    LinkSettings();
+    if (word_list_buffer != nullptr) word_list_buffer->Load(settings.word_list_name);
+    if (change_list_buffer != nullptr) change_list_buffer->Load(settings.change_list_name);
+    NormalizeNames(1);
+    ResetPipeline();
+  }
+
+  char* out = settings.output_name;
+  if (out[0] != '-' && (output_given != 0 || !names_console(out))) {
+    output_given = 1;
+    settings.output_file_flag = 1;
+    settings.output_file_saved = 1;
+    if (out[0] == '>') drop_first_char(out);
+    if (out[0] == '>') {
+      drop_first_char(out);
+      settings.write_mode = 'A';
+    }
+  } else {
+    stdout_is_terminal = platform::stdout_is_terminal() ? 1 : 0;
+    output_file = stdout;
+    output_given = 0;
+  }
+
+  char* in = settings.input_name;
+  if (in[0] != '-' && (input_given != 0 || !names_console(in))) {
+    input_given = 1;
+    if (in[0] == '<') drop_first_char(in);
+  } else {
+    input_given = 0;
+  }
+  return 1;
+}
+
+std::string CEngine::ProgramDirectory(const char* path, const char* zqbin, const std::string& executable_dir,
+                                      const char* start_dir) {
+  if (zqbin != nullptr) return zqbin;
+  if (path == nullptr || path[0] == '\0') return start_dir;
+  // The directory of the running executable; argv[0] cut after its last separator when
+  // the system cannot tell.
+  if (!executable_dir.empty()) return executable_dir;
+  std::string given(path);
+  std::size_t cut = given.find_last_of("/\\");
+  return cut == std::string::npos ? std::string(start_dir) : given.substr(0, cut + 1);
+}
+
+int16_t CEngine::StartupPaths(const char* path) {
+  char current[kPathSize] = {};
+  if (!platform::current_dir(current, sizeof current - 1)) current[0] = '\0';
+  SetTempDir(current);
+  SetStartDir(current);
+  SetTempDir(settings.start_dir);
+
+  std::string base = ProgramDirectory(path, std::getenv("ZQBIN"), platform::executable_dir(), settings.start_dir);
+  SetProgramDir(base.c_str());
+  const char* base_dir = settings.program_dir;
+
+  const char* library = std::getenv("ZQLIB");
+  SetLibraryDir(library != nullptr ? library : base_dir);
+  const char* temp = std::getenv("ZQTMP");
+  if (temp != nullptr) SetTempDir(temp);
+
+  std::string help = std::string(base_dir) + (settings.prompt_language != 0 ? "tolen.hlp" : "toleneng.hlp");
+  copy_field(settings.help_file, help.c_str());
+  if (settings.profile_path[0] == '\0') {
+    std::string profile = std::string(base_dir) + "common.pro";
+    copy_field(settings.profile_path, profile.c_str());
+  }
+  return 1;
+}
+
+std::size_t CEngine::line_slot_size() const {
+  return settings.line_buffer_size > 0 ? static_cast<std::size_t>(settings.line_buffer_size) : 1;
+}
+
+int16_t CEngine::CreateEngine() {
+  if (zq_comm_init_kernel(this) == 0) return 0;
+  engine_object = new (std::nothrow) CDeEnEngine();
+  if (engine_object == nullptr) return 0;
+  if (engine_object->OpenEngine(this) == 0) return 0;
+
+  sentence_buffer = alloc_text(kLineBufferSize);
+  output_buffer = alloc_text(kLineBufferSize);
+  line_buffer = alloc_text(kLineBufferSize);
+  rest_prefix = alloc_text(kSmallBufferSize);
+  terminator = alloc_text(kSmallBufferSize);
+  prefix_buffer = alloc_text(kLineBufferSize);
+  rest_buffer = alloc_text(line_slot_size());
+  items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
+  item_store = alloc_text((kMaxLinesLimit + 1) * line_slot_size());
+  if (!sentence_buffer || !output_buffer || !line_buffer || !rest_prefix || !terminator || !prefix_buffer ||
+      !rest_buffer || !items || !item_store) {
+    return 0;
+  }
+  if (settings.use_labels != 0 && AllocLabelTables(0) == 0) return 0;
+  return CreateFindBuffers();
+}
+
+void CEngine::DestroyEngine() {
+  if (engine_object != nullptr) {
+    engine_object->CloseEngine();
+    delete engine_object;
+    engine_object = nullptr;
+  }
+  zq_comm_free_kernel();
+  sentence_buffer.reset();
+  output_buffer.reset();
+  line_buffer.reset();
+  rest_prefix.reset();
+  terminator.reset();
+  prefix_buffer.reset();
+  rest_buffer.reset();
+  items.reset();
+  item_store.reset();
+  split_pos = nullptr;
+  FreeLabelTables();
+  CloseLogs();
+  DestroyFindBuffers();
+}
+
+void CEngine::Close() {
+  CloseDictionarySystem();
+  dic_system = nullptr;
+  std::free(aux_buffer1_ref);
+  std::free(aux_buffer2_ref);
+  aux_buffer1_ref = nullptr;
+  aux_buffer2_ref = nullptr;
+  DestroyEngine();
+  delete list_file;
+  list_file = nullptr;
+}
+
+int16_t CEngine::Shutdown() {
+  Close();
+  FreeEngineHandler(handle);
+  handle = -1;
+  return 0;
+}
+
+int16_t CEngine::NormalizeNames(int16_t flag) {
+  if (flag == 0) return 1;
+  for (char* name : {settings.input_name, settings.output_name}) {
+    if (name[0] == '-' || std::strchr(name, '*') != nullptr || std::strchr(name, '?') != nullptr) {
+      copy_field(name, kPathSize, "CON");
+    }
+  }
+  return 1;
+}
+
+int16_t CEngine::AllocLabelTables(int16_t index) {
+  if (index < 0 || index > 1) return 0;
+  std::free(label_tables[index]);
+  label_tables[index] = nullptr;
+  label_counts[index] = 0;
+  if (index == 0) settings.label_counter = 0;
+  if (settings.use_labels != 0) {
+    label_tables[index] = static_cast<lab_entry*>(std::calloc(kLabelTableEntries, sizeof(lab_entry)));
+    if (label_tables[index] == nullptr) return 0;
+  }
+  return 1;
+}
+
+void CEngine::FreeLabelTables() {
+  for (int i = 0; i < 2; ++i) {
+    std::free(label_tables[i]);
+    label_tables[i] = nullptr;
+    label_counts[i] = 0;
+  }
+}
+
+int16_t CEngine::GetLabelCount(int16_t index) const {
+  return index >= 0 && index <= 1 ? static_cast<int16_t>(label_counts[index]) : 0;
+}
+
+}  // namespace pexora

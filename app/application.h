@@ -1,0 +1,278 @@
+// The application object: owns the settings, the dictionary system, the engine object,
+// the open files, the line items and every buffer of the pipeline.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/settings.h"
+#include "kernel/labels.h"
+#include "kernel/support.h"
+#include "kernel/queue.h"
+#include "kernel/word_lists.h"
+
+namespace pexora {
+
+struct dic_system;
+class CDeEnEngine;
+
+// The one engine object of the process, from engine creation to engine destruction.
+extern CDeEnEngine* engine_object;
+// Set by the help switch: the run is skipped.
+extern bool help_requested;
+
+inline constexpr int kLineBufferSize = 2049;
+inline constexpr int kSmallBufferSize = 512;
+inline constexpr int kSectionNameSize = 31;
+inline constexpr int kProfileHeaderSize = 176;
+inline constexpr int kNewWordLists = 5;
+// The largest number of line items the settings accept; the item arrays are sized for
+// it so that a later change of max_lines cannot overrun them.
+inline constexpr int kMaxLinesLimit = 25;
+
+struct line_item {
+  int16_t length;
+  int16_t indent;
+  int16_t text_start;
+  int16_t last_seq;
+  char* text;
+};
+
+struct new_word_entry {
+  uint8_t flag;
+  char* text;
+};
+
+struct c_free {
+  void operator()(void* p) const { std::free(p); }
+};
+using owned_text = std::unique_ptr<char[], c_free>;
+
+class CEngine {
+ public:
+  CEngine(int argc, char** argv);
+  virtual ~CEngine();
+  CEngine(const CEngine&) = delete;
+  CEngine& operator=(const CEngine&) = delete;
+
+  // Virtual slots, in slot order.
+  virtual int16_t SetDefaults();
+  virtual int16_t SetLanguageFiles(const char* pair);
+  virtual int16_t LinkSettings();
+  virtual int16_t Configure(const char* program_path);
+  virtual void Close();
+  virtual int16_t CreateEngine();
+  virtual void DestroyEngine();
+  virtual void Finish(const char* input_name, const char* output_name);
+  virtual int16_t Run(const char* input_name, const char* output_name);
+  virtual void PutText(const char* text);
+  virtual void PutMessage(const char* text);
+  virtual int16_t DoSwitch(const char* item);
+
+  // Start-up and shut-down.
+  int16_t Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_mode, int16_t flag6,
+               int16_t source_code, int16_t target_code, int16_t flag7);
+  int16_t StartupPaths(const char* program_path);
+  // The program directory: ZQBIN when set, else the directory of the running executable
+  // (argv[0] cut after its last separator when that is unknown), else the start directory.
+  static std::string ProgramDirectory(const char* program_path, const char* zqbin,
+                                      const std::string& executable_dir, const char* start_dir);
+  int16_t Shutdown();
+  int16_t NormalizeNames(int16_t flag);
+  int16_t AllocLabelTables(int16_t index);
+  void FreeLabelTables();
+  int16_t GetLabelCount(int16_t index) const;
+
+  // Command line and help.
+  int16_t DoCommandLine();
+  void PrintHelpFile(const char* path);
+
+  // Dictionary lists and word-list buffers.
+  int16_t OpenDictionarySystem(int16_t flag);
+  void CloseDictionarySystem();
+  int16_t SetDefaultDictionaries(void* list);
+  int16_t CreateFindBuffers();
+  void DestroyFindBuffers();
+  char* GetGBuf();
+  char* GetEBuf();
+
+  // Run loop and output channel.
+  int16_t ReadStdin();
+  int16_t ReadInputFile(int16_t kind);
+  int16_t OpenOutput(const char* name);
+  int16_t OpenInput(const char* name, const char* output_name);
+  void Print(const char* text);
+  void WriteOutputFile(const char* text);
+  int16_t WriteSentence(int16_t with_rest, const char* end_text, int16_t count);
+  void EchoSource(int16_t with_rest, int16_t count);
+  void WriteTranslation(const char* end_text, int16_t count);
+  int16_t OpenLogs();
+  void CloseLogs();
+  void LogUnknownWord(const char* word);
+  void LogUnknownWordClass(const char* word, char ch);
+
+  // Sentence pipeline.
+  int16_t ProcessLine(char* line, int16_t length, int16_t mode);
+  void ResetPipeline();
+  int16_t JoinSentence(int16_t mode, int16_t count, char kind);
+
+  // Recoding by code set.
+  char* RecodeInput(const char* text, char* buffer);
+  char* RecodeOutput(const char* text, char* buffer);
+  char* RecodeTarget(const char* text, char* buffer);
+  // Interface texts: from the internal code set to the output code set.
+  char* RecodeMessage(const char* text, char* buffer);
+  // Latin letters for written text when the Latin-output switch is on.
+  char* ToLatin(const char* text, char* buffer);
+
+  // Layout keeping.
+  int16_t KeepLayout(char* text, const char* end_text, int16_t count);
+
+  // Banner, statistics and counters.
+  void ShowBanner(const char* input_name, const char* output_name);
+  void ShowStatistics(const char* input_name, const char* output_name);
+  int16_t FormatStatistics(char* out);
+  void ResetCounters();
+
+  // Settings block: whole block, links and special accessors.
+  void ClearSettings();
+  engine_settings* GetSettings() { return &settings; }
+  char* GetProfileDictionaryName();
+  char* SetProfileDictionaryName(const char* text);
+  char* GetListFileName();
+  char* SetListFileName(const char* text);
+  char* GetWordListName();
+  char* SetWordListName(const char* text);
+  void SetInputNameLinked(const char* name);
+  void SetOutputNameLinked(const char* name);
+  char* GetInputNamePtr() const { return input_name_ref; }
+  char* GetOutputNamePtr() const { return output_name_ref; }
+  void SetOutputFileFlag(int16_t value);
+  void SetBlankRun(int16_t n);
+  void SetEwWidth(int16_t n);
+  void SetNewWordClasses(const char* text);
+  void SetChargeRateText(const char* text);
+  const char* GetInputCodeSetName() const;
+  const char* GetOutputCodeSetName() const;
+  void SetInputCodeSetName(const char* name);
+  void SetOutputCodeSetName(const char* name);
+  // The buffer holds kTwoNumbersTextSize bytes: two signed 16-bit numbers and a blank.
+  static constexpr int kTwoNumbersTextSize = 14;
+  char* GetIndentsText(char* buffer) const;
+  char* GetMarginsText(char* buffer) const;
+  int16_t SetIndentsText(const char* text);
+  int16_t SetMarginsText(const char* text);
+  CListFile* GetListFile() { return list_file; }
+  int16_t GetCommandLineResult() const { return command_line_result; }
+
+  // Language pair.
+  char* GetLanguagePair(char* buffer);
+  void SetLanguagePair(const char* text);
+  char* SetPairText(const char* text);
+  char* SetTargetText(const char* text);
+  void SetDirectionPair(const char* text);
+  char* GetDirectionPair(char* buffer);
+  void SetWorkingPair(const char* text);
+  char* GetWorkingPair(char* buffer);
+  void SetLanguageCodes(int16_t source, int16_t target);
+
+#include "app/settings_accessors.inc"
+
+  // Fields.
+  int argc;
+  char** argv;
+  const char* program_path;
+  int16_t handle;
+  CEngine* self;
+  engine_settings settings;
+  engine_settings* settings_ptr;
+  struct dic_system* dic_system;
+  char* profile_dictionary_link;
+  char* list_file_link;
+  char* word_list_link;
+  char* name_list_link;
+  char* name_list2_link;
+  CListFile* list_file;
+  CFindBuffer* word_list_buffer;
+  CFindBuffer* change_list_buffer;
+  char* word_list_text;
+  FILE* input_file;
+  FILE* output_file;
+  FILE* unknown_log;
+  FILE* unknown_log2;
+  int16_t input_at_end;
+  int16_t stdout_is_terminal;
+  int16_t input_given;
+  int16_t output_given;
+  int32_t input_offset;
+  owned_text line_buffer;
+  int16_t command_line_result;
+  int16_t file_error;
+  uint8_t profile_header[kProfileHeaderSize];
+  uint8_t* profile_body;
+  char start_pair[5];
+  char section_name[kSectionNameSize];
+  char section_name2[kSectionNameSize];
+  lab_entry* label_tables[2];
+  int32_t label_counts[2];
+  new_word_entry* new_word_lists[kNewWordLists];
+  uint32_t new_word_limits[kNewWordLists];
+  uint32_t new_word_counts[kNewWordLists];
+  int16_t span_open;
+  int16_t line_marked;
+  int16_t in_block;
+  int16_t block_xliterate;
+  int16_t span_xliterate;
+  QUE sentence_queue;
+  QUE line_queue;
+  CStrLex lexer;
+  int16_t marked;
+  int16_t rest_pending;
+  int16_t item_count;
+  int16_t flushed_count;
+  owned_text rest_buffer;
+  owned_text rest_prefix;
+  owned_text prefix_buffer;
+  owned_text item_store;
+  std::unique_ptr<line_item[], c_free> items;
+  owned_text sentence_buffer;
+  owned_text output_buffer;
+  owned_text terminator;
+  char* split_pos;
+  int16_t layout_column;
+  char pre_markup[4];
+  char markup_scratch1[2];
+  char markup_scratch2[2];
+  char* line_end;
+  int16_t dictionary_list_given;
+  int16_t dictionary_entry_count;
+  int16_t name_count;
+
+  // The references of the settings block, held here: the block keeps 4-byte slots.
+  char* input_name_ref;
+  char* output_name_ref;
+  void* aux_buffer1_ref;
+  void* aux_buffer2_ref;
+
+ private:
+  static char* copy_field(char* field, std::size_t size, const char* text);
+  template <std::size_t N>
+  static char* copy_field(char (&field)[N], const char* text) {
+    return copy_field(field, N, text);
+  }
+  template <std::size_t N>
+  static char* copy_dir_field(char (&field)[N], const char* text);
+  // The size of each line slot: line_buffer_size, which the settings keep above 0.
+  std::size_t line_slot_size() const;
+};
+
+// Copies a directory and appends the separator, cut so that both fit the field.
+template <std::size_t N>
+char* CEngine::copy_dir_field(char (&field)[N], const char* text) {
+  copy_field(field, N - 1, text);
+  return set_pathsep(field);
+}
+
+}  // namespace pexora

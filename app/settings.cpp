@@ -1,0 +1,389 @@
+// The settings block: defaults, default file names, links and the special accessors.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/application.h"
+
+namespace pexora {
+
+namespace {
+
+bool ascii_equal_nocase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    char x = *a, y = *b;
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+    if (x == '\0') return true;
+  }
+}
+
+// The runtime's decimal reading: leading white space, an optional sign, digits.
+int16_t read_decimal(const char* text) { return static_cast<int16_t>(std::atoi(text)); }
+
+}  // namespace
+
+char* CEngine::copy_field(char* field, std::size_t size, const char* text) {
+  if (text == nullptr) text = "";
+  std::size_t n = std::strlen(text);
+  if (n >= size) n = size - 1;
+  std::memmove(field, text, n);
+  field[n] = '\0';
+  return field;
+}
+
+void CEngine::ClearSettings() {
+  std::memset(&settings, 0, sizeof settings);
+  input_name_ref = nullptr;
+  output_name_ref = nullptr;
+  aux_buffer1_ref = nullptr;
+  aux_buffer2_ref = nullptr;
+}
+
+int16_t CEngine::SetLanguageFiles(const char* /*pair*/) {
+  copy_field(settings.unknown_log_name, "unkndeen.unw");
+  copy_field(settings.unknown_log2_name, "unknen.ung");
+  copy_field(settings.list_file_name, "prefdeen.pre");
+  copy_field(settings.word_list_name, "words.not");
+  copy_field(settings.change_list_name, "changes.cha");
+  copy_field(settings.spelling_list_name, "spell_de.cha");
+  return 1;
+}
+
+int16_t CEngine::LinkSettings() {
+  word_list_link = settings.word_list_name;
+  copy_field(settings.unknown_log_name, "unkndeen.unw");
+  copy_field(settings.unknown_log2_name, "unknen.ung");
+  profile_dictionary_link = settings.profile_dictionary_name;
+  list_file_link = settings.list_file_name;
+  name_list_link = settings.name_list1;
+  name_list2_link = settings.name_list2;
+  input_name_ref = settings.input_name;
+  output_name_ref = settings.output_name;
+  SetWorkingPair(settings.language_pair);
+  return 1;
+}
+
+int16_t CEngine::SetDefaults() {
+  engine_settings& s = settings;
+  std::free(aux_buffer1_ref);
+  std::free(aux_buffer2_ref);
+  aux_buffer1_ref = nullptr;
+  aux_buffer2_ref = nullptr;
+  s.spare_word7 = 0;
+  if (s.language_pair[0] == '\0') copy_field(s.language_pair, "DEEN");
+  SetLanguageFiles(s.language_pair);
+  SetInputNameLinked("*.*");
+  SetOutputNameLinked("*.*");
+  s.spare_long2 = 0;
+  LinkSettings();
+  profile_dictionary_link[0] = '\0';
+  s.input_kind = 'F';
+  s.profile_path[0] = '\0';
+  s.program_dir[0] = '\0';
+  s.library_dir[0] = '\0';
+  s.help_file[0] = '\0';
+  s.start_dir[0] = '\0';
+  s.temp_dir[0] = '\0';
+
+  // Switches and numbers.
+  s.spare_word1 = 0;
+  s.spare_word2 = 0;
+  s.input_code_set = 0;
+  s.output_code_set = 0;
+  s.prompt_language = 0;
+  s.message_language = 0;
+  s.spare_word3 = 0;
+  s.spare_word4 = 0;
+  s.spare_long1 = 0;
+  s.s_flag = 0;
+  s.save_new_words = 0;
+  s.mm_flag = 0;
+  s.tu_letter = 0;
+  s.save_options = 1;
+  s.q_flag = 0;
+  s.qq_flag = 0;
+  s.write_mode = 'A';
+  s.beep_flag = 1;
+  s.si_flag = 0;
+  s.echo_stderr = 0;
+  s.fl_flag = 0;
+  s.echo_source = 0;
+  s.output_file_flag = 0;
+  s.keep_layout = 0;
+  s.p_flag = 0;
+  s.ee_flag = 0;
+  s.spare_word8 = 0;
+  s.m_flag = 1;
+  s.uw_flag = 0;
+  s.ar_flag = 1;
+  s.use_labels = 1;
+  s.left_margin = 0;
+  s.line_width = 72;
+  s.spare_word9 = 1;
+  s.latin_output = 0;
+  s.la_flag = 0;
+  s.left_indent = 0;
+  s.right_indent = 3072;
+  s.sm_flag = 0;
+  s.ma_flag = 0;
+  s.wm_flag = 0;
+  s.spare_word10 = 0;
+  s.spare_word11 = 0;
+  s.spare_word12 = 1;
+  s.tab_ends_sentence = 0;
+  s.skip_parser = 0;
+  s.show_banner = 1;
+  s.spare_word13 = 0;
+  s.line_per_sentence = 0;
+  s.max_lines = 20;
+  s.line_buffer_size = 3073;
+  s.ew_width = 0;
+  s.blank_run = 0;
+  copy_field(s.blank_run_text, "      ");
+  s.start_offset = -1;
+  s.end_offset = -1;
+  s.first_line = 0;
+  s.last_line = 0;
+  s.first_column = 0;
+  s.cut_column = 0;
+  s.name_list_flag = 1;
+  s.subject_filter = 1;
+  s.output_file_saved = 0;
+  s.spare_word14 = 0;
+  s.spare_word15 = 0;
+
+  s.name_list1[0] = '\0';
+  s.name_list1b[0] = '\0';
+  s.name_list2[0] = '\0';
+  s.name_list2b[0] = '\0';
+  copy_field(s.subject_letters, "VN");
+  copy_field(s.new_word_classes, "all");
+  copy_field(s.nt_begin_marker, "{~");
+  copy_field(s.nt_end_marker, "~}");
+  copy_field(s.word_begin_marker, "{");
+  copy_field(s.word_end_marker, "}");
+
+  s.bw_flag = 0;
+  s.spare_long3 = 0;
+  s.input_position = 0;
+  s.spare_double1 = 0;
+
+  ResetCounters();
+
+  s.charge_rate = 0.1f;
+  copy_field(s.charge_rate_text, ".10");
+  s.stat_counts = 1;
+  s.stat_found = 1;
+  s.stat_percent = 1;
+  s.stat_speed = 1;
+  s.stat_time = 1;
+  s.stat_charge = 1;
+  s.spare_word16 = 1;
+  s.spare_word18 = 1;
+  s.spare_word19 = 1;
+  s.spare_word20 = 1;
+  s.spare_word17 = 0;
+  return 1;
+}
+
+char* CEngine::GetProfileDictionaryName() {
+  LinkSettings();
+  return profile_dictionary_link;
+}
+
+char* CEngine::SetProfileDictionaryName(const char* text) {
+  LinkSettings();
+  return copy_field(profile_dictionary_link, sizeof settings.profile_dictionary_name, text);
+}
+
+char* CEngine::GetListFileName() {
+  LinkSettings();
+  return list_file_link;
+}
+
+char* CEngine::SetListFileName(const char* text) {
+  LinkSettings();
+  return copy_field(list_file_link, sizeof settings.list_file_name, text);
+}
+
+char* CEngine::GetWordListName() {
+  LinkSettings();
+  return word_list_link;
+}
+
+char* CEngine::SetWordListName(const char* text) {
+  LinkSettings();
+  return copy_field(word_list_link, sizeof settings.word_list_name, text);
+}
+
+void CEngine::SetInputNameLinked(const char* name) {
+  if (name == nullptr) return;
+  copy_field(settings.input_name, name);
+  input_name_ref = settings.input_name;
+}
+
+void CEngine::SetOutputNameLinked(const char* name) {
+  if (name == nullptr) return;
+  copy_field(settings.output_name, name);
+  output_name_ref = settings.output_name;
+}
+
+void CEngine::SetOutputFileFlag(int16_t value) {
+  settings.output_file_flag = value;
+  settings.output_file_saved = value;
+}
+
+void CEngine::SetBlankRun(int16_t n) {
+  if (n != 0 && (n < 3 || n > 15)) return;
+  settings.blank_run = n;
+  std::memset(settings.blank_run_text, ' ', static_cast<std::size_t>(n));
+  settings.blank_run_text[n] = '\0';
+}
+
+void CEngine::SetEwWidth(int16_t n) {
+  if (n >= 0) settings.ew_width = n;
+}
+
+void CEngine::SetNewWordClasses(const char* text) {
+  if (text == nullptr || text[0] == '\0' || ascii_equal_nocase(text, "all")) text = "all";
+  copy_field(settings.new_word_classes, text);
+}
+
+void CEngine::SetChargeRateText(const char* text) {
+  copy_field(settings.charge_rate_text, text);
+  settings.charge_rate = static_cast<float>(std::strtod(settings.charge_rate_text, nullptr));
+}
+
+namespace {
+
+const char* code_set_name(int16_t code_set) {
+  switch (code_set) {
+    case 1: return "ansi";
+    case 2: return "mac";
+    case 3: return "koi8";
+    case 4: return "iso";
+    case 5: return "qwerty";
+    case 6: return "html";
+    default: return "oem";
+  }
+}
+
+// Only the first character counts, case-sensitively; -1 for a name not accepted.
+int16_t code_set_of_name(const char* name) {
+  if (name == nullptr) return -1;
+  switch (name[0]) {
+    case 'a': return 1;
+    case 'm': return 2;
+    case 'k': return 3;
+    case 'i': return 4;
+    case 'h': return 6;
+    case 'q': return 5;
+    case 'o': return 0;
+    default: return -1;
+  }
+}
+
+bool read_two_numbers(const char* text, int16_t* first, int16_t* second) {
+  if (text == nullptr) return false;
+  const char* last_blank = std::strrchr(text, ' ');
+  if (last_blank == nullptr) return false;
+  *first = read_decimal(text);
+  *second = read_decimal(last_blank + 1);
+  return true;
+}
+
+}  // namespace
+
+const char* CEngine::GetInputCodeSetName() const { return code_set_name(settings.input_code_set); }
+const char* CEngine::GetOutputCodeSetName() const { return code_set_name(settings.output_code_set); }
+
+void CEngine::SetInputCodeSetName(const char* name) {
+  int16_t code_set = code_set_of_name(name);
+  if (code_set >= 0) settings.input_code_set = code_set;
+}
+
+void CEngine::SetOutputCodeSetName(const char* name) {
+  int16_t code_set = code_set_of_name(name);
+  if (code_set >= 0) settings.output_code_set = code_set;
+}
+
+char* CEngine::GetIndentsText(char* buffer) const {
+  std::snprintf(buffer, kTwoNumbersTextSize, "%04d %04d", settings.left_indent, settings.right_indent);
+  return buffer;
+}
+
+char* CEngine::GetMarginsText(char* buffer) const {
+  std::snprintf(buffer, kTwoNumbersTextSize, "%04d %04d", settings.left_margin, settings.line_width);
+  return buffer;
+}
+
+int16_t CEngine::SetIndentsText(const char* text) {
+  return read_two_numbers(text, &settings.left_indent, &settings.right_indent) ? 1 : 0;
+}
+
+int16_t CEngine::SetMarginsText(const char* text) {
+  return read_two_numbers(text, &settings.left_margin, &settings.line_width) ? 1 : 0;
+}
+
+char* CEngine::GetLanguagePair(char* buffer) {
+  if (buffer != nullptr) std::strcpy(buffer, settings.language_pair);
+  return settings.language_pair;
+}
+
+namespace {
+// Clears a 5-byte pair field and copies at most four characters into it.
+void put_pair(char (&field)[5], const char* text) {
+  std::memset(field, 0, sizeof field);
+  std::strncpy(field, text, 4);
+}
+}  // namespace
+
+void CEngine::SetLanguagePair(const char* text) {
+  if (text == nullptr) return;
+  put_pair(settings.language_pair, text);
+  SetWorkingPair(text);
+  SetDirectionPair(text);
+}
+
+char* CEngine::SetPairText(const char* text) {
+  if (text != nullptr) copy_field(settings.language_pair, text);
+  return settings.language_pair;
+}
+
+char* CEngine::SetTargetText(const char* text) {
+  char* target = settings.language_pair + 2;
+  if (text != nullptr) copy_field(target, sizeof settings.language_pair - 2, text);
+  return target;
+}
+
+void CEngine::SetDirectionPair(const char* text) {
+  if (text == nullptr) return;
+  put_pair(settings.direction_pair, text);
+  SetWorkingPair(text);
+}
+
+char* CEngine::GetDirectionPair(char* buffer) {
+  if (buffer != nullptr) std::strcpy(buffer, settings.direction_pair);
+  return settings.direction_pair;
+}
+
+void CEngine::SetWorkingPair(const char* text) {
+  if (text == nullptr) return;
+  // The text may be the working pair itself.
+  char copy[5] = {};
+  std::strncpy(copy, text, 4);
+  put_pair(settings.working_pair, copy);
+}
+
+char* CEngine::GetWorkingPair(char* buffer) {
+  if (buffer == nullptr) return settings.working_pair;
+  std::strcpy(buffer, settings.working_pair);
+  return buffer;
+}
+
+// Only zeros are ever passed; how two codes would form a pair is not settled.
+void CEngine::SetLanguageCodes(int16_t /*source*/, int16_t /*target*/) {}
+
+}  // namespace pexora

@@ -1,0 +1,257 @@
+// Tests of the platform layer: picture command, console key, console device, program path,
+// file status, current directory and the test hooks.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace pexora::platform {
+namespace {
+
+std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const std::string& path, const std::string& text, mode_t mode) {
+  std::ofstream(path, std::ios::binary) << text;
+  chmod(path.c_str(), mode);
+}
+
+// A temporary directory on the front of PATH holding a recording picture program.
+class PlatformCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/pexora-platform-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    record_ = dir_ + "/record";
+    write_file(dir_ + "/mspaint.exe",
+               "#!/bin/sh\n"
+               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + record_ + "'; done\n"
+               "sleep 0.3\n"
+               "echo done >> '" + record_ + "'\n",
+               0755);
+    if (const char* path = std::getenv("PATH")) saved_path_ = path;
+    std::string path = dir_;
+    if (saved_path_) path += ":" + *saved_path_;
+    setenv("PATH", path.c_str(), 1);
+  }
+  void TearDown() override {
+    if (saved_path_)
+      setenv("PATH", saved_path_->c_str(), 1);
+    else
+      unsetenv("PATH");
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string dir_;
+  std::string record_;
+  std::optional<std::string> saved_path_;
+};
+
+TEST_F(PlatformCommand, RunsProgramFromPathAndWaits) {
+  run_picture_command("mspaint.exe town.jpg");
+  EXPECT_EQ(read_all(record_), "town.jpg\ndone\n");
+}
+
+TEST_F(PlatformCommand, SplitsAtBlanksAndTabs) {
+  struct Case {
+    const char* command;
+    const char* record;
+  };
+  const Case cases[] = {
+      {"  mspaint.exe   a.jpg\tb.jpg  ", "a.jpg\nb.jpg\ndone\n"},
+      {"mspaint.exe", "done\n"},
+      {"mspaint.exe \"x y.jpg\"", "\"x\ny.jpg\"\ndone\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(record_);
+    run_picture_command(c.command);
+    EXPECT_EQ(read_all(record_), c.record) << c.command;
+  }
+}
+
+TEST_F(PlatformCommand, NameWithSlashIsTakenAsGiven) {
+  run_picture_command(dir_ + "/mspaint.exe town.jpg");
+  EXPECT_EQ(read_all(record_), "town.jpg\ndone\n");
+}
+
+TEST_F(PlatformCommand, MissingOrUnusableProgramDoesNothingSilently) {
+  write_file(dir_ + "/not-executable-viewer", "#!/bin/sh\necho ran >> '" + record_ + "'\n", 0644);
+  const char* commands[] = {"no-such-viewer-xyz town.jpg", "not-executable-viewer town.jpg",
+                            "/no/such/dir/mspaint.exe town.jpg", "", " \t "};
+  for (const char* command : commands) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    run_picture_command(command);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << command;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << command;
+    EXPECT_FALSE(std::filesystem::exists(record_)) << command;
+  }
+}
+
+TEST_F(PlatformCommand, FlushesStdoutBeforeTheProgramRuns) {
+  // The program writes after our pending text; the order proves the flush came first.
+  write_file(dir_ + "/echo-viewer", "#!/bin/sh\necho viewer\n", 0755);
+  testing::internal::CaptureStdout();
+  std::printf("before\n");
+  run_picture_command("echo-viewer");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "before\nviewer\n");
+}
+
+TEST(PlatformKey, NoConsoleReturnsAtOnce) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);  // never hang the suite, whatever happens
+    setsid();
+    auto start = std::chrono::steady_clock::now();
+    int key = read_key();
+    auto spent = std::chrono::steady_clock::now() - start;
+    _exit(key == -1 && spent < std::chrono::seconds(1) ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(PlatformConsole, ConsoleNames) {
+  struct Case {
+    const char* name;
+    bool console;
+  };
+  const Case cases[] = {{"CON", true},  {"con", true}, {"Con", true}, {"cOn", true},
+                        {"CONX", false}, {"", false},   {"co", false}, {"C0N", false},
+                        {"CO", false},  {"xCON", false}};
+  for (const Case& c : cases) EXPECT_EQ(is_console_name(c.name), c.console) << c.name;
+}
+
+TEST(PlatformConsole, ConsoleOpensStandardStreams) {
+  EXPECT_EQ(open_file("con", "r"), stdin);
+  EXPECT_EQ(open_file("CON", "rt"), stdin);
+  EXPECT_EQ(open_file("CON", "wt"), stdout);
+  EXPECT_EQ(open_file("Con", "a"), stdout);
+  close_file(stdin);
+  close_file(stdout);
+  EXPECT_NE(std::fputs("", stdout), EOF);
+}
+
+TEST(PlatformConsole, TextModeLetterIsDropped) {
+  char pattern[] = "/tmp/pexora-platform-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string name = std::string(pattern) + "/lines.txt";
+  FILE* out = open_file(name.c_str(), "wt");
+  ASSERT_NE(out, nullptr);
+  std::fputs("a\nb\r\n", out);
+  close_file(out);
+  EXPECT_EQ(read_all(name), "a\nb\r\n");
+  FILE* in = open_file(name.c_str(), "rt");
+  ASSERT_NE(in, nullptr);
+  char line[16];
+  ASSERT_NE(std::fgets(line, sizeof line, in), nullptr);
+  EXPECT_STREQ(line, "a\n");
+  close_file(in);
+  EXPECT_EQ(open_file((std::string(pattern) + "/missing").c_str(), "rt"), nullptr);
+  std::filesystem::remove_all(pattern);
+}
+
+TEST(PlatformPath, ExecutableDirIsPrefixOfPath) {
+  std::string path = executable_path();
+  std::string dir = executable_dir();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_EQ(dir.back(), '/');
+  EXPECT_EQ(path.compare(0, dir.size(), dir), 0);
+  EXPECT_EQ(path.substr(dir.size()), "pexora_tests");
+}
+
+TEST(PlatformPath, CurrentDirectory) {
+  char saved[4096];
+  ASSERT_TRUE(current_dir(saved, sizeof saved));
+  char pattern[] = "/tmp/pexora-platform-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string target = std::filesystem::canonical(pattern).string();
+  ASSERT_TRUE(change_dir(pattern));
+  char here[4096];
+  ASSERT_TRUE(current_dir(here, sizeof here));
+  EXPECT_EQ(std::string(here), target);
+  char cut[5];
+  ASSERT_TRUE(current_dir(cut, sizeof cut));
+  EXPECT_EQ(std::string(cut), target.substr(0, 4));
+  EXPECT_FALSE(current_dir(cut, 0));
+  EXPECT_FALSE(change_dir("/no/such/dir"));
+  ASSERT_TRUE(change_dir(saved));
+  std::filesystem::remove_all(pattern);
+}
+
+TEST(PlatformStatus, SizeAndTimes) {
+  char pattern[] = "/tmp/pexora-platform-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string name = std::string(pattern) + "/five";
+  write_file(name, "12345", 0644);
+  file_status status{};
+  ASSERT_TRUE(stat_path(name.c_str(), &status));
+  EXPECT_EQ(status.size, 5);
+  EXPECT_GT(status.modified, 0);
+  EXPECT_GT(status.changed, 0);
+  FILE* f = std::fopen(name.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  file_status by_descriptor{};
+  ASSERT_TRUE(stat_descriptor(fileno(f), &by_descriptor));
+  std::fclose(f);
+  EXPECT_EQ(by_descriptor.size, 5);
+  EXPECT_EQ(by_descriptor.modified, status.modified);
+  EXPECT_FALSE(stat_path((std::string(pattern) + "/missing").c_str(), &status));
+  EXPECT_FALSE(stat_descriptor(-1, &status));
+  std::filesystem::remove_all(pattern);
+}
+
+TEST(PlatformTime, LocalTimeOfNow) {
+  int64_t t = now();
+  EXPECT_LE(std::abs(t - static_cast<int64_t>(std::time(nullptr))), 2);
+  std::tm local{};
+  ASSERT_TRUE(local_time(t, &local));
+  EXPECT_GE(local.tm_year, 120);
+}
+
+int64_t fixed_clock() { return 1'000'000'000; }
+int hooked_key() { return 'k'; }
+std::string hooked_command;
+void record_command(std::string_view command) { hooked_command = command; }
+
+TEST(PlatformHooks, ReplaceAndRestoreServices) {
+  hooks replacement{};
+  replacement.read_key = hooked_key;
+  replacement.run_command = record_command;
+  replacement.now = fixed_clock;
+  set_hooks(replacement);
+  EXPECT_EQ(now(), 1'000'000'000);
+  EXPECT_EQ(read_key(), 'k');
+  hooked_command.clear();
+  run_picture_command("mspaint.exe town.jpg");
+  EXPECT_EQ(hooked_command, "mspaint.exe town.jpg");
+
+  // A null member keeps the real service.
+  set_hooks(hooks{nullptr, record_command, nullptr});
+  EXPECT_NE(now(), 1'000'000'000);
+
+  reset_hooks();
+  EXPECT_LE(std::abs(now() - static_cast<int64_t>(std::time(nullptr))), 2);
+}
+
+}  // namespace
+}  // namespace pexora::platform
