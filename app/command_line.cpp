@@ -9,7 +9,7 @@ int16_t CEngine::DoCommandLine() {
   int names = 0;
   for (int i = 1; i < argc; ++i) {
     const char* item = argv[i];
-    if (item == nullptr || item[0] == '-') continue;
+    if (item == nullptr || (item[0] == '-' && item[1] != '\0')) continue;
     if (names == 0) SetInputNameLinked(item);
     if (names == 1) SetOutputNameLinked(item);
     ++names;

@@ -1,0 +1,40 @@
+// Runs the built program as a user would: in a directory of its own, with no controlling
+// terminal (so no key wait can block), standard input from a text, and both outputs kept.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pexora::testing_support {
+
+struct program_run {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+// A fresh temporary directory, removed with the object.
+class temp_dir {
+ public:
+  temp_dir();
+  ~temp_dir();
+  temp_dir(const temp_dir&) = delete;
+  temp_dir& operator=(const temp_dir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Runs program with args in directory cwd; env entries "NAME=value" are added to (or
+// replace) the environment, and "NAME=" with nothing after it removes NAME.
+program_run run_program(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& input, const std::string& cwd,
+                        const std::vector<std::string>& env = {});
+
+std::string read_file(const std::string& path);
+
+}  // namespace pexora::testing_support
