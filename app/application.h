@@ -122,10 +122,58 @@ class CEngine {
   char* RecodeInput(const char* text, char* buffer);
   char* RecodeOutput(const char* text, char* buffer);
   char* RecodeTarget(const char* text, char* buffer);
+  char* RecodeTargetToAnsi(const char* text, char* buffer);
+  char* RecodeTargetFromAnsi(const char* text, char* buffer);
+  char* RecodeSourceFromAnsi(const char* text, char* buffer);
   // Interface texts: from the internal code set to the output code set.
   char* RecodeMessage(const char* text, char* buffer);
-  // Latin letters for written text when the Latin-output switch is on.
-  char* ToLatin(const char* text, char* buffer);
+  // Latin letters for written text when the Latin-output switch is on, cut to size bytes.
+  char* ToLatin(const char* text, char* buffer, std::size_t size);
+  // Converters by side: the Russian or the Western table by the side's language.
+  char* SourceAnsiToOem(const char* text, char* buffer);
+  char* WorkingAnsiToOem(const char* text, char* buffer);
+  char* WorkingOemToAnsi(const char* text, char* buffer);
+  char* TargetAnsiToOem(const char* text, char* buffer);
+  char* SourceOemToAnsi(const char* text, char* buffer);
+  char* TargetOemToAnsi(const char* text, char* buffer);
+  char* SourceMacAnsiToOem(const char* text, char* buffer);
+  char* TargetMacAnsiToOem(const char* text, char* buffer);
+  char* TargetMacOemToAnsi(const char* text, char* buffer);
+  char* SourceKoi8ToAnsi(const char* text, char* buffer);
+  char* TargetKoi8ToAnsi(const char* text, char* buffer);
+  char* SourceKoi8ToOem(const char* text, char* buffer);
+  char* SourceAnsiToKoi8(const char* text, char* buffer);
+  char* TargetAnsiToKoi8(const char* text, char* buffer);
+  char* SourceOemToKoi8(const char* text, char* buffer);
+  char* TargetOemToKoi8(const char* text, char* buffer);
+  char* SourceIsoToAnsi(const char* text, char* buffer);
+  char* TargetIsoToAnsi(const char* text, char* buffer);
+  char* SourceIsoToOem(const char* text, char* buffer);
+  char* SourceAnsiToIso(const char* text, char* buffer);
+  char* TargetAnsiToIso(const char* text, char* buffer);
+  char* SourceOemToIso(const char* text, char* buffer);
+  char* TargetOemToIso(const char* text, char* buffer);
+  // Character classes and case by side.
+  bool SourceIsRussian() const;
+  bool TargetIsRussian() const;
+  int16_t IsSourceAlpha(int ch) const;
+  int16_t IsTargetAlpha(int ch) const;
+  int16_t IsSourceLower(int ch) const;
+  int16_t IsTargetLower(int ch) const;
+  int16_t IsSourceUpper(int ch) const;
+  int16_t IsTargetUpper(int ch) const;
+  unsigned char ToSourceUpper(int ch) const;
+  unsigned char ToSourceLower(int ch) const;
+  unsigned char ToTargetUpper(int ch) const;
+  unsigned char ToTargetLower(int ch) const;
+  char* SourceStrUpr(char* text) const;
+  char* SourceStrLwr(char* text) const;
+  char* TargetStrUpr(char* text) const;
+  char* TargetStrLwr(char* text) const;
+  char* SourceAnsiUpr(char* text) const;
+  char* SourceAnsiLwr(char* text) const;
+  char* TargetAnsiUpr(char* text) const;
+  char* TargetAnsiLwr(char* text) const;
 
   // Layout keeping.
   int16_t KeepLayout(char* text, const char* end_text, int16_t count);
@@ -177,6 +225,17 @@ class CEngine {
   void SetWorkingPair(const char* text);
   char* GetWorkingPair(char* buffer);
   void SetLanguageCodes(int16_t source, int16_t target);
+  const char* GetSourceLanguage(char* buffer) const;
+  const char* GetTargetLanguage(char* buffer) const;
+  int16_t IsRussianSource(const char* text) const;
+  int16_t IsEnglishSource(const char* text) const;
+  int16_t IsGermanSource(const char* text) const;
+  int16_t IsSourceLanguage(const char* code) const;
+  int16_t HasSourceLanguage(const char* code) const { return IsSourceLanguage(code); }
+  int16_t IsTargetLanguage(const char* code) const;
+  int16_t IsWorkingSource(const char* code) const;
+  int16_t ChooseDirection(const char* text);
+  int16_t ChooseWorkingPair(const char* text);
 
 #include "app/settings_accessors.inc"
 

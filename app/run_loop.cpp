@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/messages.h"
+#include "kernel/dictionary_system.h"
 #include "platform/platform.h"
 
 namespace pexora {
@@ -190,7 +191,7 @@ void CEngine::WriteOutputFile(const char* text) {
 
 void CEngine::PutText(const char* text) {
   char* w = GetGBuf();
-  if (settings.latin_output != 0) text = ToLatin(text, w);
+  if (settings.latin_output != 0) text = ToLatin(text, w, kWorkBufferSize);
   Print(RecodeOutput(text, w));
 }
 
@@ -222,7 +223,7 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
     char* e = GetEBuf();
     for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
       const char* text = items[i].text != nullptr ? items[i].text : "";
-      if (settings.latin_output != 0) text = ToLatin(text, e);
+      if (settings.latin_output != 0) text = ToLatin(text, e, kWorkBufferSize);
       Print(RecodeTarget(text, w));
     }
     return;
@@ -247,7 +248,7 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
   }
   w[n] = '\0';
   if (settings.latin_output != 0) {
-    ToLatin(w, out);
+    ToLatin(w, out, kLineBufferSize);
   } else {
     std::memcpy(out, w, n + 1);
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/application.h"
+#include "kernel/language.h"
 
 namespace pexora {
 
@@ -335,8 +336,9 @@ char* CEngine::GetLanguagePair(char* buffer) {
 namespace {
 // Clears a 5-byte pair field and copies at most four characters into it.
 void put_pair(char (&field)[5], const char* text) {
-  std::memset(field, 0, sizeof field);
-  std::strncpy(field, text, 4);
+  char copy[5] = {};
+  for (int i = 0; i < 4 && text[i] != '\0'; ++i) copy[i] = text[i];
+  std::memcpy(field, copy, sizeof field);
 }
 }  // namespace
 
@@ -371,16 +373,93 @@ char* CEngine::GetDirectionPair(char* buffer) {
 
 void CEngine::SetWorkingPair(const char* text) {
   if (text == nullptr) return;
-  // The text may be the working pair itself.
-  char copy[5] = {};
-  std::strncpy(copy, text, 4);
-  put_pair(settings.working_pair, copy);
+  put_pair(settings.working_pair, text);
 }
 
 char* CEngine::GetWorkingPair(char* buffer) {
   if (buffer == nullptr) return settings.working_pair;
   std::strcpy(buffer, settings.working_pair);
   return buffer;
+}
+
+const char* CEngine::GetSourceLanguage(char* buffer) const {
+  if (buffer == nullptr) return zq_locl_language(settings.language_pair);
+  std::memcpy(buffer, settings.language_pair, 2);
+  buffer[2] = '\0';
+  return buffer;
+}
+
+const char* CEngine::GetTargetLanguage(char* buffer) const {
+  if (buffer == nullptr) return zq_locl_language(settings.language_pair + 2);
+  std::memcpy(buffer, settings.language_pair + 2, 2);
+  buffer[2] = '\0';
+  return buffer;
+}
+
+int16_t CEngine::IsRussianSource(const char* text) const {
+  return zq_locl_is_ru_language(text != nullptr ? text : settings.language_pair);
+}
+int16_t CEngine::IsEnglishSource(const char* text) const {
+  return zq_locl_is_en_language(text != nullptr ? text : settings.language_pair);
+}
+int16_t CEngine::IsGermanSource(const char* text) const {
+  return zq_locl_is_de_language(text != nullptr ? text : settings.language_pair);
+}
+
+namespace {
+
+bool is_language_code(const char* code) {
+  return ascii_equal_nocase(code, "RU") || ascii_equal_nocase(code, "EN") || ascii_equal_nocase(code, "DE");
+}
+
+// The pair from one of its halves: the half's first byte when the code is that text,
+// 1 when the code is a language code and the half begins with it, else 0.
+int16_t half_is(const char* half, const char* code) {
+  if (code == nullptr || code[0] == '\0') return 0;
+  if (ascii_equal_nocase(code, half)) return static_cast<unsigned char>(half[0]);
+  if (!is_language_code(code)) return 0;
+  char two[3] = {half[0], half[0] != '\0' ? half[1] : '\0', '\0'};
+  return ascii_equal_nocase(two, code) ? 1 : 0;
+}
+
+}  // namespace
+
+int16_t CEngine::IsSourceLanguage(const char* code) const { return half_is(settings.language_pair, code); }
+
+int16_t CEngine::IsTargetLanguage(const char* code) const {
+  if (code == nullptr || code[0] == '\0' || code[1] == '\0') return 0;
+  return half_is(settings.language_pair + 2, code);
+}
+
+int16_t CEngine::IsWorkingSource(const char* code) const { return half_is(settings.working_pair, code); }
+
+int16_t CEngine::ChooseDirection(const char* text) {
+  bool cyrillic = zq_word_is_rus_language(text, settings.language_pair) != 0;
+  bool russian = IsWorkingSource("RU") != 0;
+  if (cyrillic && russian) {
+    SetDirectionPair("RU");
+    return 1;
+  }
+  if (cyrillic != russian) {
+    char swapped[5];
+    std::memcpy(swapped, settings.language_pair, sizeof swapped);
+    InvertLanguages(swapped);
+    swapped[2] = '\0';
+    SetDirectionPair(swapped);
+    return 1;
+  }
+  return 0;
+}
+
+int16_t CEngine::ChooseWorkingPair(const char* text) {
+  bool cyrillic = zq_word_is_rus_language(text, settings.working_pair) != 0;
+  bool russian = IsWorkingSource("RU") != 0;
+  if (cyrillic == russian) return 0;
+  char swapped[5];
+  std::memcpy(swapped, settings.language_pair, sizeof swapped);
+  InvertLanguages(swapped);
+  SetWorkingPair(swapped);
+  return 1;
 }
 
 // Only zeros are ever passed; how two codes would form a pair is not settled.

@@ -1,0 +1,159 @@
+// Recoding of lines by code set and side, the language-pair tests and the side-dependent
+// character methods.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/application.h"
+#include "kernel/dictionary_system.h"
+
+namespace pexora {
+namespace {
+
+class Recoding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.ClearSettings();
+    engine.SetDefaults();
+  }
+  std::string input(const std::string& text) {
+    std::strcpy(buffer, text.c_str());
+    return engine.RecodeInput(buffer, buffer);
+  }
+  std::string output(const std::string& text) { return engine.RecodeOutput(text.c_str(), buffer); }
+  std::string target(const std::string& text) { return engine.RecodeTarget(text.c_str(), buffer); }
+
+  char program[8] = "pexora";
+  char* args[2] = {program, nullptr};
+  CEngine engine{1, args};
+  char buffer[kWorkBufferSize] = {};
+};
+
+// "Привет" in the three Cyrillic code sets and in the internal code.
+const std::string kOem = "\x8F\xE0\xA8\xA2\xA5\xE2";
+const std::string kAnsi = "\xCF\xF0\xE8\xE2\xE5\xF2";
+const std::string kKoi8 = "\xF0\xD2\xC9\xD7\xC5\xD4";
+const std::string kIso = "\xBF\xE0\xD8\xD2\xD5\xE2";
+
+TEST_F(Recoding, InputByCodeSetAndSourceLanguage) {
+  engine.SetInputCodeSet(1);
+  EXPECT_EQ(input("M\xE4" "dchen"), "M\x84" "dchen");  // Windows-1252 to code page 850
+  engine.SetLanguagePair("RUEN");
+  EXPECT_EQ(input(kAnsi), kOem);
+  engine.SetInputCodeSet(3);
+  EXPECT_EQ(input(kKoi8), kOem);
+  engine.SetInputCodeSet(4);
+  EXPECT_EQ(input(kIso), kOem);
+  engine.SetLanguagePair("DEEN");
+  engine.SetInputCodeSet(3);
+  EXPECT_EQ(input(kKoi8), kKoi8);  // a German source is copied
+  engine.SetInputCodeSet(4);
+  EXPECT_EQ(input(kIso), kIso);
+}
+
+TEST_F(Recoding, MacAndHtmlPassEveryByteUnchanged) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  for (int16_t code_set : {2, 6, 0}) {
+    engine.SetInputCodeSet(code_set);
+    engine.SetOutputCodeSet(code_set);
+    EXPECT_EQ(input(all), all) << code_set;
+    EXPECT_EQ(output(all), all) << code_set;
+    EXPECT_EQ(target(all), all) << code_set;
+  }
+}
+
+TEST_F(Recoding, OutputThroughKoi8WhateverThePair) {
+  engine.SetOutputCodeSet(3);
+  EXPECT_EQ(output(kOem), kKoi8);
+  EXPECT_EQ(target(kOem), kKoi8);
+  engine.SetOutputCodeSet(4);
+  EXPECT_EQ(output(kOem), kIso);
+  engine.SetOutputCodeSet(1);
+  engine.SetLanguagePair("ENRU");
+  EXPECT_EQ(output(kOem), kAnsi);
+  EXPECT_EQ(target(kOem), kAnsi);
+  engine.SetLanguagePair("DEEN");
+  EXPECT_EQ(output("\x84"), "\xE4");  // the Western table for a German source
+}
+
+TEST_F(Recoding, LatinKeyboardBothWays) {
+  engine.SetOutputCodeSet(5);
+  engine.SetInputCodeSet(5);
+  // The Russian letters on the keys q, w, e: й, ц, у.
+  EXPECT_EQ(output("\xA9\xE6\xE3"), "qwe");
+  EXPECT_EQ(input("qwe"), "\xA9\xE6\xE3");
+}
+
+TEST_F(Recoding, TargetHalfThatIsNoLanguageFollowsTheSource) {
+  engine.SetLanguagePair("RUXX");
+  EXPECT_TRUE(engine.TargetIsRussian());
+  engine.SetLanguagePair("DEXX");
+  EXPECT_FALSE(engine.TargetIsRussian());
+  engine.SetLanguagePair("DERU");
+  EXPECT_TRUE(engine.TargetIsRussian());
+  EXPECT_FALSE(engine.SourceIsRussian());
+  EXPECT_EQ(engine.IsTargetUpper(0x8F), 1);  // П
+  EXPECT_EQ(engine.IsSourceUpper(0x8F), 0);  // a Western code-page 850 letter
+  EXPECT_EQ(engine.ToTargetLower(0x8F), 0xAF);
+}
+
+TEST_F(Recoding, LanguagePairTests) {
+  // A code equal to the whole half gives the half's first byte; the target half "EN" is
+  // such a text.
+  const struct {
+    const char* code;
+    int16_t source;
+    int16_t target;
+  } cases[] = {{"deen", 'D', 0}, {"de", 1, 0}, {"DE", 1, 0}, {"EN", 0, 'E'}, {"en", 0, 'E'},
+               {"FR", 0, 0},     {"E", 0, 0},  {"", 0, 0},   {nullptr, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine.IsSourceLanguage(c.code), c.source) << (c.code ? c.code : "(null)");
+    EXPECT_EQ(engine.HasSourceLanguage(c.code), c.source) << (c.code ? c.code : "(null)");
+    EXPECT_EQ(engine.IsTargetLanguage(c.code), c.target) << (c.code ? c.code : "(null)");
+  }
+  EXPECT_EQ(engine.IsRussianSource(nullptr), 0);
+  EXPECT_EQ(engine.IsGermanSource(nullptr), 1);
+  EXPECT_EQ(engine.IsRussianSource("ru"), 1);
+  EXPECT_STREQ(engine.GetSourceLanguage(nullptr), "DE");
+  EXPECT_STREQ(engine.GetTargetLanguage(nullptr), "EN");
+  char two[3];
+  EXPECT_STREQ(engine.GetTargetLanguage(two), "EN");
+}
+
+TEST_F(Recoding, DirectionFromTheScriptOfAText) {
+  // Latin text with a German working pair: neither test holds.
+  EXPECT_EQ(engine.ChooseDirection("Haus"), 0);
+  // Cyrillic text with a German pair: the direction becomes the pair's other half.
+  EXPECT_EQ(engine.ChooseDirection(kOem.c_str()), 1);
+  EXPECT_STREQ(engine.settings.direction_pair, "EN");
+  engine.SetLanguagePair("RUEN");
+  EXPECT_EQ(engine.ChooseDirection(kOem.c_str()), 1);
+  EXPECT_STREQ(engine.settings.direction_pair, "RU");
+  engine.SetLanguagePair("RUEN");
+  EXPECT_EQ(engine.ChooseWorkingPair("house"), 1);
+  EXPECT_STREQ(engine.settings.working_pair, "ENRU");
+}
+
+TEST_F(Recoding, InterfaceTextsFromTheInternalCodeSet) {
+  const std::string russian = "\x91\xAB\xAE\xA2";  // "Слов" as the message table stores it
+  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), russian);
+  engine.SetOutputCodeSet(1);
+  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "\xD1\xEB\xEE\xE2");
+  engine.SetOutputCodeSet(3);
+  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "\xF3\xCC\xCF\xD7");
+  engine.SetLatinOutput(1);
+  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "SLOV");
+}
+
+TEST_F(Recoding, LatinFormsAreCutToTheBuffer) {
+  std::string long_text(2048, '\x97');  // Ч, two Latin letters each
+  char small[kLineBufferSize];
+  engine.ToLatin(long_text.c_str(), small, sizeof small);
+  EXPECT_EQ(std::strlen(small), 2048u);
+  EXPECT_EQ(std::string(small, 4), "CHCH");
+}
+
+}  // namespace
+}  // namespace pexora
