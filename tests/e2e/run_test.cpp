@@ -2,7 +2,6 @@
 // output and input files, and the exit codes.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "tests/e2e/run_program.h"
@@ -16,11 +15,36 @@ using testing_support::temp_dir;
 
 const std::string kProgram = PEXORA_BINARY;
 
-// The banner with the console names and any date, as one pattern.
-const std::string kBannerPattern =
-    "\npexora: answers simple English questions\n"
-    "BRENTHAX \nType/paste one question and press Enter\n"
-    "CON CON {44}[A-Z][a-z]{2} [ 123][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n\n";
+// The banner for the given display names: the header line holds the names from column 0
+// and a date such as "Dec  5 06:44:49 2026" in columns 51 to 70.
+std::string banner(const std::string& names) {
+  return "\npexora: answers simple English questions\n"
+         "BRENTHAX \nType/paste one question and press Enter\n" +
+         names + std::string(51 - names.size(), ' ') + "Mmm dd hh:mm:ss yyyy\n\n";
+}
+
+// The text with the date of its header line masked, so that it compares with banner().
+std::string masked(std::string text) {
+  std::size_t header = text.find("Enter\n");
+  if (header == std::string::npos || text.size() < header + 6 + 72) return text;
+  std::size_t date = header + 6 + 51;
+  const std::string& shape = "Mmm dd hh:mm:ss yyyy";
+  // Month, day, time and year are checked for their kind of character only: "A" a capital,
+  // "a" a small letter, "d" a day's first digit or a blank, "9" a digit.
+  const std::string kinds = "Aaa d9 99:99:99 9999";
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    char c = text[date + i];
+    char kind = kinds[i];
+    bool ok = kind == 'A'   ? (c >= 'A' && c <= 'Z')
+              : kind == 'a' ? (c >= 'a' && c <= 'z')
+              : kind == 'd' ? (c == ' ' || (c >= '1' && c <= '3'))
+              : kind == '9' ? (c >= '0' && c <= '9')
+                            : c == kind;
+    if (!ok) return text;
+  }
+  text.replace(date, shape.size(), shape);
+  return text;
+}
 
 std::string statistics(int lines, int chars) {
   return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) +
@@ -32,8 +56,7 @@ TEST(RunEndToEnd, EmptyInputShowsBannerAndStatistics) {
   program_run run = run_program(kProgram, {}, "", dir.path());
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(std::regex_match(run.out, std::regex(kBannerPattern + std::string(statistics(0, 0)))))
-      << run.out;
+  EXPECT_EQ(masked(run.out), banner("CON CON") + statistics(0, 0));
 }
 
 TEST(RunEndToEnd, LinesComeBackThroughTheOutputChannel) {
@@ -63,11 +86,7 @@ TEST(RunEndToEnd, OutputFileTakesBannerTextAndStatistics) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "");
   std::string written = dir.read("out.txt");
-  std::regex header("\npexora: answers simple English questions\nBRENTHAX \nType/paste one question and press Enter\n"
-                    "IN.TXT OUT.TXT {37}.{20}\n\n"
-                    "one\ntwo three\nfour\n" +
-                    std::string(statistics(3, 19)));
-  EXPECT_TRUE(std::regex_match(written, header)) << written;
+  EXPECT_EQ(masked(written), banner("IN.TXT OUT.TXT") + "one\ntwo three\nfour\n" + statistics(3, 19));
 }
 
 TEST(RunEndToEnd, OutputNameRedirectionMarksSelectAppendOrWrite) {
@@ -102,9 +121,7 @@ TEST(RunEndToEnd, UnopenableFilesEndTheRunWithMinusOne) {
 
   program_run in_run = run_program(kProgram, {"missing.txt"}, "", dir.path());
   EXPECT_EQ(in_run.exit_code, 255);
-  EXPECT_TRUE(std::regex_match(in_run.out, std::regex(std::regex_replace(kBannerPattern, std::regex("CON CON \\{44\\}"),
-                                                                         "MISSING.TXT CON {36}"))))
-      << in_run.out;  // banner, no statistics
+  EXPECT_EQ(masked(in_run.out), banner("MISSING.TXT CON"));  // banner, no statistics
   EXPECT_EQ(in_run.err, "Error 2 opening file missing.txt");
 }
 
@@ -115,6 +132,22 @@ TEST(RunEndToEnd, LongFileLineGoesOnAsAFurtherLine) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_NE(run.out.find(std::string(2046, 'y') + "\n" + std::string(954, 'y') + "\n" + statistics(2, 3002)),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace pexora
+
+namespace pexora {
+namespace {
+
+TEST(RunEndToEnd, MissingDefaultDictionariesAreReportedAndTheRunGoesOn) {
+  temp_dir dir;
+  testing_support::program_run run =
+      testing_support::run_program(kProgram, {}, "x\n", dir.path(), {"ZQLIB=" + dir.path() + "/"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "\nDictionary " + dir.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " + dir.path() +
+                         "/baseen.dig Not Loaded\n");
+  EXPECT_NE(run.out.find("\nx\n"), std::string::npos);
 }
 
 }  // namespace
