@@ -1,0 +1,694 @@
+// Grammar setters: the readers of bracketed grammar, the setters that copy grammar-record
+// bits into a word's morphology fields, and the splitters of multi-part translations.
+#include "kernel/grammar_setters.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/charset.h"
+#include "kernel/support.h"
+#include "kernel/word_record.h"
+
+namespace pexora {
+
+namespace {
+
+constexpr uint32_t bit(int n) { return 1u << (n & 31); }
+bool has(uint32_t word, int n) { return (word & bit(n)) != 0; }
+
+bool plural(const gram_rec* g) { return has(g->form, 7); }
+bool singular(const gram_rec* g) { return has(g->form, 6); }
+uint8_t gender_of(const gram_rec* g) {
+  return static_cast<uint8_t>((g->form & 1u) + 2u * ((g->form >> 1) & 1u));
+}
+uint8_t person_of(const gram_rec* g) { return static_cast<uint8_t>((g->form >> 8) & 3u); }
+uint8_t case_set(const gram_rec* g) {
+  return static_cast<uint8_t>((g->govern >> kGovernedCasesShift) & kCaseFieldMask);
+}
+uint8_t second_case_set(const gram_rec* g) {
+  return static_cast<uint8_t>((g->govern >> kFirstCaseListShift) & kCaseFieldMask);
+}
+int16_t paradigm_of(const gram_rec* g) { return static_cast<int16_t>(g->paradigm & kParadigmMask); }
+bool negative(const gram_rec* g) { return has(g->feat4, 31); }
+
+void noun_number(in_word* w, const gram_rec* g) {
+  if (singular(g) && plural(g)) {
+    w->number = 2;
+  } else if (plural(g) || has(g->feat7, 26)) {
+    w->number = 1;
+  } else if (singular(g) || has(g->feat7, 25)) {
+    w->number = 0;
+  }
+}
+
+void plain_number(in_word* w, const gram_rec* g) {
+  if (plural(g)) {
+    w->number = 1;
+  } else if (singular(g)) {
+    w->number = 0;
+  }
+}
+
+void person_or_third(in_word* w, const gram_rec* g) {
+  w->person = person_of(g) != 0 ? person_of(g) : 3;
+}
+
+bool is_one_of(int cat, const char* set) {
+  const auto c = static_cast<unsigned char>(cat);
+  if (c == 0) return false;
+  for (const char* p = set; *p; ++p) {
+    if (static_cast<unsigned char>(*p) == c) return true;
+  }
+  return false;
+}
+
+const char* skip_bracket(const char* text) { return *text == '[' ? text + 1 : text; }
+
+const char* read_e_side(const char* text, in_word* w, int16_t cat) {
+  return get_rgramc(text, &w->ecat, &w->egram, &w->sem[0], cat, w->amp_code);
+}
+
+const char* read_r_side(const char* text, in_word* w, int16_t cat) {
+  return get_rgramc(text, &w->rcat, &w->rgram, &w->sem[0], cat, w->amp_code);
+}
+
+bool cursor_in_buffer(const in_word* w) {
+  return w->tr_cur >= w->tr_text && w->tr_cur < w->tr_text + kTrTextSize;
+}
+
+// The room left for characters after the text at w's cursor, which must lie in tr_text.
+std::size_t room_after_cursor(const in_word* w) {
+  const std::size_t offset = static_cast<std::size_t>(w->tr_cur - w->tr_text);
+  const std::size_t used = offset + strnlen(w->tr_cur, kTrTextSize - offset);
+  return used < kTrTextSize - 1 ? kTrTextSize - 1 - used : 0;
+}
+
+// Appends text to the text at w's cursor, cut to the end of tr_text.
+void append_at_cursor(in_word* w, const char* text) {
+  if (!cursor_in_buffer(w)) return;
+  char* end = w->tr_cur + std::strlen(w->tr_cur);
+  const std::size_t n = strnlen(text, room_after_cursor(w));
+  std::memcpy(end, text, n);
+  end[n] = '\0';
+}
+
+// Copies text to w's cursor, cut to the end of tr_text; a cursor outside the buffer is
+// moved to its start first.
+void copy_at_cursor(in_word* w, const char* text) {
+  if (!cursor_in_buffer(w)) w->tr_cur = w->tr_text;
+  w->tr_cur[0] = '\0';
+  append_at_cursor(w, text);
+}
+
+bool is_upper_letter(unsigned char c) { return _isupper(c) || isruoemupper(c); }
+
+unsigned char* skip_group(unsigned char* p) {
+  const unsigned char close = *p == '{' ? '}' : ']';
+  while (*p != 0 && *p != close) ++p;
+  return *p != 0 ? p + 1 : p;
+}
+
+// The end of a part of a translation in the other language: a Latin letter, a blank or
+// "#" (for the first part also "&"); Cyrillic text belongs to the part.
+unsigned char* source_part_end(unsigned char* p, bool first) {
+  while (*p != 0) {
+    const unsigned char c = *p;
+    if (c == '{' || c == '[') {
+      p = skip_group(p);
+      continue;
+    }
+    if (_isalpha(c) || c == ' ' || c == '#' || (first && c == '&')) break;
+    ++p;
+  }
+  return p;
+}
+
+unsigned char* part_end(unsigned char* p, bool source, bool first) {
+  if (source) return source_part_end(p, first);
+  return reinterpret_cast<unsigned char*>(GetNextPart(reinterpret_cast<char*>(p)));
+}
+
+// A verbatim part runs to the next "#", which is cut; the separator is the byte after it.
+// Returns that separator's position; *closing receives the cut "#" or null.
+unsigned char* verbatim_end(unsigned char* p, unsigned char** closing) {
+  auto* h = reinterpret_cast<unsigned char*>(std::strchr(reinterpret_cast<char*>(p), '#'));
+  *closing = h;
+  if (h == nullptr) return p + std::strlen(reinterpret_cast<char*>(p));
+  *h = 0;
+  return h + 1;
+}
+
+bool is_old_part(const in_word* r, int number) {
+  return r != nullptr && r->link == 'w' && (r->id & 0xFF) == (number & 0xFF) && r->next != nullptr;
+}
+
+// A new record for a part; its translation is the part, also for the categories whose
+// maker keeps the text as the source word.
+in_word* make_part(uint8_t s, const char* part) {
+  in_word* n = enque_word(nullptr, s, part);
+  if (n != nullptr && n->tr_text[0] == '\0') {
+    const std::size_t len = strnlen(part, kTrTextSize - 1);
+    std::memcpy(n->tr_text, part, len);
+    n->tr_text[len] = '\0';
+  }
+  return n;
+}
+
+// Takes over an old part record for a new split of the same word.
+void reuse_part(in_word* r, uint8_t s, const char* part) {
+  copy_at_cursor(r, part);
+  r->cat = s;
+  r->number = 0;
+  r->cases = 0;
+  r->tense = 0;
+  r->mood = 0;
+  if (r->variants != nullptr && r->variant < kVariantTexts) {
+    tr_variant& v = r->variants[r->variant];
+    std::free(v.text);
+    v.text = zq_misc_strdup(part);
+  }
+}
+
+// The leading category letter of a translation in the other language.
+void source_lead(in_word* w, unsigned char ch) {
+  if (ch == '#') {
+    w->person = 3;
+    return;
+  }
+  if (ch == 'n') {
+    w->number = 1;
+    ch = 'N';
+  }
+  if (ch == 'D' && w->cat == 'E') return;  // the word stays a past form
+  if (ch != 'G' && ch != 'V' && ch != 'E') {
+    w->scat = ch;
+    w->cat = ch;
+  }
+}
+
+uint8_t split_translation(in_word* w, bool source) {
+  if (w == nullptr || w->tr_cur == nullptr) return 0;
+  auto* t = reinterpret_cast<unsigned char*>(w->tr_cur);
+  if (*t == 'W') ++t;
+  if (source) {
+    if (*t == '#' || _isalpha(*t)) source_lead(w, *t++);
+  } else if (*t == '#' || is_upper_letter(*t)) {
+    if (w->cat == 'V') {
+      w->scat = *t;
+      w->cat = *t;
+    }
+    ++t;
+  }
+  w->tr_cur = reinterpret_cast<char*>(t);
+  if (char* slash = std::strchr(w->tr_cur, '/')) *slash = '\0';
+  w->link = 'w';
+  const uint8_t c = w->cat;
+
+  unsigned char* closing = nullptr;
+  unsigned char* sep = c == '#' ? verbatim_end(t, &closing) : part_end(t, source, true);
+  in_word* prev = w;
+  int number = 0;
+  while (*sep != 0) {
+    const unsigned char sep_char = *sep;
+    const uint8_t s = sep_char == ' ' ? 'w' : sep_char;
+    *sep = 0;
+    unsigned char* part = sep + 1;
+    unsigned char* next = s == '#' ? verbatim_end(part, &closing) : part_end(part, source, false);
+    const unsigned char next_char = *next;
+    *next = 0;
+    ++number;
+    const char* part_text = reinterpret_cast<const char*>(part);
+    in_word* n = nullptr;
+    in_word* after = next_word(prev);
+    if (source && is_old_part(after, number)) {
+      n = after;
+      reuse_part(n, s, part_text);
+    } else {
+      n = make_part(s, part_text);
+      if (n == nullptr) {
+        *next = next_char;
+        if (s == '#' && closing != nullptr) *closing = '#';
+        *sep = sep_char;
+        prev->state = 255;
+        return 0;
+      }
+      if (source) n->id = static_cast<int16_t>(number & 0xFF);
+      n->next = prev->next;
+      prev->next = n;
+    }
+    *next = next_char;
+    n->state = 3;
+    n->link = 'w';
+    if (s == 'V') {
+      if (c == 'G' || c == 'E') {
+        n->cat = c;
+      } else if (prev->person == 3) {
+        n->person = 3;
+      }
+    }
+    if (s == 'N' && prev->number != 0) n->number = 1;
+    n->scat = s == 'n' ? 'N' : s;
+    n->tr_cur = source ? er_get_rgram_gt(n->tr_cur, n) : re_get_egram_gt(n->tr_cur, n);
+    prev = n;
+    sep = next;
+  }
+  if (source) {
+    in_word* after = next_word(prev);
+    if (is_old_part(after, number + 1)) {
+      prev->next = after->next;
+      free_wrd(after);
+      std::free(after);
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+const char* er_get_wgram(int16_t type, const char* text, in_word* w, int16_t cat) {
+  if (text == nullptr || w == nullptr) return text;
+  if (type == 1 || type == 3) {
+    text = read_e_side(skip_bracket(text), w, cat);
+    if (type == 3 && *text == '|') text = read_r_side(text + 1, w, cat);
+    er_set_egram(w, cat);
+  } else if (type == 0) {
+    text = read_r_side(skip_bracket(text), w, cat);
+    er_set_rgram(w, cat);
+  }
+  return text;
+}
+
+char* er_get_wgram(int16_t type, char* text, in_word* w, int16_t cat) {
+  return const_cast<char*>(er_get_wgram(type, static_cast<const char*>(text), w, cat));
+}
+
+const char* re_get_wgram(int16_t type, const char* text, in_word* w, int16_t cat) {
+  if (text == nullptr || w == nullptr) return text;
+  if (type == 1) {
+    text = read_e_side(skip_bracket(text), w, cat);
+    re_set_egram(w, cat, text);
+  } else if (type == 0 || type == 2) {
+    text = read_r_side(skip_bracket(text), w, cat);
+    if (*text == '|') text = read_e_side(text + 1, w, cat);
+    re_set_rgram(w, cat);
+  }
+  return text;
+}
+
+char* re_get_wgram(int16_t type, char* text, in_word* w, int16_t cat) {
+  return const_cast<char*>(re_get_wgram(type, static_cast<const char*>(text), w, cat));
+}
+
+const char* er_get_rgram_gt(const char* text, in_word* w) {
+  if (text == nullptr || w == nullptr) return text;
+  if (*text == '[') return er_get_wgram(0, text, w, w->cat);
+  switch (w->cat) {
+    case 'P': {
+      const auto* p = reinterpret_cast<const unsigned char*>(text);
+      for (;; ++p) {
+        switch (*p) {
+          case 0x82: w->cases = 0x08; continue;
+          case 0x84: w->cases = 0x04; continue;
+          case 0x88: w->cases = 0x00; continue;
+          case 0x8F: w->cases = 0x20; continue;
+          case 0x90: w->cases = 0x02; continue;
+          case 0x92: w->cases = 0x10; continue;
+          default: return reinterpret_cast<const char*>(p);
+        }
+      }
+    }
+    case 'R':
+    case 'S':
+    case 'r':
+      if (w->cat == 'S') w->person = 3;
+      break;
+    case 'n':
+      w->number = 1;
+      w->cat = 'N';
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+char* er_get_rgram_gt(char* text, in_word* w) {
+  return const_cast<char*>(er_get_rgram_gt(static_cast<const char*>(text), w));
+}
+
+const char* re_get_egram_gt(const char* text, in_word* w) {
+  if (text == nullptr || w == nullptr) return text;
+  if (*text == '[') return re_get_wgram(1, text, w, w->cat);
+  if (w->cat == 'S') w->person = 3;
+  return text;
+}
+
+char* re_get_egram_gt(char* text, in_word* w) {
+  return const_cast<char*>(re_get_egram_gt(static_cast<const char*>(text), w));
+}
+
+void er_set_vgram(in_word* w, const gram_rec* g) {
+  if (w == nullptr || g == nullptr) return;
+  if (has(g->govern, 3)) w->hflag = 1;
+  plain_number(w, g);
+  w->gender = gender_of(g);
+  if (w->person == 0 && person_of(g) != 0) w->person = person_of(g);
+  w->cases = case_set(g);
+  if (negative(g)) w->tf = 1;
+  if (has(g->govern, 1)) w->vflag = 1;
+  if (has(g->govern, 12)) w->mood |= 1;
+  if (has(g->govern, 2)) w->mood |= 4;
+  if (has(g->govern, 0) && w->tense == 0) w->tense = 1;
+  if (has(g->govern, 4)) w->tense = 2;
+}
+
+void re_set_vgram(in_word* w, const gram_rec* g) {
+  if (w == nullptr || g == nullptr) return;
+  if (has(g->govern, 3)) w->hflag = 1;
+  if (w->number == 0) w->number = singular(g) && plural(g) ? 2 : (plural(g) ? 1 : 0);
+  if (w->gender == 0) w->gender = gender_of(g);
+  if (w->person == 0) w->person = person_of(g);
+  if (w->cases == 0) w->cases = case_set(g);
+  if (negative(g)) w->tf = 1;
+  if (has(g->govern, 1)) w->vflag = 1;
+  if (has(g->govern, 12)) w->mood |= 1;
+  if (has(g->govern, 5)) w->mood |= 2;
+  if (has(g->govern, 2)) w->mood |= 4;
+  if (has(g->govern, 0)) w->tense = 1;
+  if (has(g->govern, 4)) w->tense = 2;
+}
+
+void er_set_rgram(in_word* w, int16_t cat) {
+  if (w == nullptr) return;
+  gram_rec* g = &w->rgram;
+  if (is_one_of(cat, "#Nn")) {
+    noun_number(w, g);
+    w->gender = gender_of(g);
+    w->person = 3;
+    w->paradigm = paradigm_of(g);
+  } else if (is_one_of(cat, "Aa")) {
+    if (has(g->govern, 3)) w->hflag = 1;
+    plain_number(w, g);
+    w->paradigm = paradigm_of(g);
+  } else if (is_one_of(cat, "EFV")) {
+    if (has(g->govern, 3)) w->hflag = 1;
+    plain_number(w, g);
+    w->cases = case_set(g) == 0 && second_case_set(g) != 0 ? second_case_set(g) : case_set(g);
+    if (negative(g)) w->tf = 1;
+    if (has(g->govern, 1)) w->vflag = 1;
+    if (has(g->paradigm, 29)) {
+      w->vflag = 0;
+      w->tf = 0;
+    }
+    if (has(g->govern, 12)) w->mood |= 1;
+    if (has(g->govern, 2)) w->mood |= 4;
+    if (has(g->govern, 0)) w->tense = 1;
+    if (has(g->govern, 4)) w->tense = 2;
+    if (has(g->govern, 16) && !has(g->govern, 17)) w->tf = 1;
+    if (has(g->govern, 17) && !has(g->govern, 16)) w->tf = 0;
+    if (has(g->paradigm, 30)) w->vflag = 0;
+    if (has(g->govern, 18) && has(g->govern, 19) && negative(g)) g->govern &= ~bit(18);
+    if (has(g->govern, 19) && (has(g->govern, 17) || has(w->egram.paradigm, 27))) w->mood &= ~1u;
+    if (has(g->govern, 18)) w->mood |= 1;
+    w->paradigm = paradigm_of(g);
+  } else if (is_one_of(cat, "Pf")) {
+    if ((w->scat != 'B' || w->cases == 0) && case_set(g) != 0) w->cases = case_set(g);
+  }
+}
+
+void er_set_egram(in_word* w, int16_t cat) {
+  if (w == nullptr) return;
+  gram_rec* g = &w->egram;
+  const auto c = static_cast<unsigned char>(cat);
+  const auto src_len = static_cast<int16_t>(strnlen(w->src, kSrcSize - 1));
+  if (is_one_of(c, "#Nn")) {
+    if (singular(g) && plural(g)) {
+      w->number = 2;
+    } else if (plural(g)) {
+      w->number = 1;
+    }
+    // A capital mark forces the capital; otherwise the name mark decides.
+    if (w->src[0] != '\0') {
+      auto& first = reinterpret_cast<unsigned char&>(w->src[0]);
+      if (has(g->feat7, 18) || has(g->feat3, 5)) {
+        first = tooemupper(first);
+      } else {
+        first = tooemlower(first);
+      }
+    }
+    if (has(g->feat7, 25)) {
+      w->number = 0;
+    } else if (isflex(w->src, src_len, "is") || isflex(w->src, src_len, "ss") ||
+               isflex(w->src, src_len, "us")) {
+      w->number = 0;
+    } else if (c == 'n' || plural(g) || has(g->feat7, 26)) {
+      w->cat = 'n';
+      w->number = 1;
+    } else if (singular(g)) {
+      w->number = 0;
+    }
+    w->gender = gender_of(g);
+    w->cases = case_set(g);
+    w->person = 3;
+    w->paradigm = paradigm_of(g);
+  } else if (c == 'A') {
+    w->paradigm = paradigm_of(g);
+  } else if (is_one_of(c, "BPbfp")) {
+    if (c == 'P' && !has(g->feat7, 5)) {
+      const bool of = src_len == 2 && tolower(w->src[0]) == 'o' && tolower(w->src[1]) == 'f';
+      if (of || has(g->feat7, 17)) w->tf = 1;
+    }
+    if (has(g->govern, 4)) w->tense = 2;
+    w->cases = case_set(g);
+  } else if (is_one_of(c, "EFGVZh")) {
+    if (isflex(w->src, src_len, "ed")) w->tense = 1;
+    if (plural(g)) w->number = 1;
+    if (w->cases == 0) w->cases = 8;
+    if (w->cat != 'G') {
+      if (has(g->govern, 0)) w->tense = 1;
+      if (c == 'E' || c == 'F' || c == 'h' || w->scat == 'E') w->tense = 1;
+      if (c == 'V') {
+        if (w->person == 0 && person_of(g) != 0) w->person = person_of(g);
+        if (plural(g)) w->number = 1;
+        if (w->scat == 'z') w->number = 0;
+      }
+      if (c == 'h') {
+        w->scat = 'V';
+        w->cat = 'V';
+      }
+      if (c == 'F') {
+        w->link2 = 'n';
+        w->scat = 'E';
+        w->cat = 'E';
+      }
+      w->paradigm = paradigm_of(g);
+    }
+  } else if (c == 'I') {
+    if (plural(g)) w->number = 1;
+  } else if (c == 'J') {
+    er_set_vgram(w, g);
+    if (has(g->govern, 21)) w->tf = 1;
+  } else if (is_one_of(c, "MQRqrt\xAC")) {
+    if (singular(g)) w->number = 0;
+    if (plural(g)) w->number = 1;
+    w->gender = gender_of(g);
+    w->person = person_of(g);
+    w->cases = case_set(g);
+  } else if (is_one_of(c, "OS")) {
+    if (singular(g)) w->number = 0;
+    if (plural(g)) w->number = 1;
+    w->gender = gender_of(g);
+    w->cases = case_set(g);
+    if (has(g->govern, 21)) w->tf = 1;
+    person_or_third(w, g);
+  } else if (is_one_of(c, "Uv")) {
+    er_set_vgram(w, g);
+    w->person = 3;
+    if (w->cases == 0) w->cases = 8;
+  } else if (is_one_of(c, "XYx")) {
+    er_set_vgram(w, g);
+    if (c == 'Y') w->cases = 8;
+  } else if (c == 'a') {
+    w->link = 'a';
+  } else if (c == 'z') {
+    er_set_vgram(w, g);
+    w->number = 1;
+    w->person = 3;
+    if (w->cases == 0) w->cases = 8;
+  } else if (is_one_of(c, "\x81" "\x83" "\xA2")) {
+    if (plural(g)) w->number = 1;
+    w->tense = has(g->govern, 0) ? 1 : 0;
+    w->person = person_of(g);
+  } else if (c == 0x89) {
+    w->person = 3;
+    w->gender = 1;
+  }
+}
+
+void re_set_egram(in_word* w, int16_t cat, const char* text) {
+  if (w == nullptr) return;
+  gram_rec* g = &w->egram;
+  const auto c = static_cast<unsigned char>(cat);
+  if (c == 'N') {
+    if (singular(g) && plural(g)) {
+      w->number = 2;
+    } else if (plural(g) || has(g->feat7, 26)) {
+      w->cat = 'n';
+      w->number = 1;
+    } else if (singular(g) || has(g->feat7, 25)) {
+      w->number = 0;
+    }
+    w->gender = gender_of(g) == 3 ? 0 : gender_of(g);
+    w->cases = case_set(g);
+    w->person = 3;
+    w->paradigm = paradigm_of(g);
+  } else if (c == 'A') {
+    w->paradigm = paradigm_of(g);
+  } else if (is_one_of(c, "BPbfp")) {
+    if (has(g->govern, 4)) w->tense = 2;
+    w->cases = case_set(g);
+  } else if (is_one_of(c, "EFGVh")) {
+    if (w->cases == 0) w->cases = 8;
+    if (w->cat != 'G') {
+      if (has(g->govern, 0)) w->tense = 1;
+      if (c == 'E' || c == 'F' || c == 'h') w->tense = 1;
+      er_set_vgram(w, g);
+      if (c == 'h') {
+        w->scat = 'V';
+        w->cat = 'V';
+      }
+      if (c == 'F') {
+        w->link2 = 'n';
+        w->scat = 'E';
+        w->cat = 'E';
+      }
+      w->paradigm = paradigm_of(g);
+    }
+  } else if (c == 'I') {
+    if (plural(g)) w->number = 1;
+  } else if (c == 'J') {
+    er_set_vgram(w, g);
+    if (has(g->govern, 21)) w->tf = 1;
+  } else if (is_one_of(c, "MQRqrt")) {
+    if (singular(g)) w->number = 0;
+    if (plural(g)) w->number = 1;
+    w->gender = gender_of(g);
+    w->person = person_of(g);
+    w->cases = case_set(g);
+  } else if (is_one_of(c, "OS")) {
+    if (singular(g)) w->number = 0;
+    if (plural(g)) w->number = 1;
+    w->gender = gender_of(g);
+    w->cases = case_set(g);
+    if (has(g->govern, 21)) w->tf = 1;
+    person_or_third(w, g);
+  } else if (is_one_of(c, "Uv")) {
+    er_set_vgram(w, g);
+    w->person = 3;
+    if (w->cases == 0) w->cases = 8;
+  } else if (is_one_of(c, "XYx")) {
+    er_set_vgram(w, g);
+    if (c == 'Y') w->cases = 8;
+  } else if (c == 'a') {
+    w->link = 'a';
+  }
+  // Words of the generator's later stages keep the text that follows their grammar.
+  if (w->state > 4 && text != nullptr && text[0] != '\0' && w->tr_cur != nullptr) {
+    if (!_isdigit(static_cast<unsigned char>(text[0]))) append_at_cursor(w, "1");
+    append_at_cursor(w, text);
+  }
+}
+
+void re_set_rgram(in_word* w, int16_t cat) {
+  if (w == nullptr) return;
+  gram_rec* g = &w->rgram;
+  const auto c = static_cast<unsigned char>(cat);
+  bool verb_row = false;
+  if (is_one_of(c, "#Ninz")) {
+    noun_number(w, g);
+    w->gender = gender_of(g);
+    if (case_set(g) != 0) w->cases = case_set(g);
+    person_or_third(w, g);
+  } else if (is_one_of(c, "ADad\xAD")) {
+    if (has(g->govern, 3)) w->hflag = 1;
+    if (has(g->letter, 2)) w->hflag = 0;
+    plain_number(w, g);
+    w->gender = gender_of(g);
+    w->cases = case_set(g);
+    if (has(g->govern, 21)) w->tf = 1;
+    if (paradigm_of(g) != 0) w->paradigm = paradigm_of(g);
+  } else if (is_one_of(c, "EGZegv\x9D" "\x9E")) {
+    re_set_vgram(w, g);
+    if (person_of(g) == 0) w->person = 3;
+    if (w->cases == 0) w->cases = 8;
+    verb_row = true;
+  } else if (c == 'V') {
+    verb_row = true;
+  } else if (c == 'I') {
+    if (plural(g)) w->number = 1;
+  } else if (c == 'J') {
+    re_set_vgram(w, g);
+    if (has(g->govern, 21)) w->tf = 1;
+  } else if (is_one_of(c, "LMOQRSlmoqrs")) {
+    plain_number(w, g);
+    w->gender = gender_of(g);
+    w->cases = case_set(g);
+    if (has(g->govern, 21)) w->tf = 1;
+    person_or_third(w, g);
+  } else if (is_one_of(c, "Pp\x97" "\xA4" "\xAF")) {
+    re_set_vgram(w, g);
+    if (w->cases == 0) w->cases = case_set(g);
+  } else if (c == 'U') {
+    re_set_vgram(w, g);
+    if (person_of(g) == 0) w->person = 3;
+    if (w->cases == 0) w->cases = 8;
+  } else if (is_one_of(c, "XYx")) {
+    re_set_vgram(w, g);
+    if (c == 'Y') w->cases = 8;
+  } else if (c == 'y') {
+    re_set_vgram(w, g);
+    if (w->cases == 0) w->cases = 2;
+  }
+  if (verb_row) {
+    if (has(g->govern, 16) && !has(g->govern, 17)) w->tf = 1;
+    if (has(g->govern, 17) && !has(g->govern, 16)) w->tf = 0;
+    if (negative(g)) w->tf = 1;
+    if (has(g->paradigm, 27)) w->tf = 0;
+    if (has(g->govern, 19)) w->mood &= ~1u;
+    if (has(g->govern, 18)) w->mood |= 1;
+    if (w->cases == 0 || w->cases == 8) w->cases = second_case_set(g);
+  }
+}
+
+uint8_t get_tran_wcr(in_word* /*x*/, in_word* w) { return split_translation(w, false); }
+
+uint8_t get_tran_wc(in_word* /*x*/, in_word* w) { return split_translation(w, true); }
+
+uint8_t xv_syn(uint8_t cat) { return is_one_of(cat, "EGVZegv") ? 'V' : cat; }
+
+const char* get_equ(const char* text, const char* key) {
+  if (text == nullptr) return nullptr;
+  // An empty key would "occur" at the NUL of an empty text; it only takes part in the walk.
+  if (key != nullptr && key[0] != '\0') {
+    if (const char* found = std::strstr(text, key)) return found + 1;
+  }
+  const unsigned char first = key != nullptr ? static_cast<unsigned char>(key[0]) : 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != 0) {
+    if (*p == '{' || *p == '[') {
+      const unsigned char close = *p == '{' ? '}' : ']';
+      while (*p != 0 && *p != close) ++p;
+      if (*p != 0) ++p;
+      continue;
+    }
+    if ((first != 0 && *p == first) || is_upper_letter(*p)) return reinterpret_cast<const char*>(p);
+    ++p;
+  }
+  return nullptr;
+}
+
+char* get_equ(char* text, const char* key) {
+  return const_cast<char*>(get_equ(static_cast<const char*>(text), key));
+}
+
+}  // namespace pexora
