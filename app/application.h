@@ -16,6 +16,8 @@
 namespace pexora {
 
 struct dic_system;
+struct dic_list_entry;
+struct in_word;
 class CDeEnEngine;
 
 // The one engine object of the process, from engine creation to engine destruction.
@@ -92,9 +94,21 @@ class CEngine {
   // Dictionary lists and word-list buffers.
   int16_t OpenDictionarySystem(int16_t flag);
   void CloseDictionarySystem();
-  int16_t SetDefaultDictionaries(void* list);
+  int16_t AllocDictionaryLists();
+  void FreeDictionaryLists();
+  void SetDictionaryEntry(int16_t i, dic_list_entry* list, const char* file);
+  int16_t SetDefaultDictionaries(dic_list_entry* list);
+  int16_t LoadDictionaryList(dic_list_entry* list, int16_t report);
+  int16_t FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n);
+  void RenumberDictionaries();
+  void FillDefaultList(dic_list_entry* list);
   int16_t CreateFindBuffers();
   void DestroyFindBuffers();
+  CFindBuffer* GetWordListBuffer() { return word_list_buffer; }
+  CFindBuffer* GetChangeListBuffer() { return change_list_buffer; }
+  int16_t IsInWordList(const char* word);
+  void SetWordListText(char* text) { word_list_text = text; }
+  struct dic_system* GetDicSystem() { return dic_system; }
   char* GetGBuf();
   char* GetEBuf();
 
@@ -116,7 +130,28 @@ class CEngine {
   // Sentence pipeline.
   int16_t ProcessLine(char* line, int16_t length, int16_t mode);
   void ResetPipeline();
+  int16_t CheckBullet(int16_t length, const char* line);
   int16_t JoinSentence(int16_t mode, int16_t count, char kind);
+  int16_t SplitSentences(char* line, int16_t mode, int16_t result);
+  char* FindSentenceEnd(char* text, char* terminator_out);
+  int16_t TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode);
+  int16_t ParseBullets(QUE* queue, int16_t* position);
+  bool StartsSentence(const char* s) const;
+  bool NoSentenceStart(const char* s) const;
+  bool EndsWithoutBlank(const char* text, const char* t) const;
+  bool IsAbbreviation(const char* text, const char* t) const;
+  int16_t DoOptionLine(const char* text);
+
+  // Tokeniser: the text of one sentence (or, with kind '=', one line for the bullet
+  // check) into word records appended to queue; the result is the number of words.
+  int16_t Tokenize(const char* text, QUE* queue, char kind);
+  in_word* TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position);
+  int16_t StartsWithPunct(const char* token) const;
+  int16_t IsTrailingPunct(const char* p) const;
+
+  // Output builder: the output text of a translated sentence, appended to out, which
+  // holds kLineBufferSize bytes; the text is cut to fit.
+  int16_t BuildOutput(QUE* queue, char* out, int16_t mode);
 
   // Recoding by code set.
   char* RecodeInput(const char* text, char* buffer);

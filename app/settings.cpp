@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/application.h"
+#include "app/dictionary_lists.h"
 #include "kernel/language.h"
 
 namespace pexora {
@@ -54,6 +55,7 @@ int16_t CEngine::SetLanguageFiles(const char* /*pair*/) {
 
 int16_t CEngine::LinkSettings() {
   word_list_link = settings.word_list_name;
+  current_dic_list = dictionary_lists[0];
   copy_field(settings.unknown_log_name, "unkndeen.unw");
   copy_field(settings.unknown_log2_name, "unknen.ung");
   profile_dictionary_link = settings.profile_dictionary_name;

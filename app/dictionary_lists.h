@@ -1,0 +1,21 @@
+// The application's dictionary lists: five lists of dictionary file names with the mode
+// byte each is loaded with; list 1 is the default list.
+#pragma once
+#include <cstdint>
+
+namespace pexora {
+
+struct dic_list_entry {
+  uint8_t kind;
+  char* name;  // owned; a null name ends the list
+};
+
+inline constexpr int kDictionaryLists = 5;
+inline constexpr int kDictionaryListSlots = 12;
+inline constexpr int kDictionaryListUsed = 10;
+
+// Lists 1 to 5 at indices 0 to 4.
+extern dic_list_entry* dictionary_lists[kDictionaryLists];
+extern dic_list_entry* current_dic_list;
+
+}  // namespace pexora

@@ -1,0 +1,910 @@
+// Dictionary files: header coding and checks, opening, the letter index, headword search
+// in the whole text or through a 2,048-byte window, and the header rewriter.
+// Every offset read from a file is checked against the article text before it is used.
+#include "kernel/dictionary_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "kernel/charset.h"
+#include "kernel/dictionary_system.h"
+#include "platform/platform.h"
+
+namespace pexora {
+
+const char dic_banner[kDicBannerLength + 1] = "pexora dictionary file: sorted article text.";
+static_assert(sizeof(dic_banner) - 1 == kDicBannerLength);
+
+int16_t dic_errno = 0;
+
+namespace {
+
+// Little-endian field coding ------------------------------------------------------------
+
+uint16_t get_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t get_u32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+int32_t get_i32(const uint8_t* p) { return static_cast<int32_t>(get_u32(p)); }
+void put_u16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+void put_u32(uint8_t* p, uint32_t v) {
+  for (int b = 0; b < 4; ++b) p[b] = static_cast<uint8_t>(v >> (8 * b));
+}
+
+#define DIC_AT(field) offsetof(dic_header_layout, field)
+
+uint16_t byte_sum(const uint8_t* bytes) {
+  uint32_t sum = 0;
+  for (std::size_t b = 0; b < DIC_AT(checksum); ++b) sum += bytes[b];
+  return static_cast<uint16_t>(sum);
+}
+
+// File access ---------------------------------------------------------------------------
+
+// Reads up to size bytes, retrying partial reads; the count read, or -1 on an error.
+int64_t read_full(int fd, void* buffer, int64_t size) {
+  auto* out = static_cast<char*>(buffer);
+  int64_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, out + done, static_cast<std::size_t>(size - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += n;
+  }
+  return done;
+}
+
+bool read_exact(int fd, void* buffer, int64_t size) { return read_full(fd, buffer, size) == size; }
+
+// Copies at most size bytes and pads the rest of the field with NULs.
+void copy_field(char* field, std::size_t size, const char* text) {
+  const std::size_t length = strnlen(text, size);
+  std::memcpy(field, text, length);
+  std::memset(field + length, 0, size - length);
+}
+
+bool seek_to(int fd, int64_t offset) { return ::lseek(fd, offset, SEEK_SET) == offset; }
+
+int64_t size_of(int fd) {
+  platform::file_status st{};
+  if (platform::stat_descriptor(fd, &st)) return st.size;
+  const off_t end = ::lseek(fd, 0, SEEK_END);
+  return end < 0 ? -1 : static_cast<int64_t>(end);
+}
+
+int open_read_only(const char* path) {
+  if (path == nullptr) return -1;
+  int fd;
+  do {
+    fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// The checks both readers make; the banner is only required by dic_open_file_header.
+bool header_sound(const dic_header& hdr, int64_t file_size) {
+  if (file_size < 0 || static_cast<uint64_t>(file_size) < hdr.file_size) return false;
+  if (hdr.index_offset > file_size) return false;
+  return hdr.index_offset == 0 || hdr.index_offset >= kDicHeaderSize;
+}
+
+// Index geometry ------------------------------------------------------------------------
+
+bool known_alphabet(int n) { return n == 26 || n == 32 || n == 43; }
+bool three_letters(const dic_handler* h) { return h->depth == 3; }
+
+// A cell offset is usable only inside the article text; anything else counts as empty.
+int32_t checked_offset(const dic_handler* h, int32_t v) {
+  if (v < 0) return -1;
+  if (v < h->text_offset || v >= h->index_offset) return -1;
+  return v;
+}
+
+int32_t raw_cell(const int32_t* cells, int n, bool three, int i, int j, int k) {
+  if (cells == nullptr || i < 0 || i >= n || j < 0 || j > n) return -1;
+  if (!three) return cells[i * (n + 1) + j];
+  if (k < 0 || k > n) return -1;
+  return cells[(i * (n + 1) + j) * (n + 1) + k];
+}
+
+// Cells in text order: inside a row (and inside a group of two letters) the column of no
+// letter comes first. Positions number the cells in that order.
+struct scan_order {
+  int n;
+  bool three;
+  int64_t row;  // positions per row
+  int64_t total;
+
+  explicit scan_order(const dic_handler* h)
+      : n(h->letters), three(three_letters(h)), row(three ? int64_t{n + 1} * (n + 1) : n + 1),
+        total(row * n) {}
+  int column(int x) const { return x == n ? 0 : x + 1; }
+  int letter(int c) const { return c == 0 ? n : c - 1; }
+  int64_t position(int i, int j, int k) const {
+    if (!three) return i * row + column(j);
+    return i * row + int64_t{column(j)} * (n + 1) + column(k);
+  }
+  void cell(int64_t p, int* i, int* j, int* k) const {
+    *i = static_cast<int>(p / row);
+    const int64_t rest = p % row;
+    if (!three) {
+      *j = letter(static_cast<int>(rest));
+      *k = n;
+      return;
+    }
+    *j = letter(static_cast<int>(rest / (n + 1)));
+    *k = letter(static_cast<int>(rest % (n + 1)));
+  }
+};
+
+// The first non-empty cell from position from on whose offset lies beyond offset, or the
+// end of the articles.
+int32_t block_end(const dic_handler* h, const scan_order& order, int64_t from, int32_t offset) {
+  for (int64_t p = from; p < order.total; ++p) {
+    int i, j, k;
+    order.cell(p, &i, &j, &k);
+    const int32_t v = GetDataXFile(h, i, j, k);
+    if (v > offset) return v;
+  }
+  return h->index_offset;
+}
+
+int32_t length_to(int32_t end, int32_t offset) { return end > offset ? end - offset : 0; }
+
+// The whole group of two letters (i, j) of a depth-3 index, from offset on.
+int32_t group_length(const dic_handler* h, int i, int j, int32_t offset) {
+  const scan_order order(h);
+  const int64_t from = i * order.row + int64_t{order.column(j) + 1} * (order.n + 1);
+  return length_to(block_end(h, order, from, offset), offset);
+}
+
+// The language test of a key letter, by the headword language.
+bool passes(const dic_handler* h, unsigned char c) {
+  switch (h->lang_pair[0]) {
+    case 'E':
+      return c >= 'a' && c <= 'z';
+    case 'R':
+      return isruoemlower(c) != 0;
+    case 'F':
+    case 'D':
+      return isoemlower(c) != 0;
+    default:
+      return true;
+  }
+}
+
+bool neutral(unsigned char c) { return zq_dict_is_valid_char(c) != 0; }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+int16_t number_or_none(const dic_handler* h, unsigned char c) {
+  if (c == 0 || neutral(c)) return h->letters;
+  const int16_t v = Index0(c, h->lang_pair, h->letters);
+  return v > h->letters ? h->letters : v;
+}
+
+// Window reading ------------------------------------------------------------------------
+
+void restore_cut(dic_handler* h) {
+  if (h->cut != nullptr) *h->cut = '\n';
+  h->cut = nullptr;
+}
+
+void drop_line(dic_handler* h) {
+  h->line = nullptr;
+  h->cursor = nullptr;
+}
+
+void read_failed(dic_handler* h) {
+  dic_errno = kDicErrFile;
+  if (h->owns_text) {
+    std::free(h->text);
+    h->text = nullptr;
+    h->owns_text = 0;
+  }
+  drop_line(h);
+}
+
+// Reads the next part of the block behind carry bytes already at the front of the window.
+// The read never passes the window: it takes the window size minus the carry.
+int32_t fill_window(dic_handler* h, int32_t carry) {
+  int32_t want = h->window - carry;
+  if (want > h->remaining) want = h->remaining;
+  if (want < 0) want = 0;
+  if (!read_exact(h->fd, h->text + carry, want)) {
+    read_failed(h);
+    return -1;
+  }
+  h->remaining -= want;
+  h->text[carry + want] = '\0';
+  h->text[carry + want + 1] = '\0';
+  h->text[h->window] = '\0';
+  h->text[h->window + 1] = '\0';
+  return want;
+}
+
+char* take_line(dic_handler* h);
+
+// The current line filled the whole window and goes on in the file: it has been given out
+// cut; the rest of it is skipped up to its "\n".
+char* skip_long_line(dic_handler* h) {
+  while (h->remaining > 0) {
+    const int32_t got = fill_window(h, 0);
+    if (got < 0) return nullptr;
+    auto* nl = static_cast<char*>(std::memchr(h->text, '\n', static_cast<std::size_t>(got)));
+    if (nl == nullptr) continue;
+    h->cursor = nl + 1;
+    h->line = h->cursor;
+    if (*h->cursor == '\n') break;
+    return take_line(h);
+  }
+  drop_line(h);
+  return nullptr;
+}
+
+// Moves the unfinished line from src to the front and fills the rest of the window.
+char* refill(dic_handler* h, char* src) {
+  const std::size_t carry = std::strlen(src);
+  if (carry >= static_cast<std::size_t>(h->window)) return skip_long_line(h);
+  std::memmove(h->text, src, carry);
+  const int32_t got = fill_window(h, static_cast<int32_t>(carry));
+  if (got < 0) return nullptr;
+  auto* nl = static_cast<char*>(std::memchr(h->text + carry, '\n', static_cast<std::size_t>(got)));
+  if (nl != nullptr) {
+    *nl = '\0';
+    h->cursor = nl + 1;
+  } else {
+    h->cursor = nullptr;
+  }
+  h->line = h->text;
+  if (*h->line == '\0') {
+    drop_line(h);
+    return nullptr;
+  }
+  return h->line;
+}
+
+// Takes the line that begins at the cursor.
+char* take_line(dic_handler* h) {
+  char* nl = std::strchr(h->cursor, '\n');
+  if (nl != nullptr) {
+    *nl = '\0';
+    if (h->whole) h->cut = nl;
+    h->line = h->cursor;
+    h->cursor = nl + 1;
+    return h->line;
+  }
+  if (!h->whole && h->remaining > 0) return refill(h, h->cursor);
+  if (*h->cursor == '\0') {
+    drop_line(h);
+    return nullptr;
+  }
+  h->line = h->cursor;
+  h->cursor = nullptr;
+  return h->line;
+}
+
+char* find_in_whole_text(dic_handler* h, const char* word, const std::string& key) {
+  char* start = h->text + 1;
+  if (word != nullptr) {
+    char* p = std::strstr(h->text, key.c_str());
+    if (p == nullptr) return nullptr;
+    start = p + 1;
+  }
+  h->cursor = start;
+  h->line = start;
+  return take_line(h);
+}
+
+char* find_in_window(dic_handler* h, const char* word, std::string_view key, int32_t start,
+                     int32_t length) {
+  if (!seek_to(h->fd, start)) {
+    dic_errno = kDicErrFile;
+    return nullptr;
+  }
+  h->remaining = length;
+  int32_t carry = 0;
+  while (h->remaining > 0) {
+    const int32_t got = fill_window(h, carry);
+    if (got < 0) return nullptr;
+    const int32_t filled = carry + got;
+    if (word == nullptr) {
+      h->cursor = h->text + 1;
+      h->line = h->cursor;
+      return take_line(h);
+    }
+    const std::string_view data(h->text, static_cast<std::size_t>(filled));
+    const std::size_t at = data.find(key);
+    if (at != std::string_view::npos) {
+      h->cursor = h->text + at + 1;
+      h->line = h->cursor;
+      return take_line(h);
+    }
+    carry = 0;
+    if (filled == h->window && h->remaining > 0) {
+      // A line split between two windows is searched whole; a window that is one line
+      // from its start has been searched already and is dropped, so every read moves on.
+      const std::size_t last = data.rfind('\n');
+      if (last != std::string_view::npos && last > 0) {
+        carry = filled - static_cast<int32_t>(last);
+        std::memmove(h->text, h->text + last, static_cast<std::size_t>(carry));
+      }
+    }
+  }
+  return nullptr;
+}
+
+void close_fd(dic_handler* h) {
+  if (h->fd >= 0) ::close(h->fd);
+  h->fd = -1;
+}
+
+unsigned char letter_shown(const dic_handler* h, int x) {
+  const int n = h->letters;
+  if (x < 0 || x >= n) return ' ';
+  if (n == 26) return static_cast<unsigned char>('a' + x);
+  if (n == 32) return ru_oem_index_abc(x);
+  return lat_oem_index_abc(x);
+}
+
+}  // namespace
+
+// Header -------------------------------------------------------------------------------
+
+void dic_header_decode(const uint8_t* bytes, dic_header* hdr) {
+  std::memcpy(hdr->banner, bytes + DIC_AT(banner), sizeof hdr->banner);
+  std::memcpy(hdr->code, bytes + DIC_AT(code), sizeof hdr->code);
+  std::memcpy(hdr->lang_pair, bytes + DIC_AT(lang_pair), sizeof hdr->lang_pair);
+  std::memcpy(hdr->dic_class, bytes + DIC_AT(dic_class), sizeof hdr->dic_class);
+  std::memcpy(hdr->title, bytes + DIC_AT(title), sizeof hdr->title);
+  hdr->access[0] = get_u32(bytes + DIC_AT(access));
+  hdr->access[1] = get_u32(bytes + DIC_AT(access) + 4);
+  hdr->props = bytes[DIC_AT(props)];
+  hdr->version = get_u16(bytes + DIC_AT(version));
+  hdr->depth = static_cast<int16_t>(get_u16(bytes + DIC_AT(depth)));
+  hdr->letters = static_cast<int16_t>(get_u16(bytes + DIC_AT(letters)));
+  hdr->index_offset = get_i32(bytes + DIC_AT(index_offset));
+  hdr->text_offset = get_i32(bytes + DIC_AT(text_offset));
+  hdr->file_size = get_u32(bytes + DIC_AT(file_size));
+  hdr->time = get_i32(bytes + DIC_AT(time));
+  hdr->articles = get_i32(bytes + DIC_AT(articles));
+  hdr->checksum = get_u16(bytes + DIC_AT(checksum));
+}
+
+void dic_header_encode(const dic_header* hdr, uint8_t* bytes) {
+  std::memcpy(bytes + DIC_AT(banner), hdr->banner, sizeof hdr->banner);
+  std::memcpy(bytes + DIC_AT(code), hdr->code, sizeof hdr->code);
+  std::memcpy(bytes + DIC_AT(lang_pair), hdr->lang_pair, sizeof hdr->lang_pair);
+  std::memcpy(bytes + DIC_AT(dic_class), hdr->dic_class, sizeof hdr->dic_class);
+  std::memcpy(bytes + DIC_AT(title), hdr->title, sizeof hdr->title);
+  put_u32(bytes + DIC_AT(access), hdr->access[0]);
+  put_u32(bytes + DIC_AT(access) + 4, hdr->access[1]);
+  bytes[DIC_AT(props)] = hdr->props;
+  put_u16(bytes + DIC_AT(version), hdr->version);
+  put_u16(bytes + DIC_AT(depth), static_cast<uint16_t>(hdr->depth));
+  put_u16(bytes + DIC_AT(letters), static_cast<uint16_t>(hdr->letters));
+  put_u32(bytes + DIC_AT(index_offset), static_cast<uint32_t>(hdr->index_offset));
+  put_u32(bytes + DIC_AT(text_offset), static_cast<uint32_t>(hdr->text_offset));
+  put_u32(bytes + DIC_AT(file_size), hdr->file_size);
+  put_u32(bytes + DIC_AT(time), static_cast<uint32_t>(hdr->time));
+  put_u32(bytes + DIC_AT(articles), static_cast<uint32_t>(hdr->articles));
+  put_u16(bytes + DIC_AT(checksum), hdr->checksum);
+}
+
+uint16_t zq_dict_set_csd(const dic_header* hdr) {
+  uint8_t bytes[kDicHeaderSize];
+  dic_header_encode(hdr, bytes);
+  return byte_sum(bytes);
+}
+
+int16_t zq_dict_chk_csd(const dic_header* hdr) {
+  return zq_dict_set_csd(hdr) == hdr->checksum ? 1 : 0;
+}
+
+int16_t dic_open_file_header(const char* path, dic_header* hdr, int32_t* time) {
+  dic_errno = 0;
+  const int fd = open_read_only(path);
+  if (fd < 0) return dic_errno = kDicErrFile;
+  if (hdr == nullptr) {
+    ::close(fd);
+    return 0;
+  }
+  uint8_t bytes[kDicHeaderSize];
+  const bool read_whole = read_exact(fd, bytes, kDicHeaderSize);
+  platform::file_status st{};
+  const bool have_status = platform::stat_descriptor(fd, &st);
+  const int64_t size = have_status ? st.size : size_of(fd);
+  ::close(fd);
+  if (!read_whole) return dic_errno = kDicErrHeader;
+  dic_header_decode(bytes, hdr);
+  if (!header_sound(*hdr, size) ||
+      std::memcmp(hdr->banner, dic_banner, kDicBannerLength + 1) != 0) {
+    return dic_errno = kDicErrHeader;
+  }
+  if (time != nullptr) *time = have_status ? static_cast<int32_t>(st.modified) : hdr->time;
+  return 0;
+}
+
+void SetDicPw(uint32_t*, const char*) {}
+
+int16_t zq_word_set_dic_properties(const char* path, const char* title, const char* code,
+                                   int16_t props, const char* access) {
+  dic_header hdr{};
+  const int16_t status = dic_open_file_header(path, &hdr, nullptr);
+  if (status != 0) return status;
+  // The header rewriter is the one place a dictionary is opened for writing.
+  int fd;
+  do {
+    fd = ::open(path, O_RDWR | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return dic_errno = kDicErrFile;
+  if (props != 0) hdr.props = static_cast<uint8_t>(props & 0xFF);
+  if (title != nullptr) {
+    copy_field(hdr.title, sizeof hdr.title - 1, title);
+    hdr.title[sizeof hdr.title - 1] = '\0';
+  }
+  if (code != nullptr) copy_field(hdr.code, sizeof hdr.code, code);
+  if (access != nullptr) SetDicPw(hdr.access, access);
+  uint8_t bytes[kDicHeaderSize];
+  dic_header_encode(&hdr, bytes);
+  ssize_t written;
+  do {
+    written = ::pwrite(fd, bytes, kDicHeaderSize, 0);
+  } while (written < 0 && errno == EINTR);
+  ::close(fd);
+  if (written != kDicHeaderSize) return dic_errno = kDicErrFile;
+  return 0;
+}
+
+int16_t zq_dict_dic_errno() { return dic_errno; }
+int16_t zq_dict_errno() { return static_cast<int16_t>(errno & 0xFFFF); }
+
+// Character tests ------------------------------------------------------------------------
+
+int16_t zq_dict_is_valid_char1(int ch) { return is_digit(static_cast<unsigned char>(ch)) ? 1 : 0; }
+
+int16_t zq_dict_is_valid_char(int ch) {
+  const unsigned char c = static_cast<unsigned char>(ch);
+  if (c == 0) return 0;
+  static constexpr std::string_view neutral_set = " \"#$%&'()+,-./:;<=>@[]~";
+  return (neutral_set.find(static_cast<char>(c)) != std::string_view::npos || is_digit(c)) ? 1 : 0;
+}
+
+int16_t zq_dict_is_valid_en_word_begin(const char* p) {
+  if (p == nullptr) return 0;
+  const unsigned char c = static_cast<unsigned char>(p[0]);
+  return (isoemalpha(c) || is_digit(c)) ? 1 : 0;
+}
+
+int16_t zq_dict_is_valid_ru_word_begin(const char* p) {
+  if (p == nullptr) return 0;
+  const unsigned char c = static_cast<unsigned char>(p[0]);
+  return (isruoemalpha(c) || is_digit(c)) ? 1 : 0;
+}
+
+int16_t IsValidLetterForIndex1(int ch) {
+  const unsigned char c = static_cast<unsigned char>(ch);
+  return (!neutral(c) && c != '*') ? 1 : 0;
+}
+
+int16_t IsValidWordBegin(const char* p) {
+  if (p == nullptr) return 0;
+  const unsigned char c0 = static_cast<unsigned char>(p[0]);
+  if (!(isoemlower(c0) || isruoemlower(c0) || is_digit(c0))) return 0;
+  const unsigned char c1 = static_cast<unsigned char>(p[1]);
+  return (isoemlower(c1) || isruoemlower(c1) || neutral(c1) || c1 == '*') ? 1 : 0;
+}
+
+const char* dic_path_name(const char* path) {
+  if (path == nullptr) return nullptr;
+  const char* name = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (*p == '/' || *p == '\\') name = p + 1;
+  }
+  return name;
+}
+
+// Index arithmetic ------------------------------------------------------------------------
+
+int16_t Index0(int ch, const char*, int16_t n) {
+  const unsigned char c = static_cast<unsigned char>(ch);
+  if (n == 32) return ru_oem_abc_index(c);
+  if (n == 26) return (c >= 'a' && c <= 'z') ? static_cast<int16_t>(c - 'a') : int16_t{26};
+  return lat_oem_abc_index(c);
+}
+
+int16_t Index1(int ch, const char* pair, int16_t n) {
+  const unsigned char c = static_cast<unsigned char>(ch);
+  if (c == 0 || neutral(c) || c == '*') return n;
+  return Index0(c, pair, n);
+}
+
+int32_t dic_index_cells(int16_t letters, int16_t depth) {
+  if (!known_alphabet(letters)) return -1;
+  const int32_t side = letters + 1;
+  return depth == 3 ? letters * side * side : letters * side;
+}
+
+int32_t GetDataX2(const dic_handler* h, int i, int j) {
+  if (h == nullptr || !known_alphabet(h->letters)) return -1;
+  return checked_offset(h, raw_cell(h->index, h->letters, false, i, j, 0));
+}
+
+int32_t GetDataX3(const dic_handler* h, int i, int j, int k) {
+  if (h == nullptr || !known_alphabet(h->letters)) return -1;
+  return checked_offset(h, raw_cell(h->index, h->letters, true, i, j, k));
+}
+
+int32_t GetDataXFile(const dic_handler* h, int i, int j, int k) {
+  if (h == nullptr) return -1;
+  return three_letters(h) ? GetDataX3(h, i, j, k) : GetDataX2(h, i, j);
+}
+
+int32_t GetDataX2Mem(const dic_handler* h, int i, int j) {
+  if (h == nullptr || !known_alphabet(h->letters) || h->mem_index == nullptr) return 0;
+  return raw_cell(h->mem_index, h->letters, false, i, j, 0);
+}
+
+int32_t GetDataX3Mem(const dic_handler* h, int i, int j, int k) {
+  if (h == nullptr || !known_alphabet(h->letters) || h->mem_index == nullptr) return 0;
+  return raw_cell(h->mem_index, h->letters, true, i, j, k);
+}
+
+int32_t GetDataXMem(const dic_handler* h, int i, int j, int k) {
+  if (h == nullptr) return 0;
+  return three_letters(h) ? GetDataX3Mem(h, i, j, k) : GetDataX2Mem(h, i, j);
+}
+
+namespace {
+
+void set_mem_cell(dic_handler* h, bool three, int i, int j, int k, int32_t v) {
+  if (h == nullptr || h->mem_index == nullptr) return;
+  const int n = (h->letters == 26 || h->letters == 32) ? h->letters : 43;
+  if (i < 0 || i >= n || j < 0 || j > n) return;
+  if (!three) {
+    h->mem_index[i * (n + 1) + j] = v;
+    return;
+  }
+  if (k < 0 || k > n) return;
+  h->mem_index[(i * (n + 1) + j) * (n + 1) + k] = v;
+}
+
+}  // namespace
+
+void SetDataX2Mem(dic_handler* h, int i, int j, int32_t v) { set_mem_cell(h, false, i, j, 0, v); }
+
+void SetDataX3Mem(dic_handler* h, int i, int j, int k, int32_t v) {
+  set_mem_cell(h, true, i, j, k, v);
+}
+
+void SetDataXMem(dic_handler* h, int i, int j, int k, int32_t v) {
+  if (h == nullptr) return;
+  set_mem_cell(h, three_letters(h), i, j, k, v);
+}
+
+int32_t LetterOffsetX(const dic_handler* h, int ch) {
+  if (h == nullptr || h->letter_tab == nullptr) return -1;
+  const int16_t x = Index0(ch, h->lang_pair, h->letters);
+  if (x < 0 || x >= h->letters) return -1;
+  return checked_offset(h, h->letter_tab[x].offset);
+}
+
+int32_t LetterNumberX(const dic_handler* h, int ch) {
+  if (h == nullptr) return -1;
+  if (static_cast<unsigned char>(ch) == 0) return h->articles;
+  if (h->letter_tab == nullptr) return -1;
+  const int16_t x = Index0(ch, h->lang_pair, h->letters);
+  if (x < 0 || x >= h->letters) return -1;
+  return h->letter_tab[x].count;
+}
+
+void dic_key_cell(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j,
+                  int16_t* k) {
+  const int16_t n = h->letters;
+  *i = is_digit(key[0]) ? n : number_or_none(h, key[0]);
+  *j = number_or_none(h, key[1]);
+  *k = three_letters(h) ? number_or_none(h, key[2]) : n;
+}
+
+int32_t OffsetX(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j,
+                int16_t* k) {
+  if (h == nullptr || key == nullptr || !known_alphabet(h->letters)) return -1;
+  const int16_t n = h->letters;
+  int16_t ii, jj, kk;
+  dic_key_cell(h, key, &ii, &jj, &kk);
+  if (ii >= n) {
+    ii = -1;
+    for (int16_t r = 0; r < n; ++r) {
+      if (GetDataXFile(h, r, n, n) != -1) {
+        ii = r;
+        break;
+      }
+    }
+    if (ii < 0) return -1;
+  }
+  if (i != nullptr) *i = ii;
+  if (j != nullptr) *j = jj;
+  if (k != nullptr) *k = kk;
+  return GetDataXFile(h, ii, jj, kk);
+}
+
+int32_t ArtLenX(const dic_handler* h, int i, int j, int k, int32_t offset) {
+  if (h == nullptr || !known_alphabet(h->letters)) return 0;
+  const int n = h->letters;
+  const scan_order order(h);
+  if (i < 0 || i >= n || j < 0 || j > n) return 0;
+  if (!order.three) k = n;
+  if (k < 0 || k > n) return 0;
+  // The row-start cell of a three-letter index stands for the whole row.
+  const int64_t from =
+      (order.three && j == n && k == n) ? (i + 1) * order.row : order.position(i, j, k);
+  return length_to(block_end(h, order, from, offset), offset);
+}
+
+int16_t dic_key_letters(const dic_handler* h, const char* word, unsigned char* key) {
+  key[0] = key[1] = key[2] = 0;
+  if (h == nullptr || word == nullptr) return 0;
+  const auto w0 = static_cast<unsigned char>(word[0]);
+  if (w0 == 0) return 0;
+  if (passes(h, w0)) {
+    key[0] = w0;
+  } else if (!is_digit(w0)) {
+    return 0;
+  }
+  const auto w1 = static_cast<unsigned char>(word[1]);
+  if (w1 != 0 && passes(h, w1)) {
+    key[1] = w1;
+  } else if (!(w1 == 0 || w1 == '*' || neutral(w1))) {
+    return 0;
+  }
+  if (three_letters(h)) {
+    const auto w2 = w1 == 0 ? 0 : static_cast<unsigned char>(word[2]);
+    if (w1 != 0 && w2 != 0 && w1 != '*' && w2 != '*' && passes(h, w2)) {
+      key[2] = w2;
+    } else if (!(w1 == 0 || w2 == 0 || w1 == '*' || w2 == '*' || neutral(w2))) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int16_t PrintAllOffsets(const dic_handler* h, int16_t to_stdout, FILE* file) {
+  if (h == nullptr) return 0;
+  FILE* out = (to_stdout != 0 || file == nullptr) ? stdout : file;
+  const int n = h->letters;
+  if (!known_alphabet(n)) return static_cast<int16_t>(n);
+  if (h->letter_tab != nullptr) {
+    for (int x = 0; x < n; ++x) {
+      const int32_t off = checked_offset(h, h->letter_tab[x].offset);
+      if (off == -1) continue;
+      std::fprintf(out, "OffsetLetter %c %-7" PRId32 "  N %-7" PRId32 "\n", letter_shown(h, x),
+                   off, h->letter_tab[x].count);
+    }
+  }
+  const scan_order order(h);
+  for (int64_t p = 0; p < order.total; ++p) {
+    int i, j, k;
+    order.cell(p, &i, &j, &k);
+    const bool row_cell = j == n && k == n;
+    const int32_t off = GetDataXFile(h, i, j, k);
+    if (off == -1 && !row_cell) continue;
+    const int32_t len = off == -1 ? 0 : ArtLenX(h, i, j, k, off);
+    std::fprintf(out, "*%-7" PRId32 " '%c%c%c' %-7" PRId32 "\n", off, letter_shown(h, i),
+                 letter_shown(h, j), letter_shown(h, k), len);
+  }
+  return static_cast<int16_t>(n);
+}
+
+// Opening and closing --------------------------------------------------------------------
+
+dic_handler* dicopen_fail(dic_handler* h, int16_t err) {
+  if (h != nullptr) {
+    close_fd(h);
+    std::free(h->index);
+    std::free(h->mem_index);
+    std::free(h->letter_tab);
+    std::free(h->path);
+    std::free(h);
+  }
+  dic_errno = err;
+  return nullptr;
+}
+
+dic_handler* dicopen(const char* path, int16_t mode) {
+  errno = 0;
+  dic_errno = 0;
+  auto* h = static_cast<dic_handler*>(std::calloc(1, sizeof(dic_handler)));
+  if (h == nullptr) {
+    dic_errno = kDicErrMemory;
+    return nullptr;
+  }
+  h->fd = open_read_only(path);
+  if (h->fd < 0) return dicopen_fail(h, kDicErrFile);
+
+  platform::file_status st{};
+  const bool have_status = platform::stat_descriptor(h->fd, &st);
+  const int64_t size = have_status ? st.size : size_of(h->fd);
+  uint8_t bytes[kDicHeaderSize];
+  if (!seek_to(h->fd, 0) || !read_exact(h->fd, bytes, kDicHeaderSize)) {
+    return dicopen_fail(h, kDicErrHeader);
+  }
+  dic_header hdr{};
+  dic_header_decode(bytes, &hdr);
+  if (!header_sound(hdr, size)) return dicopen_fail(h, kDicErrHeader);
+  // A text that starts beyond its end would have a negative length.
+  if (hdr.text_offset < 0 || hdr.text_offset > hdr.index_offset) {
+    return dicopen_fail(h, kDicErrHeader);
+  }
+  if (have_status) {
+    h->ctime = static_cast<int32_t>(st.changed);
+    h->mtime = static_cast<int32_t>(st.modified);
+  }
+  if (mode == 6) {
+    const auto body = static_cast<uint32_t>(hdr.index_offset - kDicHeaderSize);
+    mode = body < kDicWholeTextLimit ? 1 : 2;
+  }
+
+  h->path = strdup(path);
+  if (h->path == nullptr) return dicopen_fail(h, kDicErrMemory);
+  h->props = hdr.props;
+  h->version = hdr.version;
+  h->access[0] = hdr.access[0];
+  h->access[1] = hdr.access[1];
+  std::memcpy(h->lang_pair, hdr.lang_pair, 4);
+  h->lang_pair[4] = '\0';
+  h->dic_class[0] = hdr.dic_class[0];
+  h->dic_class[1] = '\0';
+  h->depth = hdr.depth;
+  h->letters = hdr.letters;
+  h->index_offset = hdr.index_offset;
+  h->articles = hdr.articles;
+  h->text_offset = hdr.text_offset;
+
+  const int32_t cells = dic_index_cells(h->letters, h->depth);
+  if (cells < 0) return dicopen_fail(h, kDicErrHeader);
+  const int64_t index_bytes = int64_t{cells} * 4;
+  auto* raw = static_cast<uint8_t*>(std::malloc(static_cast<std::size_t>(index_bytes) + 4));
+  if (raw == nullptr) return dicopen_fail(h, kDicErrMemory);
+  h->index = reinterpret_cast<int32_t*>(raw);
+  if (!seek_to(h->fd, h->index_offset) || !read_exact(h->fd, raw, index_bytes)) {
+    return dicopen_fail(h, kDicErrHeader);
+  }
+  // Decoded in place: cell c is read from bytes 4c..4c+3 before they are overwritten.
+  for (int32_t c = 0; c < cells; ++c) h->index[c] = get_i32(raw + 4 * c);
+
+  if (h->version > kDicVersionWithLetterTable) {
+    const std::size_t table_bytes = static_cast<std::size_t>(h->letters) * kLetterEntrySize;
+    auto* table = static_cast<uint8_t*>(std::malloc(table_bytes));
+    if (table != nullptr && read_exact(h->fd, table, static_cast<int64_t>(table_bytes))) {
+      h->letter_tab = static_cast<letter_entry*>(std::malloc(h->letters * sizeof(letter_entry)));
+      if (h->letter_tab != nullptr) {
+        for (int x = 0; x < h->letters; ++x) {
+          h->letter_tab[x].offset = get_i32(table + kLetterEntrySize * x);
+          h->letter_tab[x].count = get_i32(table + kLetterEntrySize * x + 4);
+        }
+      }
+    }
+    std::free(table);
+  }
+
+  h->window = kDicWindow;
+  if (mode == 1) {
+    const int32_t length = h->index_offset - h->text_offset;
+    char* text = static_cast<uint32_t>(length) < kDicWholeTextLimit
+                     ? static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 2))
+                     : nullptr;
+    if (text != nullptr) {
+      if (!seek_to(h->fd, h->text_offset) || !read_exact(h->fd, text, length)) {
+        std::free(text);
+        return dicopen_fail(h, kDicErrHeader);
+      }
+      close_fd(h);
+      text[length] = '\0';
+      text[length + 1] = '\0';
+      h->text = text;
+      h->owns_text = 1;
+      h->whole = 1;
+      // The whole text is searched instead; the pointer is cleared so it is freed once.
+      std::free(h->index);
+      h->index = nullptr;
+    } else {
+      mode = 0;
+    }
+  }
+  if (mode != 1 && !seek_to(h->fd, h->text_offset)) return dicopen_fail(h, kDicErrHeader);
+  h->mode = static_cast<uint8_t>(mode);
+  return h;
+}
+
+dic_handler* dicopensys(dic_system* sys, const char* path, int16_t mode) {
+  if (sys == nullptr) return nullptr;
+  dic_handler* h = dicopen(path, mode);
+  if (h != nullptr && !h->whole && sys->share != 0 && sys->shared_buf != nullptr) {
+    h->text = sys->shared_buf;
+    h->owns_text = 0;
+  }
+  return h;
+}
+
+int16_t dicclose(dic_handler* h) {
+  if (h == nullptr) return 0;
+  dic_errno = 0;
+  close_fd(h);
+  std::free(h->index);
+  std::free(h->letter_tab);
+  std::free(h->path);
+  if (h->owns_text) std::free(h->text);
+  std::free(h);
+  return 0;
+}
+
+// Search and walk -------------------------------------------------------------------------
+
+char* dicfind(dic_handler* h, const char* word, int16_t mode) {
+  if (h == nullptr) return nullptr;
+  restore_cut(h);
+  drop_line(h);
+  unsigned char key_letters[3] = {0, 0, 0};
+  if (word != nullptr && dic_key_letters(h, word, key_letters) == 0) return nullptr;
+
+  int32_t start = h->text_offset;
+  int32_t length = 0;
+  if (!h->whole) {
+    int16_t i = 0, j = 0, k = 0;
+    if (word != nullptr) {
+      start = OffsetX(h, key_letters, &i, &j, &k);
+      if (start < 0) return nullptr;
+    }
+    if (word == nullptr || mode == -1) {
+      length = h->index_offset - start;
+    } else if (mode == 2 && three_letters(h) && key_letters[2] == 0 && j < h->letters) {
+      length = group_length(h, i, j, start);
+    } else {
+      length = ArtLenX(h, i, j, k, start);
+    }
+    // Every checked block has bytes; an empty text has nothing to read.
+    if (length <= 0) return nullptr;
+    if (h->text == nullptr) {
+      h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
+      if (h->text == nullptr) {
+        dic_errno = kDicErrMemory;
+        return nullptr;
+      }
+      h->owns_text = 1;
+    }
+    h->whole = 0;
+  }
+  dic_errno = 0;
+
+  std::string key = "\n";
+  if (word != nullptr) {
+    key.append(word, strnlen(word, kDicKeyWordLimit));
+    if (mode == 0) key += '*';
+  }
+  if (h->whole) return find_in_whole_text(h, word, key);
+  return find_in_window(h, word, key, start, length);
+}
+
+char* dicnext(dic_handler* h) {
+  dic_errno = 0;
+  if (h == nullptr || h->line == nullptr) return nullptr;
+  if (h->cursor != nullptr && *h->cursor == '\n') return nullptr;
+  if (h->whole) restore_cut(h);
+  if (h->cursor != nullptr) return take_line(h);
+  if (!h->whole && h->remaining > 0) return refill(h, h->line);
+  drop_line(h);
+  return nullptr;
+}
+
+}  // namespace pexora

@@ -1,0 +1,104 @@
+// The application's dictionary lists: the default list, loading with priorities and
+// reports, refilling a list from a queue, renumbering, and the word-list look-up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/application.h"
+#include "app/dictionary_lists.h"
+#include "kernel/dictionary_builder.h"
+#include "kernel/dictionary_file.h"
+#include "kernel/dictionary_system.h"
+#include "kernel/registry.h"
+#include "tests/e2e/run_program.h"
+
+namespace pexora {
+namespace {
+
+using testing_support::temp_dir;
+
+class DictionaryLists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    build("basedeen.dic", "DEEN", "C", {"haus*Nhouse"});
+    build("baseen.dig", "ENDE", "G", {"house*Nhouse"});
+    setenv("ZQLIB", (dir.path() + "/").c_str(), 1);
+    zq_data_init(2);
+    ASSERT_GE(engine.Open(2, 0, 0, 0, 0, 0, 0), 0);
+    unsetenv("ZQLIB");
+  }
+  void TearDown() override {
+    engine.Shutdown();
+    zq_data_free();
+  }
+  void build(const char* name, const char* pair, const char* cls, std::vector<std::string> lines) {
+    dic_build_options options;
+    options.lang_pair = pair;
+    options.dic_class = cls;
+    std::size_t bad = 0;
+    ASSERT_EQ(dic_build_file(dir.file(name).c_str(), std::move(lines), options, &bad), 0);
+  }
+
+  temp_dir dir;
+  char program[8] = "pexora";
+  char* args[2] = {program, nullptr};
+  CEngine engine{1, args};
+};
+
+TEST_F(DictionaryLists, DefaultListLoadsBothDictionariesInOrder) {
+  dic_system* sys = engine.dic_system;
+  ASSERT_NE(current_dic_list, nullptr);
+  EXPECT_EQ(std::string(current_dic_list[0].name), dir.path() + "/basedeen.dic");
+  EXPECT_EQ(current_dic_list[0].kind, 0);
+  EXPECT_EQ(std::string(current_dic_list[1].name), dir.path() + "/baseen.dig");
+  EXPECT_EQ(current_dic_list[1].kind, 1);
+  EXPECT_EQ(current_dic_list[2].name, nullptr);
+  ASSERT_NE(sys->que1.head, nullptr);
+  ASSERT_NE(sys->que3.head, nullptr);
+  EXPECT_EQ(sys->que1.head->prio, 1);
+  EXPECT_EQ(sys->que3.head->prio, 2);
+  EXPECT_NE(dic_find(sys, &sys->que1, "haus", 0), nullptr);
+}
+
+TEST_F(DictionaryLists, ListsReportFilesThatDoNotLoad) {
+  dic_list_entry* list = dictionary_lists[1];
+  build("extra.dic", "DEEN", "C", {"baum*Ntree"});
+  // A name with a separator is taken as it is; a plain name is looked for in the library.
+  engine.SetDictionaryEntry(0, list, "extra.dic");
+  std::free(list[1].name);
+  list[1].name = strdup("/no/such/place/gone.dic");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(engine.LoadDictionaryList(list, 1), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nDictionary /no/such/place/gone.dic Not Loaded\n");
+  EXPECT_NE(dic_find(engine.dic_system, &engine.dic_system->que1, "baum", 0), nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(engine.LoadDictionaryList(list, 0), 0);  // no report asked
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  engine.RenumberDictionaries();
+  std::vector<int> numbers;
+  for (que_node* n = engine.dic_system->que1.head; n != nullptr; n = n->next) numbers.push_back(n->prio);
+  for (que_node* n = engine.dic_system->que3.head; n != nullptr; n = n->next) numbers.push_back(n->prio);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+
+  dic_list_entry* filled = dictionary_lists[2];
+  EXPECT_EQ(engine.FillDictionaryList(0, filled, 1), 2);
+  EXPECT_EQ(std::string(filled[0].name), dir.path() + "/basedeen.dic");
+  EXPECT_EQ(filled[2].name, nullptr);
+}
+
+TEST_F(DictionaryLists, WordListLookUpIsByWholeEntry) {
+  EXPECT_EQ(engine.IsInWordList("NATO"), 0);
+  engine.GetWordListBuffer()->Add("NATO");
+  EXPECT_EQ(engine.IsInWordList("NATO"), 1);
+  EXPECT_EQ(engine.IsInWordList("NAT"), 0);
+  EXPECT_EQ(engine.IsInWordList(""), 0);
+  char text[] = "\r\nUNO\r\n";
+  engine.SetWordListText(text);
+  EXPECT_EQ(engine.IsInWordList("UNO"), 1);
+  EXPECT_EQ(engine.IsInWordList("NATO"), 0);
+}
+
+}  // namespace
+}  // namespace pexora
