@@ -141,6 +141,7 @@ class CEngine {
   bool EndsWithoutBlank(const char* text, const char* t) const;
   bool IsAbbreviation(const char* text, const char* t) const;
   int16_t DoOptionLine(const char* text);
+  int16_t MaxLines() const;
 
   // Tokeniser: the text of one sentence (or, with kind '=', one line for the bullet
   // check) into word records appended to queue; the result is the number of words.

@@ -1,23 +1,410 @@
-// The sentence pipeline between the input loops and the engine.
+// The sentence pipeline between the input loops and the engine: control lines and
+// untranslated blocks, line items buffered until a sentence ends or a paragraph ends,
+// sentence ends found in the buffered text, and each sentence translated and written.
+#include <cstring>
+#include <string>
+
 #include "app/application.h"
+#include "engine/de_en_engine.h"
+#include "kernel/charset.h"
+#include "kernel/translit.h"
+#include "kernel/word_record.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
-// Lines go back out unchanged until sentences are split and translated.
-int16_t CEngine::ProcessLine(char* line, int16_t /*length*/, int16_t /*mode*/) {
-  PutText(line);
-  return 2;
+namespace {
+
+bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+unsigned char byte(char c) { return static_cast<unsigned char>(c); }
+
+// True when text begins with a non-empty marker; rest receives the text after it.
+bool starts_with_marker(const char* text, const char* marker, const char** rest) {
+  std::size_t n = std::strlen(marker);
+  if (n == 0 || std::strncmp(text, marker, n) != 0) return false;
+  *rest = text + n;
+  return true;
+}
+
+// Copies text into a buffer of size bytes, cut to fit.
+void copy_cut(char* out, std::size_t size, const char* text, std::size_t length) {
+  if (length >= size) length = size - 1;
+  std::memmove(out, text, length);
+  out[length] = '\0';
+}
+
+void copy_cut(char* out, std::size_t size, const char* text) { copy_cut(out, size, text, std::strlen(text)); }
+
+bool equal_nocase(const char* a, std::size_t n, const char* b) {
+  if (std::strlen(b) != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    char x = a[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (x != b[i]) return false;
+  }
+  return true;
+}
+
+constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft"};
+constexpr const char* kTerminators = ".?!:;";
+
+}  // namespace
+
+// The item slots in use: the settings keep max_lines within 5 to 25.
+int16_t CEngine::MaxLines() const {
+  int16_t n = settings.max_lines;
+  if (n < 1) n = 1;
+  if (n > kMaxLinesLimit) n = kMaxLinesLimit;
+  return n;
 }
 
 void CEngine::ResetPipeline() {
+  std::size_t slot = line_slot_size();
+  // Every item, the extra one included, gets its slot, so that a later change of
+  // max_lines finds them all in place.
+  for (int i = 0; items && item_store && i <= kMaxLinesLimit; ++i) {
+    items[i].indent = 0;
+    items[i].text_start = 0;
+    items[i].length = 0;
+    items[i].last_seq = 0;
+    items[i].text = item_store.get() + static_cast<std::size_t>(i) * slot;
+    items[i].text[0] = '\0';
+  }
   item_count = 0;
   flushed_count = 0;
   rest_pending = 0;
+  if (rest_buffer) rest_buffer[0] = '\0';
+  if (rest_prefix) rest_prefix[0] = '\0';
+  if (terminator) std::strcpy(terminator.get(), "\n");
   in_block = 0;
   span_open = 0;
+  line_marked = 0;
+  span_xliterate = 0;
   block_xliterate = settings.la_flag;
+  settings.line_per_sentence = 0;
+  AllocLabelTables(0);
+  pre_markup[0] = '\0';
 }
 
-int16_t CEngine::JoinSentence(int16_t /*mode*/, int16_t /*count*/, char /*kind*/) { return 2; }
+int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
+  const char* rest = nullptr;
+  const char* begin_marker = settings.nt_begin_marker;
+  const char* end_marker = settings.nt_end_marker;
+  if (starts_with_marker(line, begin_marker, &rest)) {
+    if (is_line_end(rest[0]) || (rest[0] == '=' && is_line_end(rest[1]))) {
+      in_block = 1;
+      span_open = 1;
+      if (rest[0] == '=') block_xliterate = 1;
+      return 0;
+    }
+    if (rest[0] == '\\' && (rest[1] == 'n' || rest[1] == 'N') && is_line_end(rest[2])) {
+      settings.line_per_sentence = 1;
+      return 0;
+    }
+    if (rest[0] == '\\' && rest[1] == '.' && is_line_end(rest[2])) {
+      settings.line_per_sentence = 0;
+      return 0;
+    }
+    if (rest[0] == '/' || rest[0] == '-') {
+      DoOptionLine(rest);
+      return 0;
+    }
+  }
+  if (starts_with_marker(line, end_marker, &rest) && is_line_end(rest[0])) {
+    block_xliterate = span_xliterate = in_block = span_open = 0;
+    return 0;
+  }
+  if (in_block != 0) {
+    if (block_xliterate != 0) {
+      // A transliterated line grows ("x" becomes "ks"): it is cut to the output buffer.
+      std::string spelled(std::strlen(line) * 4 + 8, '\0');
+      xliterate(spelled.data(), line, 1);
+      copy_cut(output_buffer.get(), kLineBufferSize, spelled.c_str());
+      PutText(output_buffer.get());
+    } else {
+      PutText(line);
+    }
+    return 2;
+  }
+
+  int16_t rc = CheckBullet(length, line);
+  int16_t r = 2;
+  bool flush = rc != 0 || item_count >= MaxLines() || settings.line_per_sentence != 0;
+  if (!flush && rest_pending == 0 && mode != 1 && item_count > 0) {
+    const line_item& last = items[item_count - 1];
+    flush = length > 2 * last.length || (settings.ew_width != 0 && last.last_seq <= settings.ew_width);
+  }
+  if (flush) {
+    if (item_count > 0) {
+      flushed_count = item_count;
+      r = JoinSentence(mode, item_count, '\n');
+      WriteSentence(0, "\n", item_count);
+      if (rc != -1) {
+        items[0].indent = items[item_count].indent;
+        items[0].text_start = items[item_count].text_start;
+      }
+      item_count = 0;
+      rest_pending = 0;
+    }
+    if (rc == -1) {
+      PutText(line);
+      return r;
+    }
+    if (settings.line_per_sentence != 0) {
+      std::size_t n = std::strlen(line);
+      bool full_stop = n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.';
+      std::strcpy(terminator.get(), full_stop ? ".\n" : "\n");
+      if (full_stop) line[n - 2] = '\0';
+      copy_cut(items[0].text, line_slot_size(), line);
+      items[0].length = static_cast<int16_t>(std::strlen(items[0].text));
+      item_count = flushed_count = 1;
+      r = JoinSentence(mode, 1, '\n');
+      WriteSentence(1, terminator.get(), 1);
+      if (terminator[0] == '.') PutText("\n");
+      item_count = 0;
+      return r;
+    }
+  }
+  line_item& item = items[item_count];
+  copy_cut(item.text, line_slot_size(), line);
+  item.length = static_cast<int16_t>(std::strlen(item.text));
+  return SplitSentences(line, mode, r);
+}
+
+int16_t CEngine::CheckBullet(int16_t length, const char* line) {
+  line_item& item = items[item_count <= kMaxLinesLimit ? item_count : kMaxLinesLimit];
+  if (is_line_end(line[0])) return -1;
+  const char* first = lexer.First(line, nullptr);
+  if (first == nullptr) {
+    item.indent = item.text_start = 0;
+    return -1;
+  }
+  item.indent = item.text_start = static_cast<int16_t>(first - line);
+  line_marked = 0;
+  if (length > 80) return 0;
+  int16_t words = Tokenize(line, &line_queue, '=');
+  item.last_seq = line_queue.head != nullptr ? line_queue.tail->seq : 0;
+  int16_t result = -1;
+  if (words != 0 || line_marked != 0) {
+    if (settings.mode_letter == 'S' || settings.mode_letter == 'M') {
+      result = 0;
+    } else {
+      result = ParseBullets(&line_queue, &item.text_start);
+    }
+  }
+  clrtrans(&line_queue);
+  return result;
+}
+
+int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
+  char* term = terminator.get();
+  for (;;) {
+    line_item& item = items[item_count];
+    char* text = item.text + item.text_start;
+    char* p = FindSentenceEnd(text, term);
+    split_pos = p;
+    if (p == nullptr) {
+      item_count += 1;
+      return result;
+    }
+    std::size_t term_length = std::strlen(term);
+    const char* after = p + (term_length > 0 ? term_length : 1);
+    if (after > p + std::strlen(p)) after = p + std::strlen(p);
+    copy_cut(rest_buffer.get(), line_slot_size(), after);
+    *p = '\0';
+    std::size_t indent = static_cast<std::size_t>(item.indent);
+    copy_cut(prefix_buffer.get(), kLineBufferSize, item.text, std::min(indent, std::strlen(item.text)));
+
+    flushed_count = static_cast<int16_t>(item_count + 1);
+    result = JoinSentence(mode, static_cast<int16_t>(item_count + 1), term[0]);
+    WriteSentence(1, term, static_cast<int16_t>(item_count + 1));
+    item_count = 0;
+
+    const char* rest = rest_buffer.get();
+    const char* after_marker = nullptr;
+    const char* first = lexer.First(rest, nullptr);
+    if (rest[0] == '\0' || is_line_end(rest[0]) || first == nullptr ||
+        (starts_with_marker(rest, settings.nt_end_marker, &after_marker) && is_line_end(after_marker[0]))) {
+      rest_pending = 0;
+      return result;
+    }
+    items[0].indent = items[0].text_start = static_cast<int16_t>(first - rest);
+    copy_cut(items[0].text, line_slot_size(), rest);
+    items[0].length = static_cast<int16_t>(std::strlen(items[0].text));
+    // The indentation of the split line is kept for layout keeping, cut to its buffer.
+    copy_cut(rest_prefix.get(), kSmallBufferSize, prefix_buffer.get());
+    rest_pending = 1;
+  }
+}
+
+int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
+  // The joined sentence is cut to the sentence buffer.
+  char* out = sentence_buffer.get();
+  std::size_t n = 0;
+  constexpr std::size_t room = kLineBufferSize - 1;
+  for (int16_t i = 0; i < count && i <= kMaxLinesLimit; ++i) {
+    const char* text = items[i].text;
+    if (text == nullptr) continue;
+    if (i == 0) text += std::min<std::size_t>(static_cast<std::size_t>(items[0].text_start), std::strlen(text));
+    std::size_t length = std::strlen(text);
+    if (length > room - n) length = room - n;
+    std::memcpy(out + n, text, length);
+    n += length;
+  }
+  out[n] = '\0';
+  if (n < 2) {
+    std::memcpy(output_buffer.get(), out, n + 1);
+    return 2;
+  }
+  int16_t result = TranslateSentence(out, &sentence_queue, kind, mode);
+  int64_t now = platform::now();
+  settings.translate_time += static_cast<double>(now - settings.mark_time);
+  settings.mark_time = static_cast<int32_t>(now);
+  return result;
+}
+
+int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode) {
+  enque_dlm(queue, '*', '*');
+  int16_t words = Tokenize(text, queue, kind);
+  if (enque_dlm(queue, '*', '*') == nullptr && queue->head != nullptr) {
+    auto* last = static_cast<in_word*>(queue->tail);
+    last->cat = '*';
+    last->dlm_attr = '*';
+    last->kind = 'D';
+  }
+  if (words > 0) {
+    settings.word_count += words;
+    AllocLabelTables(1);
+    if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
+  }
+  output_buffer[0] = '\0';
+  BuildOutput(queue, output_buffer.get(), mode);
+  settings.sentence_count += 1;
+  if (marked != 0) settings.marked_sentence_count += 1;
+  clrtrans(queue);
+  return 2;
+}
+
+int16_t CEngine::ParseBullets(QUE* queue, int16_t* position) {
+  return engine_object != nullptr ? engine_object->ParseBullets(queue, position) : 0;
+}
+
+char* CEngine::FindSentenceEnd(char* text, char* term) {
+  char* s = text;
+  for (;;) {
+    char* t = std::strpbrk(s, kTerminators);
+    if (settings.blank_run != 0 && settings.blank_run_text[0] != '\0') {
+      char* b = std::strstr(s, settings.blank_run_text);
+      if (b != nullptr && (t == nullptr || b < t)) {
+        copy_cut(term, kSmallBufferSize, settings.blank_run_text);
+        return b;
+      }
+    }
+    if (t == nullptr) return nullptr;
+    char c = t[0];
+    char next = t[1];
+    std::string ending(1, c);
+    if (c == '.' || c == '?' || c == '!') {
+      if (next == '\0' || is_white(next)) {
+        if (c == '.' && (NoSentenceStart(t + 1) || IsAbbreviation(text, t))) {
+          s = t + 1;
+          continue;
+        }
+        if (next == '\r') {
+          ending += '\r';
+          if (t[2] == '\n') ending += '\n';
+        } else if (next == '\n') {
+          ending += '\n';
+        }
+      } else if ((next == ')' || next == ']' || next == '.' || IsSourceQmark(byte(next)) ||
+                  IsSourceApostrophe(byte(next))) &&
+                 (t[2] == '\0' || is_line_end(t[2]) || t[2] == ')' || t[2] == ']' || t[2] == '.' ||
+                  StartsSentence(t + 2))) {
+        ending += next;
+        const char* after = t + 2;
+        if (after[0] == '\r') {
+          ending += '\r';
+          if (after[1] == '\n') ending += '\n';
+        } else if (after[0] == '\n') {
+          ending += '\n';
+        } else if (after[0] == ')' || after[0] == ']' || after[0] == '.') {
+          ending += after[0];
+          if (after[1] == '\r') {
+            ending += '\r';
+            if (after[2] == '\n') ending += '\n';
+          } else if (after[1] == '\n') {
+            ending += '\n';
+          }
+        }
+      } else if (!EndsWithoutBlank(text, t)) {
+        s = t + 1;
+        continue;
+      }
+    } else if (c == ':' || c == ';') {
+      if (next == '\r') {
+        ending += '\r';
+        if (t[2] == '\n') ending += '\n';
+      } else if (next == '\n') {
+        ending += '\n';
+      } else if (next == '\0') {
+      } else if (!(c == ';' && is_white(next))) {
+        s = t + 1;
+        continue;
+      }
+    }
+    copy_cut(term, kSmallBufferSize, ending.c_str());
+    return t;
+  }
+}
+
+namespace {
+const char* skip_white(const char* s) {
+  while (*s != '\0' && is_white(*s)) ++s;
+  return s;
+}
+}  // namespace
+
+bool CEngine::StartsSentence(const char* s) const {
+  s = skip_white(s);
+  unsigned char c = byte(*s);
+  if (c == 0) return false;
+  return IsSourceUpper(c) != 0 || IsTargetUpper(c) != 0 || c == '(' || c == '[' || IsSourceQmark(c) != 0 ||
+         IsSourceApostrophe(c) != 0 || is_digit(static_cast<char>(c));
+}
+
+bool CEngine::NoSentenceStart(const char* s) const {
+  return *skip_white(s) != '\0' && !StartsSentence(s);
+}
+
+bool CEngine::EndsWithoutBlank(const char* text, const char* t) const {
+  if (t == text) return false;
+  unsigned char after = byte(t[1]);
+  if (is_digit(static_cast<char>(after)) || after < 0x20 || after == 0x7F || IsSourceApostrophe(after) != 0) {
+    return false;
+  }
+  if (!StartsSentence(t + 1)) return false;
+  unsigned char before = byte(t[-1]);
+  if (is_digit(static_cast<char>(before)) || is_white(static_cast<char>(before)) || IsSourceUpper(before) != 0) {
+    return false;
+  }
+  return true;
+}
+
+bool CEngine::IsAbbreviation(const char* text, const char* t) const {
+  if (t == text || IsSourceAlpha(byte(t[-1])) == 0) return false;
+  const char* start = t;
+  while (start > text && (IsSourceAlpha(byte(start[-1])) != 0 || start[-1] == '.')) --start;
+  if (start > text && !is_white(start[-1])) return false;
+  std::size_t n = static_cast<std::size_t>(t - start);
+  for (const char* abbreviation : kAbbreviations) {
+    if (equal_nocase(start, n, abbreviation)) return true;
+  }
+  return false;
+}
+
+// Option lines inside the text arrive with the command-line interpreter.
+int16_t CEngine::DoOptionLine(const char* /*text*/) { return 0; }
 
 }  // namespace pexora

@@ -2,6 +2,7 @@
 // output and input files, and the exit codes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/e2e/run_program.h"
@@ -46,9 +47,13 @@ std::string masked(std::string text) {
   return text;
 }
 
-std::string statistics(int lines, int chars) {
+// The statistics line of a run in which no word was found (an empty dictionary).
+std::string statistics(int lines, int chars, int words = 0) {
+  char payable[16];
+  std::snprintf(payable, sizeof payable, "%-8.2f", words * 0.1f);
   return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) +
-         " Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    \n\n";
+         " Words: " + std::to_string(words) + " Found: 0 " + (words != 0 ? "(0  %) " : "") +
+         "Time 0:00:00 Charge per Word: .10 Amount Payable: " + payable + "\n\n";
 }
 
 TEST(RunEndToEnd, EmptyInputShowsBannerAndStatistics) {
@@ -62,10 +67,11 @@ TEST(RunEndToEnd, EmptyInputShowsBannerAndStatistics) {
 TEST(RunEndToEnd, LinesComeBackThroughTheOutputChannel) {
   temp_dir dir;
   // Trailing blanks fold into the newline; a CR LF line end becomes one newline; a last
-  // line without a newline keeps its last character.
+  // line without a newline keeps its last character. The lines after the question make
+  // one sentence, written at the end of input.
   program_run run = run_program(kProgram, {}, "What is a town?\nsecond   \nthird\r\nlast", dir.path());
   EXPECT_EQ(run.exit_code, 0);
-  std::string expected_tail = "What is a town?\nsecond\nthird\nlast" + statistics(4, 33);
+  std::string expected_tail = "What is a town?\nsecond third last\n" + statistics(4, 33, 7);
   ASSERT_GE(run.out.size(), expected_tail.size());
   EXPECT_EQ(run.out.substr(run.out.size() - expected_tail.size()), expected_tail);
 }
@@ -75,8 +81,9 @@ TEST(RunEndToEnd, LongStandardInputLineArrivesInPieces) {
   std::string line(3000, 'x');
   program_run run = run_program(kProgram, {}, line + "\n", dir.path());
   EXPECT_EQ(run.exit_code, 0);
-  // 2,048 characters, then the remaining 952 and the newline.
-  EXPECT_NE(run.out.find(line + "\n" + statistics(2, 3001)), std::string::npos);
+  // 2,048 characters, then the remaining 952 and the newline: two lines. The word is kept
+  // verbatim, cut at 79 characters.
+  EXPECT_NE(run.out.find("\n" + std::string(79, 'x') + "\n" + statistics(2, 3001)), std::string::npos) << run.out;
 }
 
 TEST(RunEndToEnd, OutputFileTakesBannerTextAndStatistics) {
@@ -86,7 +93,7 @@ TEST(RunEndToEnd, OutputFileTakesBannerTextAndStatistics) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "");
   std::string written = dir.read("out.txt");
-  EXPECT_EQ(masked(written), banner("IN.TXT OUT.TXT") + "one\ntwo three\nfour\n" + statistics(3, 19));
+  EXPECT_EQ(masked(written), banner("IN.TXT OUT.TXT") + "one\ntwo three four\n" + statistics(3, 19, 4));
 }
 
 TEST(RunEndToEnd, OutputNameRedirectionMarksSelectAppendOrWrite) {
@@ -130,8 +137,9 @@ TEST(RunEndToEnd, LongFileLineGoesOnAsAFurtherLine) {
   dir.write("in.txt", std::string(3000, 'y') + "\n");
   program_run run = run_program(kProgram, {"in.txt"}, "", dir.path());
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_NE(run.out.find(std::string(2046, 'y') + "\n" + std::string(954, 'y') + "\n" + statistics(2, 3002)),
-            std::string::npos);
+  // 2,046 characters and a newline, then the remaining 954: two lines, joined into one
+  // sentence that is cut to the 2,048-character sentence buffer.
+  EXPECT_NE(run.out.find(statistics(2, 3002, 1)), std::string::npos) << run.out;
 }
 
 }  // namespace

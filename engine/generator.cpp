@@ -1,0 +1,39 @@
+// The generator base and the English generator: binding and the per-sentence driver.
+#include "engine/generator.h"
+
+#include <cstring>
+
+#include "app/application.h"
+
+namespace pexora {
+
+CGener::CGener(const char* code)
+    : engine(nullptr), settings(nullptr), dic_system(nullptr), opened(0), que(nullptr), lang{}, mode(0) {
+  if (code != nullptr) std::strncpy(lang, code, sizeof(lang) - 1);
+}
+
+CGener::~CGener() = default;
+
+int16_t CGener::OpenGener(CEngine* app) {
+  if (opened != 0) CloseGener();
+  if (app != nullptr) {
+    engine = app;
+    settings = app->settings_ptr;
+    dic_system = app->dic_system;
+    que = &app->sentence_queue;
+    opened = 1;
+  }
+  return opened;
+}
+
+void CGener::CloseGener() { opened = 0; }
+
+// Chooses no translation: every word keeps the text it came with.
+void CGener::Generate(int16_t generate_mode) { mode = generate_mode; }
+
+// Builds no target forms and keeps every record as it is.
+void CGener::Finish() {}
+
+CEnGener::CEnGener() : CGener("EN") {}
+
+}  // namespace pexora

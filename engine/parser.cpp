@@ -1,0 +1,320 @@
+// The parser frame: binding, the word arrays and their rebuilding, the pass driver, the
+// category hooks of the English parsers and the ungrouping of a queue.
+#include "engine/parser.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/application.h"
+#include "kernel/word_record.h"
+
+namespace pexora {
+
+namespace {
+
+// The characters at which the pattern matcher ends the run of plain characters after a gap.
+constexpr char kPatternDelimiters[] = "`~<[!";
+
+bool is_bracket(unsigned char c) { return c == '[' || c == ']'; }
+
+}  // namespace
+
+CParser::CParser(const char* parser_name)
+    : engine(nullptr),
+      settings(nullptr),
+      dic_system(nullptr),
+      opened(0),
+      que(nullptr),
+      words{},
+      words_b{},
+      dirty(0),
+      name{},
+      lexer(),
+      count(0),
+      count_b(0),
+      cats(nullptr),
+      cats_b(nullptr),
+      kind(0),
+      mode(0) {
+  if (parser_name != nullptr) std::strncpy(name, parser_name, sizeof(name) - 1);
+  lexer.SetPic(kPatternDelimiters);
+}
+
+// The owner closes the parser first; strings still held are released all the same.
+CParser::~CParser() {
+  std::free(cats);
+  std::free(cats_b);
+}
+
+int16_t CParser::OpenParser(CEngine* app) {
+  // A failed open leaves a category string allocated with the parser closed; it is
+  // released here rather than lost.
+  if (opened != 0 || cats != nullptr || cats_b != nullptr) CloseParser();
+  if (app == nullptr) return 1;
+  engine = app;
+  dic_system = app->dic_system;
+  settings = app->settings_ptr;
+  // Views of an earlier run must not survive into this one.
+  std::memset(words, 0, sizeof(words));
+  std::memset(words_b, 0, sizeof(words_b));
+  count = 0;
+  count_b = 0;
+  cats = static_cast<unsigned char*>(std::calloc(kCategoryStringSize, 1));
+  if (cats == nullptr) return 0;
+  cats_b = static_cast<unsigned char*>(std::calloc(kCategoryStringSize, 1));
+  if (cats_b == nullptr) return 0;
+  que = &app->sentence_queue;
+  opened = 1;
+  return 1;
+}
+
+void CParser::CloseParser() {
+  std::free(cats);
+  cats = nullptr;
+  std::free(cats_b);
+  cats_b = nullptr;
+  opened = 0;
+}
+
+void CParser::Parse(int16_t sentence_kind, int16_t parse_mode) {
+  kind = sentence_kind;
+  mode = parse_mode;
+  if (ApplyPreRules() != 1) return;
+  ApplyRulesA();
+  ApplyModelPatterns();
+  ApplyRulesB();
+}
+
+int16_t CParser::ApplyPreRules() { return 0; }
+int16_t CParser::ApplyQuestionRules() { return 0; }
+int16_t CParser::ApplyRulesA() { return 0; }
+int16_t CParser::ApplyRulesB() { return 0; }
+int16_t CParser::ApplyModelPatterns() { return 0; }
+int16_t CParser::Hook7() { return 0; }
+int16_t CParser::Hook8() { return 0; }
+int16_t CParser::Hook9(uint32_t, uint32_t) { return 1; }
+void CParser::Hook10() {}
+
+void CParser::EscapeBracketCategories() {
+  if (cats == nullptr) return;
+  // The boundary entries are never touched; a null entry ends the view early.
+  for (int i = 1; i < count - 1 && words[i] != nullptr; ++i) {
+    const unsigned char c = words[i]->cat;
+    if (is_bracket(c) || c == '<' || c == '>') {
+      words[i]->cat = kEscapedCategory;
+      cats[i] = kEscapedCategory;
+    }
+  }
+}
+
+void CParser::PostGenerate() {}
+
+// Views the line and knows no list mark, so no line begins a list item.
+int16_t CParser::ParseBullets(QUE* q, int16_t*) {
+  BuildArray(q, words, cats);
+  return 0;
+}
+
+int16_t CParser::GroupPhrasesB() { return GroupPhrases(que, words_b, cats_b); }
+
+int16_t CParser::GroupPhrases(QUE* q, in_word** arr, unsigned char* cs) {
+  count_b = BuildArray(q, arr, cs);
+  return count_b;
+}
+
+int16_t CParser::FillArrayB() { return FillArray(que, words_b, cats_b); }
+
+int16_t CParser::FillArray(QUE* q, in_word** arr, unsigned char* cs) {
+  count_b = BuildArray(q, arr, cs);
+  return count_b;
+}
+
+int16_t CParser::GroupPhrases2B() { return GroupPhrases2(que, words_b, cats_b); }
+
+int16_t CParser::GroupPhrases2(QUE* q, in_word** arr, unsigned char* cs) {
+  count_b = BuildArray(q, arr, cs);
+  return count_b;
+}
+
+void CParser::UngroupQueue() { ungroup_queue(que); }
+
+void CParser::Ungroup(QUE* q) { ungroup_queue(q); }
+
+void CParser::SetGapCategory(int16_t i, const char* t) { SetCategory(i, t); }
+
+void CParser::BeforeSetCategory(int16_t, const char*) {}
+
+void CParser::SetCategory(int16_t i, const char* t) {
+  if (i < 0 || i >= kWordArraySize || words[i] == nullptr || t == nullptr) return;
+  in_word* w = words[i];
+  const auto y = static_cast<unsigned char>(t[0]);
+  if (w->seg_cat == 0) w->scat = w->cat;
+  w->cat = y;
+  if (w->seg_cat != 0) {
+    w->scat = w->seg_cat;
+    w->seg_cat = y;
+  }
+}
+
+void CParser::NormalizeCategory(in_word*) {}
+
+int16_t CParser::BuildArray(QUE* q, in_word** arr, unsigned char* cs) {
+  int16_t n = 0;
+  if (arr != nullptr && cs != nullptr) {
+    // The kernel's view builder drops the blank records with their group members and
+    // keeps the queue's head and tail; each kept record is then normalised as it enters.
+    n = copysynw(q, arr, cs);
+    for (int16_t i = 0; i < n; ++i) {
+      NormalizeCategory(arr[i]);
+      cs[i] = arr[i]->cat;
+    }
+    // Nothing of an earlier, longer view may stay behind the end of this one: readers
+    // of "the entry after" find a null there, at the latest at entry 512.
+    for (int i = n; i < kViewSize; ++i) {
+      arr[i] = nullptr;
+      cs[i] = '\0';
+    }
+  }
+  count = n;
+  dirty = 0;
+  return n;
+}
+
+int16_t CParser::Rebuild() { return BuildArray(que, words, cats); }
+
+int16_t CParser::ChangeWordsB(int16_t i, int16_t j, int16_t n) {
+  if (cats_b == nullptr) return 0;
+  return n == 1 ? change_wrd(que, words_b, cats_b, i, j) : change_seg(que, words_b, cats_b, i, j, n);
+}
+
+int16_t CParser::ChangeWordsA(int16_t i, int16_t j, int16_t n) {
+  if (cats == nullptr) return 0;
+  return n == 1 ? change_wrd(que, words, cats, i, j) : change_seg(que, words, cats, i, j, n);
+}
+
+int16_t CParser::InsertWordA(in_word* w, int16_t i) {
+  if (cats == nullptr) return 0;
+  return insert_wrd(que, words, cats, w, i);
+}
+
+int16_t CParser::InsertWordB(in_word* w, int16_t i) {
+  if (cats_b == nullptr) return 0;
+  return insert_wrd(que, words_b, cats_b, w, i);
+}
+
+int16_t CParser::MoveSegmentB(int16_t from, int16_t to, int16_t n) {
+  if (cats_b == nullptr) return 0;
+  return move_seg(que, words_b, cats_b, to, from, n);
+}
+
+int16_t CParser::MoveSegmentA(int16_t from, int16_t to, int16_t n) {
+  if (cats == nullptr) return 0;
+  return move_seg(que, words, cats, to, from, n);
+}
+
+int16_t CParser::MoveSegmentB2(int16_t from, int16_t to, int16_t n) { return MoveSegmentB(from, to, n); }
+
+int16_t CParser::MoveSegmentA2(int16_t from, int16_t to, int16_t n) { return MoveSegmentA(from, to, n); }
+
+// ---- CEnParser ----
+
+CEnParser::CEnParser() : CParser(nullptr) {}
+
+void CEnParser::EscapeBracketCategories() {
+  if (cats == nullptr) return;
+  for (int i = 1; i < count - 1 && words[i] != nullptr; ++i) {
+    in_word* w = words[i];
+    if (is_bracket(w->cat)) {
+      w->cat = kEscapedCategory;
+      cats[i] = kEscapedCategory;
+    }
+    if (w->cat == '?' && w->src[0] == '_') {
+      w->cat = '_';
+      cats[i] = '_';
+    }
+  }
+}
+
+void CEnParser::SetGapCategory(int16_t i, const char* t) {
+  if (i < 0 || i >= kWordArraySize || words[i] == nullptr || t == nullptr) return;
+  in_word* w = words[i];
+  const auto y = static_cast<unsigned char>(t[0]);
+  if (w->seg_cat == 0) {
+    if (y == 'V' && w->scat == 'z') w->number = 0;
+    w->scat = w->cat;
+  }
+  w->cat = y;
+  if (w->seg_cat != 0) {
+    if (y == 'V' && w->seg_cat == 'Z') w->number = 0;
+    w->scat = w->seg_cat;
+    w->seg_cat = y;
+  }
+}
+
+void CEnParser::BeforeSetCategory(int16_t i, const char* t) {
+  if (t == nullptr || t[0] != 'V') return;
+  if (i < 0 || i >= kWordArraySize || words[i] == nullptr) return;
+  in_word* w = words[i];
+  if (w->scat == 'u' && (w->egram.govern & (1u << 16)) == 0) w->tense = 0;
+  if (w->scat == 'z') w->number = 0;
+}
+
+void CEnParser::NormalizeCategory(in_word* w) {
+  if (w == nullptr) return;
+  if (w->cat == 'N' && (w->scat == 'Z' || w->scat == 'z')) {
+    w->egram.feat4 &= ~(1u << 30);
+    w->egram.govern &= ~(1u << 19);
+    w->egram.feat7 &= ~((1u << 6) | (1u << 12));
+    w->egram.paradigm &= ~(1u << 31);
+  }
+  if ((w->cat == 'G' || w->cat == 'E') && (w->scat == 'Z' || w->scat == 'V')) w->scat = w->cat;
+  if (w->cat == 'V' && w->scat == 'u') w->scat = 'V';
+  if (w->cat != w->seg_cat && (w->cat == 'V' || w->cat == 'S')) w->seg_cat = w->cat;
+}
+
+// ---- CEnQuestionParser ----
+
+CEnQuestionParser::CEnQuestionParser() = default;
+
+// Applies no pre-rule and lets the later passes run.
+int16_t CEnQuestionParser::ApplyPreRules() { return 1; }
+
+// Applies no rule of the first pass.
+int16_t CEnQuestionParser::ApplyRulesA() { return 1; }
+
+// Applies no rule of the last pass; the result is the rebuild flag as it stands.
+int16_t CEnQuestionParser::ApplyRulesB() { return dirty; }
+
+// Applies no dictionary model; the result is the rebuild flag as it stands.
+int16_t CEnQuestionParser::ApplyModelPatterns() { return dirty; }
+
+// Drops and moves no translation after generation.
+void CEnQuestionParser::PostGenerate() {}
+
+// ---- ungrouping ----
+
+void ungroup_queue(QUE* q) {
+  if (q == nullptr) return;
+  que_node* n = q->head;
+  while (n != nullptr) {
+    auto* w = static_cast<in_word*>(n);
+    que_node* after = n->next;
+    w->seg_kind = 0;
+    w->link_word = nullptr;
+    if (w->subque.head != nullptr) {
+      if (w->seg_cat != 0) w->cat = w->seg_cat;
+      que_node* first = w->subque.head;
+      que_node* last = first;
+      while (last->next != nullptr) last = last->next;
+      n->next = first;
+      last->next = after;
+      // A group at the end of the queue hands the tail to its last member.
+      if (after == nullptr) q->tail = last;
+      w->seg_cat = 0;
+      initque(&w->subque);
+    }
+    n = after;
+  }
+}
+
+}  // namespace pexora

@@ -1,0 +1,91 @@
+// The sentence pipeline: sentence ends, the tests around them, and the flush rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/application.h"
+
+namespace pexora {
+namespace {
+
+class SentenceEnds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.ClearSettings();
+    engine.SetDefaults();
+  }
+  // The text before the end and the terminator, or "-" when there is no end.
+  std::pair<std::string, std::string> end_of(const std::string& input) {
+    std::strcpy(text, input.c_str());
+    char* p = engine.FindSentenceEnd(text, terminator);
+    if (p == nullptr) return {"-", ""};
+    return {std::string(text, static_cast<std::size_t>(p - text)), terminator};
+  }
+  char program[8] = "pexora";
+  char* args[2] = {program, nullptr};
+  CEngine engine{1, args};
+  char text[kLineBufferSize] = {};
+  char terminator[kSmallBufferSize] = {};
+};
+
+TEST_F(SentenceEnds, ByTerminatorAndWhatFollows) {
+  const struct {
+    const char* input;
+    const char* before;
+    const char* terminator;
+  } cases[] = {
+      {"What is a town? Where is Paris?\n", "What is a town", "?"},
+      {"Where is Paris?\n", "Where is Paris", "?\n"},
+      {"Where is Paris?\r\n", "Where is Paris", "?\r\n"},
+      {"Stop!", "Stop", "!"},
+      {"Mr. Smith is here.\n", "Mr. Smith is here", ".\n"},
+      {"Dr. No and prof. X came.\n", "Dr. No and prof. X came", ".\n"},
+      {"It is big. it is red.\n", "It is big. it is red", ".\n"},
+      {"It is big. It is red.\n", "It is big", "."},
+      {"He said (it is so.) Then\n", "He said (it is so", ".)"},
+      {"He went.)\n", "He went", ".)\n"},
+      {"He went.) and\n", "-", ""},
+      {"end.The next\n", "end", "."},
+      {"U.S.A is far\n", "-", ""},
+      {"3.5 is a number\n", "-", ""},
+      {"Time: 10 o'clock\n", "-", ""},
+      {"Items:\n", "Items", ":\n"},
+      {"one; two\n", "one", ";"},
+      {"one;two\n", "-", ""},
+      {"no end here\n", "-", ""},
+  };
+  for (const auto& c : cases) {
+    auto [before, term] = end_of(c.input);
+    EXPECT_EQ(before, c.before) << c.input;
+    EXPECT_EQ(term, c.terminator) << c.input;
+  }
+}
+
+TEST_F(SentenceEnds, RunsOfBlanks) {
+  engine.SetBlankRun(3);
+  auto [before, term] = end_of("one two   three. Four\n");
+  EXPECT_EQ(before, "one two");
+  EXPECT_EQ(term, "   ");
+  engine.SetBlankRun(0);
+  EXPECT_EQ(end_of("one two   three. Four\n").first, "one two   three");
+}
+
+TEST_F(SentenceEnds, AbbreviationsAndStarts) {
+  const struct {
+    const char* text;
+    std::size_t dot;
+    bool abbreviation;
+  } cases[] = {{"Mr.", 2, true},   {"see mrs.", 7, true}, {"etc.", 3, false}, {"(Mr.", 3, false},
+               {"vs.", 2, true},   {"No.", 2, true},      {"x.", 1, false},  {".", 0, false}};
+  for (const auto& c : cases) EXPECT_EQ(engine.IsAbbreviation(c.text, c.text + c.dot), c.abbreviation) << c.text;
+  EXPECT_TRUE(engine.StartsSentence("  The"));
+  EXPECT_TRUE(engine.StartsSentence("(a"));
+  EXPECT_TRUE(engine.StartsSentence("7 days"));
+  EXPECT_FALSE(engine.StartsSentence(" the"));
+  EXPECT_TRUE(engine.NoSentenceStart(" the"));
+  EXPECT_FALSE(engine.NoSentenceStart("   "));
+}
+
+}  // namespace
+}  // namespace pexora

@@ -1,0 +1,88 @@
+// Text through the whole program: sentences split and joined across lines, control lines
+// and untranslated blocks, flushes, and the counts of the statistics line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/run_program.h"
+
+namespace pexora {
+namespace {
+
+using testing_support::program_run;
+using testing_support::run_program;
+using testing_support::temp_dir;
+
+const std::string kProgram = PEXORA_BINARY;
+
+// What the program wrote between the banner and the statistics line.
+std::string body(const std::string& out) {
+  std::size_t header = out.find("Enter\n");
+  std::size_t start = out.find('\n', header + 6) + 2;  // the header line and its empty line
+  std::size_t end = out.rfind("\n\nLines: ");
+  return header == std::string::npos || end == std::string::npos || end < start ? out : out.substr(start, end - start);
+}
+
+std::string statistics(const std::string& out) {
+  std::size_t start = out.rfind("Lines: ");
+  return start == std::string::npos ? "" : out.substr(start, out.find(" Time", start) - start);
+}
+
+TEST(PipelineEndToEnd, ParagraphOverSeveralLinesComesOutAsSentences) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {},
+                                "What is a town? Where is Paris?\n"
+                                "This is a   test of the\n"
+                                "pipeline, it goes on. And ends here.\n"
+                                "\n"
+                                "Mr. Smith is here.\n",
+                                dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(body(run.out),
+            "What is a town? Where is Paris?\n"
+            "This is a test of the pipeline, it goes on. And ends here.\n"
+            "\n"
+            "Mr. Smith is here.\n");
+  // Every word is unknown without its dictionary entry, so none is found.
+  EXPECT_EQ(statistics(run.out), "Lines: 5 Chars: 113 Words: 24 Found: 0 (0  %)");
+}
+
+TEST(PipelineEndToEnd, ControlLinesAndBlocks) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {},
+                                "{~\n"
+                                "  kept   as it is.\n"
+                                "~}\n"
+                                "{~=\n"
+                                "box\n"
+                                "~}\n"
+                                "{~-X\n"
+                                "{~\\n\n"
+                                "one line\n"
+                                "another line.\n"
+                                "{~\\.\n"
+                                "Back to normal.\n",
+                                dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  std::string text = body(run.out);
+  // Block lines pass unchanged, a transliterated block is spelled in Cyrillic letters, an
+  // option line is not translated, and each line is a sentence while the switch is on.
+  EXPECT_EQ(text.substr(0, 20), "  kept   as it is.\n\xA1");
+  EXPECT_EQ(text.find("{~"), std::string::npos);
+  EXPECT_NE(text.find("\none line\nanother line.\n\nBack to normal.\n"), std::string::npos) << text;
+}
+
+TEST(PipelineEndToEnd, LongLinesAndLongSentencesRunClean) {
+  temp_dir dir;
+  std::string many;
+  for (int i = 0; i < 700; ++i) many += "word ";
+  // Each line longer than 2,048 characters arrives as two lines.
+  program_run run = run_program(kProgram, {}, std::string(3000, 'x') + "\n" + many + "end.\n", dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(statistics(run.out).find("Lines: 4 "), std::string::npos) << statistics(run.out);
+}
+
+}  // namespace
+}  // namespace pexora
