@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/finder.h"
+#include "engine/de_finder.h"
 #include "engine/generator.h"
 #include "engine/parser.h"
 

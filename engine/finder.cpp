@@ -108,9 +108,6 @@ int16_t CFinder::FindWordsw(int16_t look_up_mode, QUE* queue) {
   return 1;
 }
 
-CDeFinder::CDeFinder() : CFinder("DE") {}
 
-// Opens the base finder and loads nothing of its own.
-int16_t CDeFinder::OpenFinder(CEngine* app) { return CFinder::OpenFinder(app); }
 
 }  // namespace pexora

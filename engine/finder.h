@@ -1,5 +1,5 @@
 // The dictionary look-up driver: the finder base that binds to the application object
-// and walks a sentence word by word, and the German-side finder of the engine object.
+// and walks a sentence word by word.
 #pragma once
 #include <cstdint>
 
@@ -41,10 +41,5 @@ class CFinder {
   int16_t mode;  // the mode of the current look-up call
 };
 
-class CDeFinder : public CFinder {
- public:
-  CDeFinder();
-  int16_t OpenFinder(CEngine* engine) override;
-};
 
 }  // namespace pexora
