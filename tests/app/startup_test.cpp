@@ -1,7 +1,6 @@
 // Start-up of the application object: the console decisions, the directories, the
 // statistics line and the text tables.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstdlib>
 #include <string>
@@ -12,6 +11,7 @@
 #include "kernel/dictionary_system.h"
 #include "kernel/registry.h"
 #include "platform/platform.h"
+#include "tests/support/code_pages.h"
 
 namespace pexora {
 namespace {
@@ -197,18 +197,7 @@ TEST(StartupStatistics, RussianLabels) {
   EXPECT_STREQ(line, "\x91\xE2\xE0\xAE\xAA: 0 \x91\xA8\xAC\xA2.: 0 \x91\xAB\xAE\xA2: 0 \x8D\xA0\xA9\xA4\xA5\xAD\xAE: 0 \n\n");
 }
 
-// Converts bytes of a code page to UTF-8 with the system's own converter.
-std::string to_utf8(const char* bytes, const char* code_page) {
-  iconv_t cd = iconv_open("UTF-8", code_page);
-  std::string in(bytes), out(in.size() * 4 + 4, '\0');
-  char* src = in.data();
-  char* dst = out.data();
-  size_t src_left = in.size(), dst_left = out.size();
-  iconv(cd, &src, &src_left, &dst, &dst_left);
-  iconv_close(cd);
-  out.resize(out.size() - dst_left);
-  return out;
-}
+using testing_support::to_utf8;
 
 TEST(StartupTables, RowCountsAndEscapedRows) {
   EXPECT_EQ(sizeof message_table / sizeof message_table[0], 54u);

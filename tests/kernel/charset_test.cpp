@@ -1,9 +1,9 @@
 // Character classes, case mappings, alphabets and code-page converters: tables checked
 // against the system's iconv, tests swept over all 256 byte values.
 #include "kernel/charset.h"
+#include "tests/support/code_pages.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <array>
 #include <cstring>
@@ -12,22 +12,7 @@
 namespace pexora {
 namespace {
 
-// One character from Unicode into a single-byte code page; -1 when it has no code there.
-int encode(const char* code_page, char32_t cp) {
-  iconv_t cd = iconv_open(code_page, "UTF-32LE");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return -2;
-  char in[4] = {static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF),
-                static_cast<char>((cp >> 16) & 0xFF), static_cast<char>((cp >> 24) & 0xFF)};
-  char out[8] = {};
-  char* ip = in;
-  char* op = out;
-  size_t il = sizeof in;
-  size_t ol = sizeof out;
-  const size_t r = iconv(cd, &ip, &il, &op, &ol);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1) || sizeof out - ol != 1) return -1;
-  return static_cast<unsigned char>(out[0]);
-}
+using testing_support::encode;
 
 // One byte of a code page as Unicode; 0 when it does not decode.
 char32_t decode(const char* code_page, unsigned char b) {

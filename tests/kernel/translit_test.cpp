@@ -3,32 +3,18 @@
 #include "kernel/translit.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "kernel/charset.h"
+#include "tests/support/code_pages.h"
 
 namespace pexora {
 namespace {
 
-int encode(const char* code_page, char32_t cp) {
-  iconv_t cd = iconv_open(code_page, "UTF-32LE");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return -2;
-  char in[4] = {static_cast<char>(cp & 0xFF), static_cast<char>((cp >> 8) & 0xFF),
-                static_cast<char>((cp >> 16) & 0xFF), static_cast<char>((cp >> 24) & 0xFF)};
-  char out[8] = {};
-  char* ip = in;
-  char* op = out;
-  size_t il = sizeof in;
-  size_t ol = sizeof out;
-  const size_t r = iconv(cd, &ip, &il, &op, &ol);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1) || sizeof out - ol != 1) return -1;
-  return static_cast<unsigned char>(out[0]);
-}
+using testing_support::encode;
 
 // Text in code page 866 from its Unicode letters.
 std::string oem(const std::u32string& text) {
