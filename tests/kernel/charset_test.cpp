@@ -12,23 +12,9 @@
 namespace pexora {
 namespace {
 
+using testing_support::decode;
 using testing_support::encode;
 
-// One byte of a code page as Unicode; 0 when it does not decode.
-char32_t decode(const char* code_page, unsigned char b) {
-  iconv_t cd = iconv_open("UTF-32LE", code_page);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return 0;
-  char in[1] = {static_cast<char>(b)};
-  unsigned char out[8] = {};
-  char* ip = in;
-  char* op = reinterpret_cast<char*>(out);
-  size_t il = 1;
-  size_t ol = sizeof out;
-  const size_t r = iconv(cd, &ip, &il, &op, &ol);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1) || sizeof out - ol != 4) return 0;
-  return out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<char32_t>(out[3]) << 24);
-}
 
 std::string oem_of(const std::u32string& text) {
   std::string s;
