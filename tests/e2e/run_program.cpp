@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "kernel/dictionary_builder.h"
+
 extern char** environ;
 
 namespace pexora::testing_support {
@@ -41,6 +43,20 @@ std::string read_file(const std::string& path) {
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+std::string make_library(const temp_dir& dir, const std::vector<std::string>& articles) {
+  dir.write("prefde.pre", read_file(std::string(PEXORA_SOURCE_DIR) + "/data/lib/prefde.pre"));
+  std::vector<std::string> lines = articles;
+  if (lines.empty()) lines.push_back("zzz*Nzzz");
+  std::size_t bad = 0;
+  dic_build_options main;
+  dic_build_file(dir.file("basedeen.dic").c_str(), lines, main, &bad);
+  dic_build_options grammar;
+  grammar.lang_pair = "ENDE";
+  grammar.dic_class = "G";
+  dic_build_file(dir.file("baseen.dig").c_str(), {"zzz*Nzzz"}, grammar, &bad);
+  return "ZQLIB=" + dir.path() + "/";
 }
 
 program_run run_program(const std::string& program, const std::vector<std::string>& args,

@@ -37,4 +37,9 @@ program_run run_program(const std::string& program, const std::vector<std::strin
 
 std::string read_file(const std::string& path);
 
+// Lays out a library of its own in dir: the prefix list the engine needs and the two
+// default dictionaries holding only the given articles (headword "*" body), so that a
+// test does not depend on the sample dictionary. Returns the "ZQLIB=" entry for it.
+std::string make_library(const temp_dir& dir, const std::vector<std::string>& articles = {});
+
 }  // namespace pexora::testing_support

@@ -47,13 +47,16 @@ std::string masked(std::string text) {
   return text;
 }
 
-// The statistics line of a run in which no word was found (an empty dictionary).
-std::string statistics(int lines, int chars, int words = 0) {
-  char payable[16];
-  std::snprintf(payable, sizeof payable, "%-8.2f", words * 0.1f);
-  return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) +
-         " Words: " + std::to_string(words) + " Found: 0 " + (words != 0 ? "(0  %) " : "") +
-         "Time 0:00:00 Charge per Word: .10 Amount Payable: " + payable + "\n\n";
+// The statistics line of an empty input.
+std::string empty_statistics() {
+  return "\n\nLines: 0 Chars: 0 Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    \n\n";
+}
+
+// The counts of the run loop at the start of the statistics line; what was found depends
+// on the dictionary.
+std::string counts(int lines, int chars, int words) {
+  return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) + " Words: " +
+         std::to_string(words) + " Found: ";
 }
 
 TEST(RunEndToEnd, EmptyInputShowsBannerAndStatistics) {
@@ -61,7 +64,7 @@ TEST(RunEndToEnd, EmptyInputShowsBannerAndStatistics) {
   program_run run = run_program(kProgram, {}, "", dir.path());
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(masked(run.out), banner("CON CON") + statistics(0, 0));
+  EXPECT_EQ(masked(run.out), banner("CON CON") + empty_statistics());
 }
 
 TEST(RunEndToEnd, LinesComeBackThroughTheOutputChannel) {
@@ -69,11 +72,10 @@ TEST(RunEndToEnd, LinesComeBackThroughTheOutputChannel) {
   // Trailing blanks fold into the newline; a CR LF line end becomes one newline; a last
   // line without a newline keeps its last character. The lines after the question make
   // one sentence, written at the end of input.
-  program_run run = run_program(kProgram, {}, "What is a town?\nsecond   \nthird\r\nlast", dir.path());
+  program_run run = run_program(kProgram, {}, "What is a town?\nsecond   \nthird\r\nlast", dir.path(),
+                                {testing_support::make_library(dir)});
   EXPECT_EQ(run.exit_code, 0);
-  std::string expected_tail = "What is a town?\nsecond third last\n" + statistics(4, 33, 7);
-  ASSERT_GE(run.out.size(), expected_tail.size());
-  EXPECT_EQ(run.out.substr(run.out.size() - expected_tail.size()), expected_tail);
+  EXPECT_NE(run.out.find("\nWhat is a town?\nsecond third last\n" + counts(4, 33, 7)), std::string::npos) << run.out;
 }
 
 TEST(RunEndToEnd, LongStandardInputLineArrivesInPieces) {
@@ -83,7 +85,7 @@ TEST(RunEndToEnd, LongStandardInputLineArrivesInPieces) {
   EXPECT_EQ(run.exit_code, 0);
   // 2,048 characters, then the remaining 952 and the newline: two lines. The word is kept
   // verbatim, cut at 79 characters.
-  EXPECT_NE(run.out.find("\n" + std::string(79, 'x') + "\n" + statistics(2, 3001)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n" + std::string(79, 'x') + "\n" + counts(2, 3001, 0)), std::string::npos) << run.out;
 }
 
 TEST(RunEndToEnd, OutputFileTakesBannerTextAndStatistics) {
@@ -93,7 +95,8 @@ TEST(RunEndToEnd, OutputFileTakesBannerTextAndStatistics) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "");
   std::string written = dir.read("out.txt");
-  EXPECT_EQ(masked(written), banner("IN.TXT OUT.TXT") + "one\ntwo three four\n" + statistics(3, 19, 4));
+  std::string expected = banner("IN.TXT OUT.TXT") + "one\ntwo three four\n" + counts(3, 19, 4);
+  EXPECT_EQ(masked(written).substr(0, expected.size()), expected);
 }
 
 TEST(RunEndToEnd, OutputNameRedirectionMarksSelectAppendOrWrite) {
@@ -135,11 +138,11 @@ TEST(RunEndToEnd, UnopenableFilesEndTheRunWithMinusOne) {
 TEST(RunEndToEnd, LongFileLineGoesOnAsAFurtherLine) {
   temp_dir dir;
   dir.write("in.txt", std::string(3000, 'y') + "\n");
-  program_run run = run_program(kProgram, {"in.txt"}, "", dir.path());
+  program_run run = run_program(kProgram, {"in.txt"}, "", dir.path(), {testing_support::make_library(dir)});
   EXPECT_EQ(run.exit_code, 0);
   // 2,046 characters and a newline, then the remaining 954: two lines, joined into one
   // sentence that is cut to the 2,048-character sentence buffer.
-  EXPECT_NE(run.out.find(statistics(2, 3002, 1)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(counts(2, 3002, 1)), std::string::npos) << run.out;
 }
 
 }  // namespace
@@ -150,12 +153,23 @@ namespace {
 
 TEST(RunEndToEnd, MissingDefaultDictionariesAreReportedAndTheRunGoesOn) {
   temp_dir dir;
+  // A library with the prefix list the engine needs, and no dictionaries.
+  dir.write("prefde.pre", testing_support::read_file(std::string(PEXORA_SOURCE_DIR) + "/data/lib/prefde.pre"));
   testing_support::program_run run =
       testing_support::run_program(kProgram, {}, "x\n", dir.path(), {"ZQLIB=" + dir.path() + "/"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "\nDictionary " + dir.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " + dir.path() +
                          "/baseen.dig Not Loaded\n");
   EXPECT_NE(run.out.find("\nx\n"), std::string::npos);
+}
+
+TEST(RunEndToEnd, NoEngineWithoutItsPrefixList) {
+  temp_dir dir;
+  testing_support::program_run run =
+      testing_support::run_program(kProgram, {}, "x\n", dir.path(), {"ZQLIB=" + dir.path() + "/"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "No memory");
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ class Application {
   Application() {
     engine.ClearSettings();
     engine.SetDefaults();
+    // The engine opens only with its prefix list, which the sample library holds.
+    engine.SetLibraryDir(PEXORA_SOURCE_DIR "/data/lib");
   }
   ~Application() { clrtrans(&engine.sentence_queue); }
   char program[8] = "pexora";
@@ -225,7 +227,10 @@ TEST_F(EngineTranslation, ASentenceOfSixHundredTokensRunsAndIsViewedThroughIts51
   for (que_node* n = q()->head; n; n = n->next, ++k) {
     EXPECT_EQ(n->id, k & 0xFF) << "record " << k;
     const auto* w = static_cast<in_word*>(n);
-    EXPECT_EQ(w->cat, k == 0 || k == 599 ? '*' : (k % 3 ? '?' : '[')) << "record " << k;
+    // Within the view, 0xA9 stands in for "[", which is syntax of the patterns; records
+    // beyond the view's 512 entries keep their category.
+    const unsigned char bracket = k < 512 ? kEscapedCategory : '[';
+    EXPECT_EQ(w->cat, k == 0 || k == 599 ? '*' : (k % 3 ? '?' : bracket)) << "record " << k;
   }
   EXPECT_EQ(k, 600);
 
