@@ -1,5 +1,5 @@
-// The parser frame: binding, the word arrays and their rebuilding, the pass driver, the
-// category hooks of the English parsers and the ungrouping of a queue.
+// The parser frame: binding, the word arrays and their rebuilding, the pass driver and the
+// category hooks of the English parsers.
 #include "engine/parser.h"
 
 #include <cstdlib>
@@ -144,18 +144,6 @@ void CParser::SetGapCategory(int16_t i, const char* t) { SetCategory(i, t); }
 
 void CParser::BeforeSetCategory(int16_t, const char*) {}
 
-void CParser::SetCategory(int16_t i, const char* t) {
-  if (i < 0 || i >= kWordArraySize || words[i] == nullptr || t == nullptr) return;
-  in_word* w = words[i];
-  const auto y = static_cast<unsigned char>(t[0]);
-  if (w->seg_cat == 0) w->scat = w->cat;
-  w->cat = y;
-  if (w->seg_cat != 0) {
-    w->scat = w->seg_cat;
-    w->seg_cat = y;
-  }
-}
-
 void CParser::NormalizeCategory(in_word*) {}
 
 int16_t CParser::BuildArray(QUE* q, in_word** arr, unsigned char* cs) {
@@ -276,9 +264,6 @@ void CEnParser::NormalizeCategory(in_word* w) {
 
 CEnQuestionParser::CEnQuestionParser() = default;
 
-// Applies no pre-rule and lets the later passes run.
-int16_t CEnQuestionParser::ApplyPreRules() { return 1; }
-
 // Applies no rule of the first pass.
 int16_t CEnQuestionParser::ApplyRulesA() { return 1; }
 
@@ -290,31 +275,5 @@ int16_t CEnQuestionParser::ApplyModelPatterns() { return dirty; }
 
 // Drops and moves no translation after generation.
 void CEnQuestionParser::PostGenerate() {}
-
-// ---- ungrouping ----
-
-void ungroup_queue(QUE* q) {
-  if (q == nullptr) return;
-  que_node* n = q->head;
-  while (n != nullptr) {
-    auto* w = static_cast<in_word*>(n);
-    que_node* after = n->next;
-    w->seg_kind = 0;
-    w->link_word = nullptr;
-    if (w->subque.head != nullptr) {
-      if (w->seg_cat != 0) w->cat = w->seg_cat;
-      que_node* first = w->subque.head;
-      que_node* last = first;
-      while (last->next != nullptr) last = last->next;
-      n->next = first;
-      last->next = after;
-      // A group at the end of the queue hands the tail to its last member.
-      if (after == nullptr) q->tail = last;
-      w->seg_cat = 0;
-      initque(&w->subque);
-    }
-    n = after;
-  }
-}
 
 }  // namespace pexora

@@ -2,7 +2,9 @@
 // strings, the driver of the rule passes, and the English parsers built on it.
 #pragma once
 #include <cstdint>
+#include <optional>
 
+#include "engine/pattern.h"
 #include "kernel/queue.h"
 #include "kernel/word_lists.h"
 
@@ -59,11 +61,33 @@ class CParser {
   virtual int16_t GroupPhrases2(QUE* q, in_word** arr, unsigned char* cs);
   virtual void UngroupQueue();
   virtual void Ungroup(QUE* q);
+  // 1 when w's source text equals text (ASCII case ignored), or else its headword does.
+  virtual int16_t MatchLiteral(const in_word* w, const char* text);
+  virtual int16_t IsLetter(const char* text);
   // Category setters of the replacement applier; the first character of t is the new
   // category of main-view entry i.
   virtual void SetGapCategory(int16_t i, const char* t);
   virtual void BeforeSetCategory(int16_t i, const char* t);
   virtual void SetCategory(int16_t i, const char* t);
+  // Rewrites the categories (and translations, where it says so) of entries start..end
+  // by repl, a "$" in it standing for the next gap of pattern; returns dirty, set when a
+  // blank was written. The records set are those of the main array.
+  virtual int16_t ApplyReplacement(in_word** arr, unsigned char* cs, int16_t start, int16_t end,
+                                   const char* pattern, const char* repl);
+  virtual int16_t ApplyReplacementA(int16_t start, int16_t end, const char* pattern, const char* repl);
+  // Whether every (some) character of text occurs in set.
+  virtual int16_t AllInSet(const char* set, const char* text);
+  virtual int16_t AnyInSet(const char* set, const char* text);
+  // Alternatives are word texts, or labels with their ")", tried on main-array entries
+  // (their link words when set). A gap satisfies them when one of its entries does.
+  virtual int16_t MatchGapAlternatives(int16_t first, int16_t length,
+                                       const char (*alternatives)[kAlternativeSize], int16_t n);
+  virtual int16_t MatchAlternatives(int16_t i, const char (*alternatives)[kAlternativeSize], int16_t n);
+  virtual int16_t MatchB(int16_t start, const char* pattern);
+  // The index of the last entry that pattern matches from start, or 0: no match, a
+  // malformed pattern, a match that ends at entry 0 or one that consumes no entry.
+  virtual int16_t Match(in_word** arr, unsigned char* cs, int16_t start, int16_t n, const char* pattern);
+  virtual int16_t MatchA(int16_t start, const char* pattern);
   virtual void NormalizeCategory(in_word* w);
   // Views q in arr and cs (kWordArraySize and kCategoryStringSize entries): records of
   // blank category are dropped from q, at most 512 are viewed, and the view always ends
@@ -79,6 +103,14 @@ class CParser {
   virtual int16_t MoveSegmentA(int16_t from, int16_t to, int16_t n);
   virtual int16_t MoveSegmentB2(int16_t from, int16_t to, int16_t n);
   virtual int16_t MoveSegmentA2(int16_t from, int16_t to, int16_t n);
+
+  // Runs a rule table over the main array: each row from scan.start while the position
+  // is below count - scan.bound_less (read afresh at every step). A match of a row with
+  // an action number goes to action (when given), any other to the row's replacement; a
+  // resumption at or before the match's start goes on after it. A row that leaves dirty
+  // set is followed by Rebuild. Empty when the table ran to its end; otherwise the result
+  // with which an action ended the pass.
+  std::optional<int16_t> RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action);
 
   CEngine* engine;
   engine_settings* settings;
@@ -102,6 +134,10 @@ class CEnParser : public CParser {
  public:
   CEnParser();
   void EscapeBracketCategories() override;
+  // The two phrase groupings: q becomes a queue of segment heads, viewed in arr and cs
+  // (at most 512 entries); the count is also left in count_b.
+  int16_t GroupPhrases(QUE* q, in_word** arr, unsigned char* cs) override;
+  int16_t GroupPhrases2(QUE* q, in_word** arr, unsigned char* cs) override;
   void SetGapCategory(int16_t i, const char* t) override;
   void BeforeSetCategory(int16_t i, const char* t) override;
   void NormalizeCategory(in_word* w) override;
@@ -110,11 +146,22 @@ class CEnParser : public CParser {
 class CEnQuestionParser : public CEnParser {
  public:
   CEnQuestionParser();
+  // The pre-rule pass: 1 when it ran to its end (after the key wait) or when the third
+  // table ends it so; 0 when the sentence is not to be parsed further.
   int16_t ApplyPreRules() override;
   int16_t ApplyRulesA() override;
   int16_t ApplyRulesB() override;
   int16_t ApplyModelPatterns() override;
   void PostGenerate() override;
+
+  // The cases of the pre-rule tables by action number, for the match s..e; a number
+  // without a case of its own asks for the row's replacement.
+  rule_resume PreRuleAction1(int16_t op, int16_t s, int16_t e);
+  rule_resume PreRuleAction2(int16_t op, int16_t s, int16_t e);
+  rule_resume PreRuleAction3(int16_t op, int16_t s, int16_t e);
+  // The question answers, actions 243 to 249 of the first table: w[s] is the question
+  // word and w[e] the word asked about; the answers go to standard output.
+  rule_resume AnswerQuestion(int16_t op, int16_t s, int16_t e);
 };
 
 // Undoes phrase grouping over the whole of q: every group's members return to the queue

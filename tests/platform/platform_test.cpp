@@ -34,6 +34,7 @@ void write_file(const std::string& path, const std::string& text, mode_t mode) {
 class PlatformCommand : public testing::Test {
  protected:
   void SetUp() override {
+    reset_hooks();  // the real service, with the recording program below
     char pattern[] = "/tmp/pexora-platform-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -113,6 +114,7 @@ TEST_F(PlatformCommand, FlushesStdoutBeforeTheProgramRuns) {
 }
 
 TEST(PlatformKey, NoConsoleReturnsAtOnce) {
+  reset_hooks();  // the real key read, in a child without a console
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

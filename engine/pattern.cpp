@@ -1,0 +1,487 @@
+// The pattern matcher, the replacement applier, the category setter and the rule loop
+// that runs a table of patterns over the main word array.
+#include "engine/pattern.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/parser.h"
+#include "kernel/charset.h"
+#include "kernel/word_record.h"
+
+namespace pexora {
+
+namespace {
+
+constexpr uint32_t kFeat4NounMark = 1u << 21;  // what "@" asks of an "N" entry
+
+bool ends_run(char c) { return c == '`' || c == '~' || c == '<' || c == '[' || c == '!'; }
+
+// The word and label tests read a segment's key word in place of its head.
+const in_word* literal_record(const in_word* w) { return w->link_word != nullptr ? w->link_word : w; }
+
+// label carries its ")".
+bool has_label(const in_word* w, const char* label) {
+  return w->tr_cur != nullptr && std::strstr(w->tr_cur, label) != nullptr;
+}
+
+bool ascii_equal_ignoring_case(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    auto x = static_cast<unsigned char>(*a);
+    auto y = static_cast<unsigned char>(*b);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+    if (x == '\0') return true;
+  }
+}
+
+// Copies the text from p up to close into out (limit characters and a NUL), with a ")"
+// added for a label. The position after close; null when close is missing or the text
+// does not fit, which makes the element malformed.
+const char* read_delimited(const char* p, char close, char* out, int limit, bool label) {
+  int n = 0;
+  for (; *p != close; ++p) {
+    if (*p == '\0' || n >= limit) return nullptr;
+    out[n++] = *p;
+  }
+  if (label) {
+    if (n >= limit) return nullptr;
+    out[n++] = ')';
+  }
+  out[n] = '\0';
+  return p + 1;
+}
+
+// The characters of a set or of a gap's set, "_N" expanded, and its alternatives.
+struct set_spec {
+  char chars[kSetLimit + 1];
+  int length;
+  bool only_dollar;  // exactly "$": consumes an entry untested
+  char alts[kAlternativeCount][kAlternativeSize];
+  int16_t alt_count;
+};
+
+// Reads a set from p (after its opening "[" or "<") through close; the position after
+// close, or null when it is malformed.
+const char* read_set(const char* p, char close, set_spec& s) {
+  s.length = 0;
+  s.alt_count = 0;
+  const char* begin = p;
+  while (*p != '\0' && *p != close && *p != '`' && *p != '!') {
+    const bool noun_group = p[0] == '_' && p[1] == 'N';
+    const char* add = noun_group ? kNounGroupCategories : p;
+    const int n = noun_group ? static_cast<int>(sizeof kNounGroupCategories) - 1 : 1;
+    if (s.length + n > kSetLimit) return nullptr;
+    std::memcpy(s.chars + s.length, add, static_cast<std::size_t>(n));
+    s.length += n;
+    p += noun_group ? 2 : 1;
+  }
+  s.chars[s.length] = '\0';
+  s.only_dollar = p - begin == 1 && *begin == '$' && *p == close;
+  while (*p != close) {
+    if (*p == '\0') return nullptr;
+    if (*p != '`' && *p != '!') {
+      ++p;  // nothing between alternatives is read
+      continue;
+    }
+    if (s.alt_count == kAlternativeCount) return nullptr;
+    const char opener = *p;
+    p = read_delimited(p + 1, opener, s.alts[s.alt_count], kAlternativeLimit, opener == '!');
+    if (p == nullptr) return nullptr;
+    ++s.alt_count;
+    // Each alternative is followed by a separator, passed over unread; it must be there.
+    if (*p == '\0') return nullptr;
+    ++p;
+  }
+  return p + 1;
+}
+
+// The element written right after a gap's ">".
+struct gap_target {
+  enum class kind : uint8_t { set, word, label, run } what;
+  char text[kGapRunLimit + 1];
+  int length;
+};
+
+const char* read_gap_target(const char* p, gap_target& t) {
+  const char* after = nullptr;
+  if (*p == '[') {
+    t.what = gap_target::kind::set;
+    after = read_delimited(p + 1, ']', t.text, kGapElementLimit, false);
+  } else if (*p == '`') {
+    t.what = gap_target::kind::word;
+    after = read_delimited(p + 1, '`', t.text, kGapElementLimit, false);
+  } else if (*p == '!') {
+    t.what = gap_target::kind::label;
+    after = read_delimited(p + 1, '!', t.text, kGapElementLimit, true);
+  } else {
+    t.what = gap_target::kind::run;
+    int n = 0;
+    for (; *p != '\0' && !ends_run(*p); ++p) {
+      if (n >= kGapRunLimit) return nullptr;
+      t.text[n++] = *p;
+    }
+    t.text[n] = '\0';
+    after = p;
+  }
+  if (after != nullptr) t.length = static_cast<int>(std::strlen(t.text));
+  return after;
+}
+
+// The entry of a gap's target from j on, below limit (the category string's NUL or a
+// null entry ends the search too); -1 when there is none.
+int find_gap_target(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
+                    const gap_target& t) {
+  switch (t.what) {
+    case gap_target::kind::set:
+      for (int k = j; k < limit && cs[k] != '\0'; ++k) {
+        if (std::memchr(t.text, cs[k], static_cast<std::size_t>(t.length)) != nullptr) return k;
+      }
+      return -1;
+    case gap_target::kind::word:
+      for (int k = j; k < limit && arr[k] != nullptr; ++k) {
+        if (parser.MatchLiteral(literal_record(arr[k]), t.text) != 0) return k;
+      }
+      return -1;
+    case gap_target::kind::label:
+      for (int k = j; k < limit && arr[k] != nullptr; ++k) {
+        if (has_label(literal_record(arr[k]), t.text)) return k;
+      }
+      return -1;
+    case gap_target::kind::run:
+      if (t.length == 0) return j;
+      for (int k = j; k + t.length <= limit && cs[k] != '\0'; ++k) {
+        int i = 0;
+        // The run holds no NUL, so the comparison stops at the string's end at the latest.
+        while (i < t.length && cs[k + i] == static_cast<unsigned char>(t.text[i])) ++i;
+        if (i == t.length) return k;
+      }
+      return -1;
+  }
+  return -1;
+}
+
+// The category change of SetCategory, on any record.
+void set_record_category(in_word* w, unsigned char y) {
+  if (w->seg_cat == 0) w->scat = w->cat;
+  w->cat = y;
+  if (w->seg_cat != 0) {
+    w->scat = w->seg_cat;
+    w->seg_cat = y;
+  }
+}
+
+// Replaces the translation at w's cursor by text (length characters), cut to the room
+// left in tr_text. A cursor outside the buffer is put back at its start first.
+void write_translation(in_word* w, const char* text, int length) {
+  if (w->tr_cur == nullptr || w->tr_cur < w->tr_text || w->tr_cur >= w->tr_text + kTrTextSize) {
+    w->tr_cur = w->tr_text;
+  }
+  const int room = static_cast<int>(w->tr_text + kTrTextSize - 1 - w->tr_cur);
+  const int n = std::min({length, kTextReplacementLimit, room});
+  std::memcpy(w->tr_cur, text, static_cast<std::size_t>(n));
+  w->tr_cur[n] = '\0';
+}
+
+// The gap a "$" of a replacement refers to: the first ">" or "$" from p, a "$" directly
+// before ">" counting as that ">"; the position after it, or null when there is none.
+const char* next_gap(const char* p) {
+  if (p == nullptr) return nullptr;
+  p = std::strpbrk(p, ">$");
+  if (p == nullptr) return nullptr;
+  if (p[0] == '$' && p[1] == '>') ++p;
+  return p + 1;
+}
+
+}  // namespace
+
+// ---- literal and set tests ----
+
+int16_t CParser::MatchLiteral(const in_word* w, const char* text) {
+  if (w == nullptr || text == nullptr) return 0;
+  if (ascii_equal_ignoring_case(w->src, text)) return 1;
+  return w->lemma != nullptr && std::strcmp(w->lemma, text) == 0 ? 1 : 0;
+}
+
+int16_t CParser::IsLetter(const char* text) {
+  if (text == nullptr) return 0;
+  return isruoemalpha(static_cast<unsigned char>(text[0])) != 0 ? 1 : 0;
+}
+
+int16_t CParser::AllInSet(const char* set, const char* text) {
+  if (set == nullptr || text == nullptr) return 0;
+  for (; *text != '\0'; ++text) {
+    if (std::strchr(set, *text) == nullptr) return 0;
+  }
+  return 1;
+}
+
+int16_t CParser::AnyInSet(const char* set, const char* text) {
+  if (set == nullptr || text == nullptr) return 0;
+  for (; *text != '\0'; ++text) {
+    if (std::strchr(set, *text) != nullptr) return 1;
+  }
+  return 0;
+}
+
+int16_t CParser::MatchAlternatives(int16_t i, const char (*alternatives)[kAlternativeSize], int16_t n) {
+  if (i < 0 || i >= kWordArraySize || words[i] == nullptr || alternatives == nullptr) return 0;
+  const in_word* w = literal_record(words[i]);
+  const int tried = std::min<int>(n, kAlternativeCount);
+  for (int a = 0; a < tried; ++a) {
+    if (std::strchr(alternatives[a], ')') != nullptr && has_label(w, alternatives[a])) return 1;
+    if (MatchLiteral(w, alternatives[a]) != 0) return 1;
+  }
+  return 0;
+}
+
+int16_t CParser::MatchGapAlternatives(int16_t first, int16_t length,
+                                      const char (*alternatives)[kAlternativeSize], int16_t n) {
+  for (int i = first; i < first + length; ++i) {
+    if (MatchAlternatives(static_cast<int16_t>(i), alternatives, n) != 0) return 1;
+  }
+  return 0;
+}
+
+// ---- the matcher ----
+
+int16_t CParser::MatchA(int16_t start, const char* pattern) { return Match(words, cats, start, count, pattern); }
+
+int16_t CParser::MatchB(int16_t start, const char* pattern) {
+  return Match(words_b, cats_b, start, count_b, pattern);
+}
+
+int16_t CParser::Match(in_word** arr, unsigned char* cs, int16_t start, int16_t n, const char* pattern) {
+  if (arr == nullptr || cs == nullptr || pattern == nullptr || start < 0) return 0;
+  const int limit = std::min<int>(n, kViewEntries);
+  int j = start;
+  bool negated = false;
+  const char* p = pattern;
+  while (*p != '\0') {
+    if (j >= limit || arr[j] == nullptr) return 0;
+    const in_word* w = arr[j];
+    bool passes = false;
+    int consumed = 1;
+    switch (*p) {
+      case '~':
+        negated = true;
+        ++p;
+        continue;
+      case '[': {
+        set_spec s;
+        p = read_set(p + 1, ']', s);
+        if (p == nullptr) return 0;
+        if (s.only_dollar) {
+          ++j;  // the negation stays pending for the next element
+          continue;
+        }
+        const bool in_set = std::memchr(s.chars, w->cat, static_cast<std::size_t>(s.length)) != nullptr;
+        passes = (s.length == 0 || in_set != negated) &&
+                 (s.alt_count == 0 ||
+                  (MatchAlternatives(static_cast<int16_t>(j), s.alts, s.alt_count) != 0) != negated);
+        break;
+      }
+      case '`': {
+        char text[kWordElementLimit + 1];
+        p = read_delimited(p + 1, '`', text, kWordElementLimit, false);
+        if (p == nullptr) return 0;
+        passes = (MatchLiteral(literal_record(w), text) != 0) != negated;
+        break;
+      }
+      case '!': {
+        char label[kWordElementLimit + 1];
+        p = read_delimited(p + 1, '!', label, kWordElementLimit, true);
+        if (p == nullptr) return 0;
+        passes = has_label(literal_record(w), label) != negated;
+        break;
+      }
+      case '@':
+        ++p;
+        passes = (w->cat == 'N' && ((w->egram.feat4 | w->rgram.feat4) & kFeat4NounMark) != 0) != negated;
+        break;
+      case '<': {
+        set_spec s;
+        gap_target t;
+        p = read_set(p + 1, '>', s);
+        if (p == nullptr) return 0;
+        p = read_gap_target(p, t);
+        if (p == nullptr) return 0;
+        const int k = find_gap_target(*this, arr, cs, j, limit, t);
+        if (k < 0) return 0;
+        const int length = k - j;
+        if (length == 0) {
+          passes = !negated;
+        } else if (s.chars[0] == '$') {
+          passes = true;
+        } else {
+          // Gaps read the category string, single elements the records.
+          char gap[kCategoryStringSize];
+          std::memcpy(gap, cs + j, static_cast<std::size_t>(length));
+          gap[length] = '\0';
+          const bool sets = s.length == 0 || (negated ? AnyInSet(s.chars, gap) == 0 : AllInSet(s.chars, gap) != 0);
+          passes = sets && (s.alt_count == 0 ||
+                            (MatchGapAlternatives(static_cast<int16_t>(j), static_cast<int16_t>(length), s.alts,
+                                                  s.alt_count) != 0) != negated);
+        }
+        consumed = length + (t.what == gap_target::kind::run ? t.length : 1);
+        break;
+      }
+      default:
+        passes = (w->cat == static_cast<unsigned char>(*p)) != negated;
+        ++p;
+        break;
+    }
+    if (!passes) return 0;
+    j += consumed;
+    negated = false;
+  }
+  // A pattern that consumed nothing would hand back an end before its start.
+  if (j == start) return 0;
+  return static_cast<int16_t>(j - 1);
+}
+
+// ---- the replacement applier ----
+
+void CParser::SetCategory(int16_t i, const char* t) {
+  if (i < 0 || i >= kWordArraySize || words[i] == nullptr || t == nullptr) return;
+  set_record_category(words[i], static_cast<unsigned char>(t[0]));
+}
+
+int16_t CParser::ApplyReplacementA(int16_t start, int16_t end, const char* pattern, const char* repl) {
+  return ApplyReplacement(words, cats, start, end, pattern, repl);
+}
+
+int16_t CParser::ApplyReplacement(in_word** arr, unsigned char* cs, int16_t start, int16_t end,
+                                  const char* pattern, const char* repl) {
+  dirty = 0;
+  if (repl == nullptr || arr == nullptr || cs == nullptr || start < 0) return dirty;
+  const int last = std::min<int>(end, kViewEntries - 1);
+  const char* pp = pattern;  // moves only to find the gap of a "$"
+  const char* rp = repl;
+  int j = start;
+  while (*rp != '\0') {
+    if (j > last || arr[j] == nullptr) break;
+    const auto x = static_cast<unsigned char>(*rp);
+    if (x == '.') {
+      ++rp;
+      ++j;
+      continue;
+    }
+    if (x == '$') {
+      ++rp;
+      const char* e = next_gap(pp);
+      if (e == nullptr) break;
+      gap_target t;
+      pp = read_gap_target(e, t);
+      if (pp == nullptr) break;
+      if (t.what != gap_target::kind::run) {
+        const int k = find_gap_target(*this, arr, cs, j, last + 1, t);
+        if (k < 0) break;
+        j = k;  // the next character applies to the element's entry
+        continue;
+      }
+      if (t.length == 0) {
+        if (*pp == '\0') break;  // a gap that ends the pattern changes nothing
+        continue;
+      }
+      const int k = find_gap_target(*this, arr, cs, j, kViewEntries, t);
+      if (k < 0) break;
+      j = k;
+      // One replacement character per entry of the run.
+      bool stop = false;
+      for (int r = 0; r < t.length; ++r) {
+        if (*rp == '\0' || j > last || arr[j] == nullptr) {
+          stop = true;
+          break;
+        }
+        const auto y = static_cast<unsigned char>(*rp);
+        if (y == '`' || y == '$') break;  // left to the walk outside the run
+        if (y != '.' && y != '@') {
+          SetGapCategory(static_cast<int16_t>(j), rp);
+          cs[j] = y;
+          if (y == ' ') dirty = 1;
+        }
+        ++rp;
+        ++j;
+      }
+      if (stop) break;
+      continue;
+    }
+    BeforeSetCategory(static_cast<int16_t>(j), rp);
+    if (x == '@') {
+      ++rp;
+    } else if (x == '`') {
+      in_word* target = arr[j]->link_word != nullptr ? arr[j]->link_word : arr[j];
+      const auto y = static_cast<unsigned char>(rp[1]);
+      const char* text = rp + 1;
+      bool set_category = false;
+      if (y == '`') {
+        // An empty text.
+      } else if (y == '?' || y == '@') {
+        text = rp + 2;
+      } else if (y != '\0' && IsLetter(rp + 1) == 0) {
+        set_category = true;
+        text = rp + 2;
+      }
+      const char* close = y == '\0' ? nullptr : std::strchr(text, '`');
+      if (close == nullptr) break;  // unterminated: the walk stops before it changes anything
+      if (set_category) {
+        set_record_category(target, y);
+        cs[j] = y;
+      }
+      write_translation(target, text, static_cast<int>(close - text));
+      rp = close + 1;
+    } else {
+      if (x == ' ') dirty = 1;  // a deleted word, dropped by the next rebuild
+      SetCategory(static_cast<int16_t>(j), rp);
+      cs[j] = x;
+      ++rp;
+    }
+    ++j;
+  }
+  return dirty;
+}
+
+// ---- the rule loop ----
+
+std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action) {
+  if (table == nullptr || cats == nullptr) return std::nullopt;
+  for (const pattern_rule* row = table; row->pattern != nullptr; ++row) {
+    // The bound is read afresh before every step, since actions change count.
+    for (int j = scan.start; j < count - scan.bound_less;) {
+      const int16_t end = Match(words, cats, static_cast<int16_t>(j), count, row->pattern);
+      if (end == 0) {
+        if (scan.start_only) break;
+        ++j;
+        continue;
+      }
+      rule_resume r = rule_resume::Replacement();
+      if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(j), end);
+      int next = end + 1;
+      bool row_ends = scan.start_only;
+      switch (r.kind) {
+        case rule_resume::how::replacement:
+          ApplyReplacement(words, cats, static_cast<int16_t>(j), end, row->pattern, row->replacement);
+          break;
+        case rule_resume::how::after:
+          break;
+        case rule_resume::how::at:
+          next = r.value;
+          break;
+        case rule_resume::how::row_end:
+          row_ends = true;
+          break;
+        case rule_resume::how::pass_end:
+          return r.value;
+      }
+      if (row_ends) break;
+      // A resumption at or before the match's start would scan the same place for ever.
+      j = std::max(next, j + 1);
+    }
+    if (dirty != 0) Rebuild();
+  }
+  return std::nullopt;
+}
+
+}  // namespace pexora

@@ -1,0 +1,490 @@
+// The pre-rule pass: its tables, its frame with the key wait and the early ends, and the
+// cases of its third table on hand-built views.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "engine/parser.h"
+#include "engine/rules/rule_tables.h"
+#include "kernel/grammar.h"
+#include "kernel/word_record.h"
+#include "platform/platform.h"
+
+namespace pexora {
+namespace {
+
+// Rows as they are written down: a byte above 0x7E as \xHH, a double quote as \".
+std::string FromNotation(const char* text) {
+  std::string bytes;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '\\' && p[1] == 'x') {
+      bytes += static_cast<char>(std::stoi(std::string(p + 2, 2), nullptr, 16));
+      p += 3;
+    } else if (p[0] == '\\' && p[1] == '"') {
+      bytes += '"';
+      ++p;
+    } else {
+      bytes += *p;
+    }
+  }
+  return bytes;
+}
+
+int Rows(const pattern_rule* table) {
+  int n = 0;
+  while (table[n].pattern != nullptr) ++n;
+  return n;
+}
+
+struct Row {
+  int number;  // in the full table
+  const char* pattern;
+  const char* replacement;
+  int op;
+};
+
+void ExpectRow(const pattern_rule& rule, const Row& row) {
+  SCOPED_TRACE(row.number);
+  EXPECT_EQ(std::string(rule.pattern), FromNotation(row.pattern));
+  if (row.replacement == nullptr) {
+    EXPECT_EQ(rule.replacement, nullptr);
+  } else {
+    ASSERT_NE(rule.replacement, nullptr);
+    EXPECT_EQ(std::string(rule.replacement), FromNotation(row.replacement));
+  }
+  EXPECT_EQ(rule.op, row.op);
+}
+
+TEST(PreRuleTables, RowCounts) {
+  EXPECT_EQ(Rows(pre_rules_1), 7);  // rows 682 to 688 so far
+  EXPECT_EQ(Rows(pre_rules_2), 0);
+  EXPECT_EQ(Rows(pre_rules_3), 102);
+  for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3}) {
+    const pattern_rule& end = table[Rows(table)];
+    EXPECT_EQ(end.replacement, nullptr);
+    EXPECT_EQ(end.op, 0);
+  }
+}
+
+TEST(PreRuleTables, TheQuestionRowsOfTheFirstTable) {
+  const Row rows[] = {
+      {682, R"(Q<XUFT>[ADG])", nullptr, 243},
+      {683, R"(Q<XUSTFAOo>[NGa])", nullptr, 244},
+      {684, R"(Q<XUSTAOo>[NGa])", nullptr, 245},
+      {685, R"(Q<XUSTFAOo>[NGa])", nullptr, 246},
+      {686, R"(Q<XUSTAOo>[NGa])", nullptr, 247},
+      {687, R"(Q<XUSTAOo>[NGa])", nullptr, 248},
+      {688, R"(Q<XBP>[VEhwueDG])", nullptr, 249},
+  };
+  for (int i = 0; i < 7; ++i) ExpectRow(pre_rules_1[i], rows[i]);
+}
+
+// Every row of the third table that holds a byte above 0x7E or a double quote.
+TEST(PreRuleTables, TheRowsOfTheThirdTableWithEscapes) {
+  const Row rows[] = {
+      {2, R"([VEG]<N>[\xA4_])", nullptr, 26},
+      {3, R"(*GN<P>,[\x89N]E)", nullptr, 56},
+      {11, R"([C;*]N\xA7)", R"(@@D)", 0},
+      {13, R"(*Z\x89)", R"(@V)", 0},
+      {16, R"(`provided`[SRN][XVYU\x87])", R"(J)", 0},
+      {18, R"(g<#?N\x89M>[,C]<D>G)", nullptr, 8},
+      {26, R"(V<NP>\x83)", R"(@$N)", 0},
+      {36, R"(P,[\x89N][UXYV\x87])", nullptr, 56},
+      {38, R"(*\xA8~<;>,)", R"(@J$;)", 0},
+      {41, R"(J<\"'D>G)", nullptr, 36},
+      {43, R"(*<NP,>[GZ]<P>[UxXY\x88\x87])", R"(@$N)", 0},
+      {44, R"(*G<NCP\xA7>[UxXY\x88\x87])", R"(@N)", 0},
+      {45, R"(IZ<NP\xA7>[UxXY\x88\x87])", R"(@N)", 0},
+      {46, R"(,Z<NP>[UxXY\x88\x87])", R"(;N)", 0},
+      {59, R"(s<N>Z<K>[UV\x87X])", nullptr, 14},
+      {62, R"([N\x89]<,>L<kD>Z)", R"(.$L$V)", 0},
+      {64, R"(^V)", R"(\xA3)", 0},
+      {65, R"(N<C>,[xXU])", R"(@$\xA3)", 0},
+      {67, R"(\xA2X)", nullptr, 48},
+      {72, R"(\x87<p>NCN[xXUV])", nullptr, 55},
+      {74, R"(*P<NPF>[VU\x87XYx])", nullptr, 3},
+      {76, R"(V[N\x89]CZ)", nullptr, 19},
+      {77, R"(*\x89<Pk>Z)", nullptr, 23},
+      {99, R"(W,C\x89<P>CV)", R"(@&&)", 0},
+      {100, R"(Z,C\x89<P>CV)", R"(@&&)", 0},
+  };
+  for (const Row& row : rows) ExpectRow(pre_rules_3[row.number - 1], row);
+  // The first and last rows hold their places too.
+  ExpectRow(pre_rules_3[0], {1, ",`say`", "=", 0});
+  ExpectRow(pre_rules_3[101], {102, "CR", ";", 0});
+}
+
+int keys = 0;
+int CountKey() {
+  ++keys;
+  return 'k';
+}
+void NoPicture(std::string_view) {}
+
+// An open question parser over the application's sentence queue, with the key wait
+// counted instead of read.
+class PreRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine.ClearSettings();
+    engine.SetDefaults();
+    ASSERT_EQ(parser.OpenParser(&engine), 1);
+    keys = 0;
+    platform::set_hooks({CountKey, NoPicture, nullptr});
+  }
+  void TearDown() override {
+    platform::reset_hooks();
+    parser.CloseParser();
+    clrtrans(q());
+  }
+
+ public:
+  QUE* q() { return &engine.sentence_queue; }
+
+  // A boundary, one word "w<i>" per category byte, a boundary; viewed.
+  void Sentence(const std::string& middle) {
+    clrtrans(q());
+    enque_dlm(q(), '*', '*');
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+      std::string name = "w";
+      name += std::to_string(i + 1);
+      in_word* w = enque_word(q(), '?', name.c_str());
+      w->cat = static_cast<unsigned char>(middle[i]);
+      w->scat = w->cat;
+    }
+    enque_dlm(q(), '*', '*');
+    parser.Rebuild();
+  }
+  // The categories of the queue's records, which actions set before any rebuild.
+  std::string Records() {
+    std::string s;
+    for (que_node* n = q()->head; n != nullptr; n = n->next) s += static_cast<char>(static_cast<in_word*>(n)->cat);
+    return s;
+  }
+  std::vector<in_word*> Order() {
+    std::vector<in_word*> v;
+    for (que_node* n = q()->head; n != nullptr; n = n->next) v.push_back(static_cast<in_word*>(n));
+    return v;
+  }
+  in_word* W(int i) { return parser.words[i]; }
+
+  char program[8] = "pexora";
+  char* args[2] = {program, nullptr};
+  CEngine engine{1, args};
+  CEnQuestionParser parser;
+};
+
+void Bit(in_word* w, int set, int bit) { gram_word(w->egram, set) |= 1u << bit; }
+void Translate(in_word* w, const char* text) {
+  std::strcpy(w->tr_text, text);
+  w->tr_cur = w->tr_text;
+}
+
+TEST_F(PreRules, ASentenceNoRowMatchesComesBackAsItWasAfterOneKeyWait) {
+  Sentence("KK");
+  const std::vector<in_word*> before = Order();
+  parser.kind = '?';
+  EXPECT_EQ(parser.ApplyPreRules(), 1);
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(Order(), before);
+  EXPECT_EQ(Records(), "*KK*");
+  EXPECT_EQ(parser.count, 4);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(parser.cats)), "*KK*");
+}
+
+TEST_F(PreRules, AParserThatIsNotOpenHasNothingToDoOrAwait) {
+  CEnQuestionParser closed;
+  EXPECT_EQ(closed.ApplyPreRules(), 1);
+  EXPECT_EQ(keys, 0);
+}
+
+// Row 93 of the third table ends the pass on a sentence of two words "Z" and "Z": with
+// 0 when the first word reads as an adjective, else with 1; neither waits for a key.
+TEST_F(PreRules, TheThirdTableEndsATwoWordSentenceWithoutTheKeyWait) {
+  struct Case {
+    const char* name;
+    std::function<void(PreRules&)> setup;
+    int16_t result;
+    const char* records;
+  };
+  const Case cases[] = {
+      {"adjective", [](PreRules& t) { Translate(t.W(1), "Agood"); }, 0, "*AN*"},
+      {"plural", [](PreRules& t) { Translate(t.W(1), "Agood"); t.W(1)->number = 1; }, 1, "*NN*"},
+      {"second word E7.15",
+       [](PreRules& t) {
+         Translate(t.W(1), "Agood");
+         Bit(t.W(2), 7, 15);
+       },
+       1, "*NN*"},
+      {"verb", [](PreRules& t) { Bit(t.W(1), 4, 30); }, 1, "*VN*"},
+      {"noun", [](PreRules&) {}, 1, "*NN*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence("ZZ");
+    c.setup(*this);
+    keys = 0;
+    parser.kind = '.';
+    EXPECT_EQ(parser.ApplyPreRules(), c.result);
+    EXPECT_EQ(keys, 0);
+    EXPECT_EQ(Records(), c.records);
+  }
+}
+
+// Rows 5 to 7 settle the words of a sentence that ended without a mark only.
+TEST_F(PreRules, TheLineEndRowsActOnlyForALineOrABlankEnd) {
+  for (int16_t kind : {'\n', ' ', '.', '?'}) {
+    SCOPED_TRACE(kind);
+    Sentence("GZE");
+    Bit(W(1), 7, 2);
+    parser.kind = kind;
+    EXPECT_EQ(parser.ApplyPreRules(), 1);
+    const bool acts = kind == '\n' || kind == ' ';
+    EXPECT_EQ(Records(), acts ? "*NNe*" : "*GZE*");
+    EXPECT_EQ((Order()[1]->egram.feat7 >> 2) & 1u, acts ? 0u : 1u);
+  }
+}
+
+TEST_F(PreRules, TheCasesOfTheThirdTable) {
+  using how = rule_resume::how;
+  struct Case {
+    const char* name;
+    int16_t op;
+    const char* middle;
+    int16_t s;
+    int16_t e;
+    std::function<void(PreRules&)> setup;
+    const char* records;  // the middle after the action
+    how resume = how::after;
+    std::function<void(PreRules&)> check = nullptr;
+    int16_t kind = '.';
+  };
+  auto none = [](PreRules&) {};
+  const Case cases[] = {
+      {"7 translation with A", 7, ",Z,E,", 1, 5, [](PreRules& t) { Translate(t.W(2), "bAd"); }, ",A,E,"},
+      {"7 translation without", 7, ",Z,E,", 1, 5, [](PreRules& t) { Translate(t.W(2), "bad"); }, ",N,E,"},
+      {"8 the match's G", 8, "gN,G", 1, 4, none, "gN,g"},
+      {"9 the first G", 9, "VNPGN", 1, 5, none, "VNPFN"},
+      {"10 plural", 10, "SsRVZN", 0, 6, [](PreRules& t) { t.W(5)->number = 1; }, "SsRVVN"},
+      {"10 singular", 10, "SsRVZN", 0, 6, none, "SsRVZN"},
+      {"11 verb", 11, "VNZ", 1, 3, [](PreRules& t) { Bit(t.W(1), 7, 7); }, "VNV"},
+      {"11 plural noun", 11, "VNZ", 1, 3,
+       [](PreRules& t) {
+         Bit(t.W(1), 7, 6);
+         t.W(3)->number = 1;
+       },
+       "VNN"},
+      {"13 the first of A and N", 13, "Z,E", 0, 3, [](PreRules& t) { Translate(t.W(1), "bAN"); }, "A,E"},
+      {"13 plural", 13, "Z,E", 0, 3,
+       [](PreRules& t) {
+         Translate(t.W(1), "A");
+         t.W(1)->number = 1;
+       },
+       "N,E"},
+      {"14", 14, "sZU", 1, 3, none, "sNU"},
+      {"16 with E7.3", 16, "V,G", 1, 3, [](PreRules& t) { Bit(t.W(3), 7, 3); }, "V,N"},
+      {"16 without", 16, "V,G", 1, 3, none, "V,G"},
+      {"19 same number", 19, "VNCZ", 1, 4, none, "VNCV"},
+      {"19 other number", 19, "VNCZ", 1, 4, [](PreRules& t) { t.W(4)->number = 2; }, "VNCZ"},
+      {"22 one plural", 22, "SZ", 0, 2, [](PreRules& t) { t.W(2)->number = 1; }, "SV"},
+      {"22 both singular", 22, "SZ", 0, 2, none, "SZ"},
+      {"23 ends the row", 23, "\x89" "PZ", 0, 3, [](PreRules& t) { t.W(3)->number = 1; }, "\x89" "PV",
+       how::row_end},
+      {"24", 24, "LEN", 1, 3,
+       [](PreRules& t) {
+         t.W(3)->seg_cat = 'O';
+         t.W(2)->scat = 'e';
+       },
+       "LVN", how::after, [](PreRules& t) { EXPECT_EQ(t.Order()[2]->tf, 1); }},
+      {"26", 26, "VG\xA4", 1, 3, [](PreRules& t) { Bit(t.W(1), 0, 3); }, "VG\xA4", how::after,
+       [](PreRules& t) { EXPECT_EQ(t.Order()[1]->link2, 0xAE); }},
+      {"28", 28, "RXI", 1, 3,
+       [](PreRules& t) {
+         Translate(t.W(2), "is");
+         t.W(2)->number = 1;
+         t.W(2)->egram.govern = 0xFFFFFFFFu;
+       },
+       "RXI", how::replacement,
+       [](PreRules& t) {
+         in_word* x = t.Order()[2];
+         EXPECT_STREQ(x->tr_cur, "");
+         EXPECT_EQ(x->number, 0);
+         EXPECT_EQ(x->egram.feat7, 1u << 16);
+         EXPECT_EQ(x->egram.govern, 0xF13FFFFFu);  // bits 22 to 27 hold 4
+         EXPECT_EQ(x->cases, 4);
+       }},
+      {"28 with a tense keeps the translation", 28, "RXI", 1, 3,
+       [](PreRules& t) {
+         Translate(t.W(2), "is");
+         t.W(2)->tense = 1;
+       },
+       "RXI", how::replacement, [](PreRules& t) { EXPECT_STREQ(t.Order()[2]->tr_cur, "is"); }},
+      {"29", 29, "VRN", 1, 3, [](PreRules& t) { Bit(t.W(2), 5, 29); }, "VMN"},
+      {"29 second person", 29, "VRN", 1, 3,
+       [](PreRules& t) {
+         t.W(2)->number = 1;
+         t.W(2)->person = 2;
+       },
+       "VMN"},
+      {"29 blocked", 29, "VRN", 1, 3,
+       [](PreRules& t) {
+         Bit(t.W(2), 5, 29);
+         Bit(t.W(1), 7, 13);
+       },
+       "VRN"},
+      {"30", 30, "RUXA", 1, 4,
+       [](PreRules& t) {
+         Bit(t.W(2), 7, 4);
+         Translate(t.W(3), "x");
+       },
+       "RDXA", how::after, [](PreRules& t) { EXPECT_STREQ(t.Order()[3]->tr_cur, ""); }},
+      {"31", 31, "UYu", 1, 3, [](PreRules& t) { Bit(t.W(1), 7, 4); }, "DYu", how::after,
+       [](PreRules& t) { EXPECT_EQ(t.Order()[1]->person, 3); }},
+      {"33", 33, "EsMZ", 1, 4,
+       [](PreRules& t) {
+         Bit(t.W(1), 7, 12);
+         Bit(t.W(1), 6, 31);
+       },
+       "VsRV"},
+      {"34", 34, "ERZN", 1, 5,
+       [](PreRules& t) {
+         Bit(t.W(1), 7, 14);
+         Bit(t.W(1), 7, 7);
+       },
+       "ERVN", how::after,
+       [](PreRules& t) {
+         EXPECT_EQ(t.Order()[1]->link2, 0xA1);
+         EXPECT_EQ(t.Order()[1]->tf, 1);
+       }},
+      {"35", 35, "NEMV", 0, 4, [](PreRules& t) { Bit(t.W(2), 7, 6); t.W(2)->vflag = 1; }, "NVMV", how::after,
+       [](PreRules& t) { EXPECT_EQ(t.Order()[2]->vflag, 0); }},
+      {"36 noun", 36, "J'G", 1, 3,
+       [](PreRules& t) {
+         Bit(t.W(1), 7, 5);
+         Bit(t.W(3), 7, 3);
+       },
+       "P'N"},
+      {"36 ing", 36, "J'G", 1, 3, [](PreRules& t) { Bit(t.W(1), 7, 5); }, "J'g"},
+      {"40", 40, "RN=", 1, 3, [](PreRules& t) { Bit(t.W(1), 5, 29); }, "MN="},
+      {"40 combination word", 40, "RN=", 1, 3,
+       [](PreRules& t) {
+         Bit(t.W(1), 5, 29);
+         t.W(1)->link = 'w';
+       },
+       "RN="},
+      {"50", 50, "^,^x", 1, 4, none, "^,^x", how::replacement,
+       [](PreRules& t) {
+         EXPECT_EQ(t.Order()[1]->dlm_attr, '=');
+         EXPECT_EQ(t.Order()[3]->dlm_attr, '=');
+         EXPECT_EQ(t.Order()[2]->dlm_attr, 0);
+       }},
+      {"54", 54, "P,N", 0, 3, [](PreRules& t) { t.W(3)->seg_cat = 'T'; }, "P;N"},
+      {"55", 55, "\x87" "NCNx", 1, 5, [](PreRules& t) { t.W(4)->seg_cat = 'O'; }, "\x87" "N;Nx"},
+      {"56", 56, "GNP,\x89" "E", 0, 6, none, "GNP;\x89" "E"},
+      {"59 a time word", 59, "SdS", 1, 3, [](PreRules& t) { t.W(3)->seg_cat = 'T'; }, "SdS"},
+      {"59 otherwise", 59, "SdS", 1, 3, none, "SdS", how::replacement},
+      {"73 walks to the boundary", 73, "GZEN", 0, 5, none, "NNeN", how::after, nullptr, '\n'},
+      {"73 only at a line end", 73, "GZEN", 0, 5, none, "GZEN"},
+      {"74", 74, "BVZN", 0, 5,
+       [](PreRules& t) {
+         t.W(3)->number = 1;
+         t.W(3)->person = 3;
+       },
+       "bVVN", how::after, [](PreRules& t) { EXPECT_EQ(t.Order()[3]->person, 0); }},
+      {"75", 75, "GZN", 0, 4, [](PreRules& t) { t.W(2)->number = 1; }, "GVN"},
+      {"75 singular", 75, "GZN", 0, 4, none, "GZN"},
+      {"76", 76, "P,ZS", 0, 4, none, "P,VS"},
+      {"77", 77, "ZCZNC", 0, 5, none, "VCVNC"},
+      {"77 plural", 77, "ZCZNC", 0, 5, [](PreRules& t) { t.W(3)->number = 1; }, "ZCZNC"},
+      {"no case of its own", 4, "AR", 1, 2, none, "AR", how::replacement},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.middle);
+    c.setup(*this);
+    parser.kind = c.kind;
+    const rule_resume r = parser.PreRuleAction3(c.op, c.s, c.e);
+    EXPECT_EQ(r.kind, c.resume);
+    EXPECT_EQ(Records(), std::string("*") + c.records + "*");
+    if (c.check) c.check(*this);
+  }
+}
+
+// Row 93 through its case: the queue is rebuilt and ungrouped, and the pass ends.
+TEST_F(PreRules, Case71EndsThePass) {
+  Sentence("ZZ");
+  Translate(W(1), "A");
+  rule_resume r = parser.PreRuleAction3(71, 0, 3);
+  EXPECT_EQ(r.kind, rule_resume::how::pass_end);
+  EXPECT_EQ(r.value, 0);
+  EXPECT_EQ(Records(), "*AN*");
+  Sentence("ZN");
+  r = parser.PreRuleAction3(71, 0, 3);
+  EXPECT_EQ(r.kind, rule_resume::how::pass_end);
+  EXPECT_EQ(r.value, 1);
+  EXPECT_EQ(Records(), "*NN*");
+}
+
+// The words some cases were written to prepare and then place nowhere are not made: the
+// queue keeps its records (and the leak checker finds nothing lost).
+TEST_F(PreRules, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
+  struct Case {
+    int16_t op;
+    const char* middle;
+    int16_t s;
+    int16_t e;
+    const char* records;
+  };
+  const Case cases[] = {
+      {1, "JGNX", 0, 4, "JGNX"}, {2, "sPZNU", 1, 5, "sPZNU"}, {3, "PNU", 0, 3, "PNU"},
+      {33, "EMZ", 1, 3, "EMZ"},  {48, "\xA2" "X", 1, 2, "\xA2" "X"}, {74, "BVZN", 0, 5, "BVZN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.op);
+    Sentence(c.middle);
+    if (c.op == 1) Bit(W(1), 7, 5);
+    if (c.op == 74) W(3)->number = 1;
+    const std::vector<in_word*> before = Order();
+    EXPECT_EQ(parser.PreRuleAction3(c.op, c.s, c.e).kind, rule_resume::how::after);
+    const std::vector<in_word*> after = Order();
+    EXPECT_EQ(after, before);
+    if (c.op != 74) {
+      EXPECT_EQ(Records(), std::string("*") + c.records + "*");
+    }
+  }
+}
+
+// A sentence longer than the view: the entries two on from a match, or after the last
+// record of the queue, may not be there.
+TEST_F(PreRules, EntriesPastTheViewOrTheQueueAreNotThere) {
+  clrtrans(q());
+  enque_dlm(q(), '*', '*');
+  for (int i = 0; i < 600; ++i) enque_word(q(), '?', "w")->cat = 'N';
+  ASSERT_EQ(parser.Rebuild(), 512);
+  W(511)->cat = 'Z';
+  // No "Z" in 1..e-1: x is w[e] itself, and w[e+2] is beyond the view.
+  for (int i = 1; i < 511; ++i) W(i)->cat = 'C';
+  EXPECT_EQ(parser.PreRuleAction3(77, 509, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(W(511)->cat, 'Z');
+  // Two entries on from the start of the match, at the end of the view.
+  W(510)->cat = 'E';
+  Bit(W(510), 7, 14);
+  Bit(W(510), 7, 7);
+  EXPECT_EQ(parser.PreRuleAction3(34, 510, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(W(510)->link2, 0xA1);
+
+  // The successor of the queue's last record.
+  Sentence("RU");
+  in_word* last = W(3);
+  Bit(last, 7, 4);
+  EXPECT_EQ(parser.PreRuleAction3(30, 3, 3).kind, rule_resume::how::after);
+  EXPECT_EQ(parser.PreRuleAction3(74, 3, 3).kind, rule_resume::how::after);
+  EXPECT_EQ(Records(), "*RU*");
+}
+
+}  // namespace
+}  // namespace pexora
