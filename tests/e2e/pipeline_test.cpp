@@ -87,3 +87,17 @@ TEST(PipelineEndToEnd, LongLinesAndLongSentencesRunClean) {
 
 }  // namespace
 }  // namespace pexora
+
+namespace pexora {
+namespace {
+
+TEST(PipelineEndToEnd, WordsOfTheSampleDictionaryComeOutTranslated) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, "Haus und Baum.\n", dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  // "und" is not in the sample dictionary and keeps its source form.
+  EXPECT_EQ(body(run.out), "House und tree.\n");
+}
+
+}  // namespace
+}  // namespace pexora

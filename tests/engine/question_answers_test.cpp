@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -391,8 +392,11 @@ TEST_F(SampleDictionary, EveryWordGetsItsAnswer) {
     std::istringstream words(c.question);
     while (words >> name) asked[name] = true;
   }
-  // Every word of the sample is asked about.
+  // Every word of the sample is asked about, but for the German words, which are there
+  // for the look-up's translations.
+  const std::set<std::string> german = {"baum", "haus", "katze", "stadt"};
   for (const auto& [headword, body] : articles) {
+    if (german.count(headword) != 0) continue;
     bool found = false;
     for (const auto& [word, yes] : asked) {
       std::string lower = word;
