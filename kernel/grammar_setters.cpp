@@ -378,6 +378,42 @@ void re_set_vgram(in_word* w, const gram_rec* g) {
   if (has(g->govern, 4)) w->tense = 2;
 }
 
+// The rows that the two E-side setters share; false for a category they do not handle.
+// pronoun_classes names the categories that take number, gender, person and cases.
+bool set_shared_e_rows(in_word* w, const gram_rec* g, unsigned char c, const char* pronoun_classes) {
+  if (c == 'I') {
+    if (plural(g)) w->number = 1;
+  } else if (c == 'J') {
+    er_set_vgram(w, g);
+    if (has(g->govern, 21)) w->tf = 1;
+  } else if (is_one_of(c, pronoun_classes)) {
+    if (singular(g)) w->number = 0;
+    if (plural(g)) w->number = 1;
+    w->gender = gender_of(g);
+    w->person = person_of(g);
+    w->cases = case_set(g);
+  } else if (is_one_of(c, "OS")) {
+    if (singular(g)) w->number = 0;
+    if (plural(g)) w->number = 1;
+    w->gender = gender_of(g);
+    w->cases = case_set(g);
+    if (has(g->govern, 21)) w->tf = 1;
+    person_or_third(w, g);
+  } else if (is_one_of(c, "Uv")) {
+    er_set_vgram(w, g);
+    w->person = 3;
+    if (w->cases == 0) w->cases = 8;
+  } else if (is_one_of(c, "XYx")) {
+    er_set_vgram(w, g);
+    if (c == 'Y') w->cases = 8;
+  } else if (c == 'a') {
+    w->link = 'a';
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void er_set_rgram(in_word* w, int16_t cat) {
   if (w == nullptr) return;
   gram_rec* g = &w->rgram;
@@ -483,33 +519,7 @@ void er_set_egram(in_word* w, int16_t cat) {
       }
       w->paradigm = paradigm_of(g);
     }
-  } else if (c == 'I') {
-    if (plural(g)) w->number = 1;
-  } else if (c == 'J') {
-    er_set_vgram(w, g);
-    if (has(g->govern, 21)) w->tf = 1;
-  } else if (is_one_of(c, "MQRqrt\xAC")) {
-    if (singular(g)) w->number = 0;
-    if (plural(g)) w->number = 1;
-    w->gender = gender_of(g);
-    w->person = person_of(g);
-    w->cases = case_set(g);
-  } else if (is_one_of(c, "OS")) {
-    if (singular(g)) w->number = 0;
-    if (plural(g)) w->number = 1;
-    w->gender = gender_of(g);
-    w->cases = case_set(g);
-    if (has(g->govern, 21)) w->tf = 1;
-    person_or_third(w, g);
-  } else if (is_one_of(c, "Uv")) {
-    er_set_vgram(w, g);
-    w->person = 3;
-    if (w->cases == 0) w->cases = 8;
-  } else if (is_one_of(c, "XYx")) {
-    er_set_vgram(w, g);
-    if (c == 'Y') w->cases = 8;
-  } else if (c == 'a') {
-    w->link = 'a';
+  } else if (set_shared_e_rows(w, g, c, "MQRqrt\xAC")) {
   } else if (c == 'z') {
     er_set_vgram(w, g);
     w->number = 1;
@@ -564,33 +574,8 @@ void re_set_egram(in_word* w, int16_t cat, const char* text) {
       }
       w->paradigm = paradigm_of(g);
     }
-  } else if (c == 'I') {
-    if (plural(g)) w->number = 1;
-  } else if (c == 'J') {
-    er_set_vgram(w, g);
-    if (has(g->govern, 21)) w->tf = 1;
-  } else if (is_one_of(c, "MQRqrt")) {
-    if (singular(g)) w->number = 0;
-    if (plural(g)) w->number = 1;
-    w->gender = gender_of(g);
-    w->person = person_of(g);
-    w->cases = case_set(g);
-  } else if (is_one_of(c, "OS")) {
-    if (singular(g)) w->number = 0;
-    if (plural(g)) w->number = 1;
-    w->gender = gender_of(g);
-    w->cases = case_set(g);
-    if (has(g->govern, 21)) w->tf = 1;
-    person_or_third(w, g);
-  } else if (is_one_of(c, "Uv")) {
-    er_set_vgram(w, g);
-    w->person = 3;
-    if (w->cases == 0) w->cases = 8;
-  } else if (is_one_of(c, "XYx")) {
-    er_set_vgram(w, g);
-    if (c == 'Y') w->cases = 8;
-  } else if (c == 'a') {
-    w->link = 'a';
+  } else {
+    set_shared_e_rows(w, g, c, "MQRqrt");
   }
   // Words of the generator's later stages keep the text that follows their grammar.
   if (w->state > 4 && text != nullptr && text[0] != '\0' && w->tr_cur != nullptr) {
