@@ -1,7 +1,9 @@
 // The German-side finder: the ending analysis and its category corrections, the "zu"
-// split, unknown words, accent folding, literal translations and the grammar attach.
+// split, unknown words, accent folding, literal translations, the grammar attach and the
+// application of matched word combinations.
 #include "engine/de_finder.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "app/application.h"
@@ -570,6 +572,310 @@ char* CDeFinder::GetGram(char* text, in_word* w, int16_t cat_arg, int16_t again)
 
   if (again == 0) w->syn[0] = w->cat;
   return text;
+}
+
+namespace {
+
+constexpr uint8_t kBoundaryAttr = '*';
+constexpr uint8_t kNoKeptNumber = 255;
+
+bool is_tail_separator(uint8_t c) { return c == '/' || c == ';' || c == '\\'; }
+
+// Category letters are ASCII; an accented capital in a translation does not end a part.
+bool is_category_capital(uint8_t c) { return c >= 'A' && c <= 'Z'; }
+
+// The category a separator gives its part: a capital or "#" itself, any other "w".
+uint8_t separator_category(uint8_t c) { return is_category_capital(c) || c == '#' ? c : 'w'; }
+
+// Appends text to the NUL-terminated contents of to (size bytes in all), cut to fit.
+void append_cut(char* to, std::size_t size, const char* text) {
+  const std::size_t used = strnlen(to, size - 1);
+  copy_cut(to + used, size - used, text);
+}
+
+// Copies at most n characters of text into part (kEntryBufSize bytes), cut to fit.
+void copy_part(char* part, const char* text, std::size_t n) {
+  if (n > static_cast<std::size_t>(kEntryBufSize) - 1) n = kEntryBufSize - 1;
+  std::memcpy(part, text, n);
+  part[n] = '\0';
+}
+
+// Past a brace or bracket group that opens at p; an open group runs to the end.
+const char* skip_group(const char* p) {
+  const char close = *p == '{' ? '}' : ']';
+  const char* end = std::strchr(p + 1, close);
+  return end != nullptr ? end + 1 : p + std::strlen(p);
+}
+
+// Cuts the part that follows the separator at sep (not NUL) into part; the position of
+// the next separator. A "#" part runs to the next "#", which is passed over.
+const char* cut_part(const char* sep, char* part, bool amp_ends) {
+  const char* start = sep + 1;
+  if (*sep == '#') {
+    const char* end = std::strchr(start, '#');
+    if (end == nullptr) end = start + std::strlen(start);
+    copy_part(part, start, static_cast<std::size_t>(end - start));
+    return *end == '#' ? end + 1 : end;
+  }
+  const char* p = start;
+  while (*p != '\0') {
+    const auto c = static_cast<uint8_t>(*p);
+    if (is_category_capital(c) || c == ' ' || c == '~' || c == '#' || is_tail_separator(c) ||
+        (amp_ends && c == '&')) {
+      break;
+    }
+    p = c == '{' || c == '[' ? skip_group(p) : p + 1;
+  }
+  copy_part(part, start, static_cast<std::size_t>(p - start));
+  return p;
+}
+
+// Links r after prev; q's tail follows when prev was the tail.
+void link_after(QUE* q, in_word* prev, in_word* r) {
+  r->next = prev->next;
+  prev->next = r;
+  if (q != nullptr && q->tail == prev) q->tail = r;
+}
+
+// The record before w: the hint when it is one, else looked up in q; null when w is the
+// head of q or not in it.
+in_word* predecessor(QUE* q, in_word* w, in_word* hint) {
+  if (hint != nullptr && hint->next == w) return hint;
+  if (q == nullptr) return nullptr;
+  for (que_node* n = q->head; n != nullptr; n = n->next) {
+    if (n->next == w) return static_cast<in_word*>(n);
+  }
+  return nullptr;
+}
+
+void release(in_word* r) {
+  free_wrd(r);
+  std::free(r);
+}
+
+// Applying a matched line: the state shared by the merge and the distribution.
+struct wc_apply {
+  QUE* q;
+  in_word* first;
+  in_word** last;
+  in_word* stop;
+  in_word* gap;
+  bool gap_linked = false;
+  in_word* gap_prev = nullptr;
+
+  // Releases the records after keep up to stop, their source words joined to first's,
+  // and links keep to stop.
+  void MergeAfter(in_word* keep) {
+    in_word* r = next_word(keep);
+    keep->next = stop;
+    bool tail_released = false;
+    while (r != nullptr && r != stop) {
+      in_word* following = next_word(r);
+      append_cut(first->src, kSrcSize, " ");
+      append_cut(first->src, kSrcSize, r->src);
+      first->srclen = static_cast<int16_t>(r->pos - first->pos + r->srclen);
+      if (r == gap) gap = nullptr;
+      if (q != nullptr && q->tail == r) tail_released = true;
+      release(r);
+      r = following;
+    }
+    if (tail_released) q->tail = keep;
+  }
+
+  // Links the gap word in after prev (null: at the head of q, before head); once only.
+  bool LinkGap(in_word* prev, in_word* head) {
+    if (gap == nullptr || gap_linked) return false;
+    if (prev != nullptr) {
+      link_after(q, prev, gap);
+    } else if (q != nullptr && q->head == head && head != nullptr) {
+      gap->next = head;
+      q->head = gap;
+    } else {
+      return false;
+    }
+    gap_prev = prev;
+    gap_linked = true;
+    return true;
+  }
+};
+
+bool ends_with_apostrophe(const char* text) {
+  const std::size_t n = strnlen(text, kSrcSize);
+  return n != 0 && text[n - 1] == '\'';
+}
+
+// A record of the sentence between first and stop, the two included.
+bool in_span(const in_word* r, const in_word* first, const in_word* stop) {
+  for (const in_word* p = first; p != nullptr && p != stop; p = next_word(p)) {
+    if (p == r) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+in_word* CDeFinder::HandleWc(char* text, in_word* w, in_word** last, in_word* end_word,
+                             in_word* gap, int16_t look_up_mode) {
+  in_word* unused_last = nullptr;
+  if (last == nullptr) last = &unused_last;
+  if (w == nullptr) {
+    if (gap != nullptr) release(gap);
+    return nullptr;
+  }
+  if (end_word == nullptr) end_word = w;
+  in_word* stop = next_word(end_word);
+  // A gap word still in the sentence is an ordinary record of it.
+  if (gap != nullptr && in_span(gap, w, stop)) gap = nullptr;
+  wc_apply a{sentence_queue, w, last, stop, gap};
+
+  char* star = text != nullptr ? std::strchr(text, '*') : nullptr;
+  char* body = star != nullptr ? star + 1 : nullptr;
+  const uint8_t letter = body != nullptr ? static_cast<uint8_t>(body[0]) : 0;
+
+  if (letter != 0 && letter != 'W' && letter != 'w') {
+    if (letter == 'b') w->cases = 0;
+    if (look_up_mode == 1 && letter == 'e' && (w->scat == 'V' || w->scat == 'G')) w->tense = 0;
+    w->scat = w->ecat = letter;
+    if (look_up_mode == 0 || (w->cat == 'X' && (letter == 'V' || letter == 'U'))) w->cat = letter;
+    if (w->cat == 'V' && !ends_with_apostrophe(w->src)) w->number = 0;
+    w->link = 'w';
+    w->tr_text[0] = '\0';
+    w->tr_cur = w->tr_text;
+    char* rest = GetGram(body + 1, w, w->cat, 0);
+    const bool literal = w->link == '=' || w->link == '%';
+    *last = w;
+    a.MergeAfter(w);
+    if (look_up_mode == 0 && literal) {
+      XLiterate(rest, w->tr_text, w->src);
+      if (settings == nullptr || settings->literal_mode == 0 || w->tr_text[0] == '\0') {
+        w->state = 0;
+      }
+    }
+  } else if (letter != 0) {
+    const uint8_t c_first = w->cat;
+    const uint8_t n_first = w->number;
+    uint8_t n_keep = kNoKeptNumber;
+    uint8_t t_keep = 0;
+    in_word* cur = nullptr;
+    if (letter == 'w') {
+      *last = w;
+      cur = next_word(w);
+    } else {
+      *last = predecessor(a.q, w, *last);
+      cur = w;
+      if (w->cat == 'X' || w->cat == 'Y') {
+        n_keep = w->number;
+        t_keep = w->tense;
+      }
+    }
+    const char* p = body + 1;
+    if (*p == '~') {
+      if (a.LinkGap(*last, cur)) *last = a.gap;
+      ++p;
+    }
+    int number = 0;
+    auto sep = static_cast<uint8_t>(*p);
+    bool merged = false;
+    char part[kEntryBufSize];
+    auto place_gap_after = [&](in_word* r) {
+      if (!a.LinkGap(r, nullptr)) return r;
+      a.gap->id = static_cast<int16_t>(number & 0xFF);
+      ++number;
+      return a.gap;
+    };
+
+    while (cur != nullptr && cur != stop && cur->dlm_attr != kBoundaryAttr) {
+      if (sep == 0 || is_tail_separator(sep)) {
+        // No parts for the remaining words: they join the first word.
+        if (cur == w) *last = w;
+        a.MergeAfter(*last);
+        merged = true;
+        break;
+      }
+      const char* next = cut_part(p, part, true);
+      const uint8_t cat = separator_category(sep);
+      cur->state = 2;
+      cur->tr_text[0] = '\0';
+      cur->tr_cur = cur->tr_text;
+      GetGram(part, cur, cat, 0);
+      if (sep == '#') copy_cut(cur->src, kSrcSize, cur->tr_text);
+      cur->cat = WcMorphCorr(cat, cur, c_first, n_first, n_keep, t_keep);
+      cur->id = static_cast<int16_t>(number & 0xFF);
+      ++number;
+      if (cur->link == 0) cur->link = 'w';
+      if (cur->scat != 0xEA && cur->scat != 0xE8) cur->scat = cur->cat;
+      if (*next == '~') {
+        cur = place_gap_after(cur);
+        ++next;
+      }
+      *last = cur;
+      cur = next_word(cur);
+      p = next;
+      sep = static_cast<uint8_t>(*p);
+    }
+
+    bool memory_short = false;
+    while (!merged && *last != nullptr && sep != 0 && !is_tail_separator(sep)) {
+      const char* next = cut_part(p, part, false);
+      const uint8_t cat = separator_category(sep);
+      in_word* n = enque_word(nullptr, cat, part);
+      if (n == nullptr) {
+        (*last)->state = 255;
+        memory_short = true;
+        break;
+      }
+      n->id = static_cast<int16_t>(number & 0xFF);
+      ++number;
+      n->link = 'w';
+      n->state = 2;
+      GetGram(part, n, cat, 0);
+      n->cat = WcMorphCorr(cat, n, c_first, n_first, n_keep, t_keep);
+      n->scat = n->cat;
+      link_after(a.q, *last, n);
+      *last = n;
+      if (*next == '~') {
+        *last = place_gap_after(n);
+        ++next;
+      }
+      p = next;
+      sep = static_cast<uint8_t>(*p);
+    }
+
+    if (!merged && !memory_short && is_tail_separator(sep)) {
+      const char* tail = p + 1;
+      if (*tail == '{') tail = skip_group(tail);
+      if (*tail == ';' || sep == ';') {
+        if (*tail == ';') ++tail;
+        if (*last != nullptr) {
+          append_cut((*last)->tr_text, kTrTextSize, ";");
+          append_cut((*last)->tr_text, kTrTextSize, tail);
+        }
+      } else if (sep == '/') {
+        append_cut(w->tr_text, kTrTextSize, tail);
+      } else {
+        if (*tail == '\\') ++tail;
+        const std::size_t n = std::strlen(tail);
+        if (n != 0) {
+          auto* lemma = static_cast<char*>(std::malloc(n + 1));
+          if (lemma != nullptr) {
+            std::memcpy(lemma, tail, n + 1);
+            std::free(w->lemma);
+            w->lemma = lemma;
+          }
+        }
+      }
+    }
+  }
+
+  if (a.gap != nullptr && !a.gap_linked) {
+    release(a.gap);
+    return stop;
+  }
+  if (a.gap_linked) {
+    *last = a.gap_prev;
+    return a.gap;
+  }
+  return stop;
 }
 
 }  // namespace pexora

@@ -1,5 +1,6 @@
 // The German-side finder of the engine object: endings and flexions, participles, the
-// "zu" split behind a listed prefix, unknown words, accent folding and the grammar attach.
+// "zu" split behind a listed prefix, unknown words, accent folding, the grammar attach
+// and the application of matched word combinations.
 #pragma once
 #include <cstdint>
 
@@ -73,6 +74,12 @@ class CDeFinder : public CFinder {
   // to holds kTrTextSize bytes; text and to may overlap.
   void XLiterate(const char* text, char* to, const char* source) override;
   char* GetGram(char* text, in_word* w, int16_t cat, int16_t again) override;
+  // Applies a matched combination line: merges the matched words into w, or gives each
+  // of them a part of the translation (adding records for parts left over). *last is the
+  // record before w on entry and the last record placed on return; the result is where
+  // the sentence walk goes on (the gap word when it was linked in again).
+  in_word* HandleWc(char* text, in_word* w, in_word** last, in_word* end_word, in_word* gap,
+                    int16_t look_up_mode) override;
 
   CListFile* GetPrefixList() { return &prefix_list; }
   // The word's last character when it ends in one of the stem clusters, else 0.
