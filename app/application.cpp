@@ -8,6 +8,7 @@
 
 #include "engine/de_en_engine.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/language.h"
 #include "kernel/registry.h"
 #include "platform/platform.h"
 
@@ -18,18 +19,9 @@ bool help_requested = false;
 
 namespace {
 
-bool ascii_equal_nocase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    char x = *a, y = *b;
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-    if (x == '\0') return true;
-  }
-}
 
 bool names_console(const char* name) {
-  return name[0] == '\0' || std::strcmp(name, "*.*") == 0 || ascii_equal_nocase(name, "CON");
+  return name[0] == '\0' || std::strcmp(name, "*.*") == 0 || stroemicmp(name, "CON") == 0;
 }
 
 void drop_first_char(char* text) { std::memmove(text, text + 1, std::strlen(text)); }

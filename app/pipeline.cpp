@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "engine/de_en_engine.h"
 #include "kernel/charset.h"
+#include "kernel/language.h"
 #include "kernel/translit.h"
 #include "kernel/word_record.h"
 #include "platform/platform.h"
@@ -37,15 +38,6 @@ void copy_cut(char* out, std::size_t size, const char* text, std::size_t length)
 
 void copy_cut(char* out, std::size_t size, const char* text) { copy_cut(out, size, text, std::strlen(text)); }
 
-bool equal_nocase(const char* a, std::size_t n, const char* b) {
-  if (std::strlen(b) != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    char x = a[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (x != b[i]) return false;
-  }
-  return true;
-}
 
 constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft"};
 constexpr const char* kTerminators = ".?!:;";
@@ -399,7 +391,7 @@ bool CEngine::IsAbbreviation(const char* text, const char* t) const {
   if (start > text && !is_white(start[-1])) return false;
   std::size_t n = static_cast<std::size_t>(t - start);
   for (const char* abbreviation : kAbbreviations) {
-    if (equal_nocase(start, n, abbreviation)) return true;
+    if (std::strlen(abbreviation) == n && stroemnicmp(start, abbreviation, n) == 0) return true;
   }
   return false;
 }

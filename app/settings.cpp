@@ -11,15 +11,7 @@ namespace pexora {
 
 namespace {
 
-bool ascii_equal_nocase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    char x = *a, y = *b;
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-    if (x == '\0') return true;
-  }
-}
+bool same_ignoring_case(const char* a, const char* b) { return stroemicmp(a, b) == 0; }
 
 // The runtime's decimal reading: leading white space, an optional sign, digits.
 int16_t read_decimal(const char* text) { return static_cast<int16_t>(std::atoi(text)); }
@@ -250,7 +242,7 @@ void CEngine::SetEwWidth(int16_t n) {
 }
 
 void CEngine::SetNewWordClasses(const char* text) {
-  if (text == nullptr || text[0] == '\0' || ascii_equal_nocase(text, "all")) text = "all";
+  if (text == nullptr || text[0] == '\0' || same_ignoring_case(text, "all")) text = "all";
   copy_field(settings.new_word_classes, text);
 }
 
@@ -411,17 +403,17 @@ int16_t CEngine::IsGermanSource(const char* text) const {
 namespace {
 
 bool is_language_code(const char* code) {
-  return ascii_equal_nocase(code, "RU") || ascii_equal_nocase(code, "EN") || ascii_equal_nocase(code, "DE");
+  return same_ignoring_case(code, "RU") || same_ignoring_case(code, "EN") || same_ignoring_case(code, "DE");
 }
 
 // The pair from one of its halves: the half's first byte when the code is that text,
 // 1 when the code is a language code and the half begins with it, else 0.
 int16_t half_is(const char* half, const char* code) {
   if (code == nullptr || code[0] == '\0') return 0;
-  if (ascii_equal_nocase(code, half)) return static_cast<unsigned char>(half[0]);
+  if (same_ignoring_case(code, half)) return static_cast<unsigned char>(half[0]);
   if (!is_language_code(code)) return 0;
   char two[3] = {half[0], half[0] != '\0' ? half[1] : '\0', '\0'};
-  return ascii_equal_nocase(two, code) ? 1 : 0;
+  return same_ignoring_case(two, code) ? 1 : 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kernel/dictionary_file.h"
+#include "kernel/language.h"
 #include "platform/platform.h"
 
 namespace pexora {
@@ -16,15 +17,6 @@ que_node* node_of(dic_handler* h) { return reinterpret_cast<que_node*>(h); }
 dic_handler* handler_of(que_node* n) { return reinterpret_cast<dic_handler*>(n); }
 dic_handler* successor(dic_handler* h) { return h != nullptr ? handler_of(h->head.next) : nullptr; }
 
-bool equal_nocase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
-    if (x != y) return false;
-    if (x == 0) return true;
-  }
-}
 
 struct cursors {
   dic_handler** last;
@@ -148,7 +140,7 @@ dic_handler* dic_unload(dic_system* sys, const char* path, int16_t mode) {
   const char* name = dic_path_name(path);
   for (que_node* n = sys->all.head; n != nullptr; n = n->next2) {
     dic_handler* h = handler_of(n);
-    if (h->path == nullptr || !equal_nocase(dic_path_name(h->path), name)) continue;
+    if (h->path == nullptr || stroemicmp(dic_path_name(h->path), name) != 0) continue;
     if (mode != 0 && (mode == h->mode || mode == 6) && file_unchanged(h)) return h;
     unlink(&sys->all, n, true);
     unlink(queue_for(sys, h), n, false);
@@ -237,7 +229,7 @@ int16_t is_dic_que_dirty(dic_system* sys) {
 int16_t zq_dict_clr_dic_que(dic_system* sys, const char* pair) {
   if (sys->all.head == nullptr) return 1;
   const dic_handler* first = handler_of(sys->que1.head);
-  if ((first != nullptr && !equal_nocase(first->lang_pair, pair != nullptr ? pair : "")) ||
+  if ((first != nullptr && stroemicmp(first->lang_pair, pair != nullptr ? pair : "") != 0) ||
       is_dic_que_dirty(sys) != 0) {
     clr_dic_que(sys);
     return 1;

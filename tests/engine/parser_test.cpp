@@ -11,22 +11,12 @@
 
 #include "app/application.h"
 #include "kernel/word_record.h"
+#include "tests/support/queue_checks.h"
 
 namespace pexora {
 namespace {
 
-::testing::AssertionResult Sound(QUE& q) {
-  if (!q.head) {
-    if (q.tail == reinterpret_cast<que_node*>(&q)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "empty queue whose tail is not the header";
-  }
-  que_node* last = q.head;
-  for (int steps = 0; last->next; last = last->next) {
-    if (++steps > 100000) return ::testing::AssertionFailure() << "chain does not end";
-  }
-  if (q.tail != last) return ::testing::AssertionFailure() << "tail is not the last record";
-  return ::testing::AssertionSuccess();
-}
+using testing_support::Sound;
 
 std::string Sources(const QUE& q) {
   std::string s;

@@ -1,5 +1,6 @@
 // Queue primitives: numbering, priority order, removal and the empty-queue state.
 #include "kernel/queue.h"
+#include "tests/support/queue_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,7 @@
 namespace pexora {
 namespace {
 
-que_node* header(QUE& q) { return reinterpret_cast<que_node*>(&q); }
-
-// Empty: null head, tail at the header; otherwise the tail is the last record of the chain.
-::testing::AssertionResult Sound(QUE& q, que_node* que_node::*link = &que_node::next) {
-  if (!q.head) {
-    if (q.tail == header(q)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "empty queue whose tail is not the header";
-  }
-  que_node* last = q.head;
-  for (int steps = 0; last->*link; last = last->*link) {
-    if (++steps > 10000) return ::testing::AssertionFailure() << "chain does not end";
-  }
-  if (q.tail != last) return ::testing::AssertionFailure() << "tail is not the last record";
-  return ::testing::AssertionSuccess();
-}
+using testing_support::Sound;
 
 // The ids of the records in queue order.
 std::vector<int> Ids(QUE& q, que_node* que_node::*link = &que_node::next) {

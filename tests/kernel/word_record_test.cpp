@@ -1,5 +1,6 @@
 // Word records: makers, copies and their release, the sentence view and the reorders.
 #include "kernel/word_record.h"
+#include "tests/support/queue_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,7 @@ char* Dup(const char* text) {
   return p;
 }
 
-::testing::AssertionResult Sound(QUE& q) {
-  if (!q.head) {
-    if (q.tail == reinterpret_cast<que_node*>(&q)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "empty queue whose tail is not the header";
-  }
-  que_node* last = q.head;
-  for (int steps = 0; last->next; last = last->next) {
-    if (++steps > 100000) return ::testing::AssertionFailure() << "chain does not end";
-  }
-  if (q.tail != last) return ::testing::AssertionFailure() << "tail is not the last record";
-  return ::testing::AssertionSuccess();
-}
+using testing_support::Sound;
 
 // A sentence "*", one word a letter of text, "*"; the view is built.
 class Sentence : public ::testing::Test {
