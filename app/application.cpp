@@ -36,15 +36,11 @@ CEngine::CEngine(int arg_count, char** arg_values)
       program_path(arg_count > 0 && arg_values != nullptr ? arg_values[0] : nullptr),
       handle(-1),
       self(this),
-      settings{},
-      settings_ptr(&settings),
-      dic_system(nullptr),
       profile_dictionary_link(nullptr),
       list_file_link(nullptr),
       word_list_link(nullptr),
       name_list_link(nullptr),
       name_list2_link(nullptr),
-      list_file(nullptr),
       word_list_buffer(nullptr),
       change_list_buffer(nullptr),
       word_list_text(nullptr),
@@ -64,17 +60,11 @@ CEngine::CEngine(int arg_count, char** arg_values)
       start_pair{},
       section_name{},
       section_name2{},
-      label_tables{},
-      label_counts{},
-      new_word_lists{},
-      new_word_limits{},
-      new_word_counts{},
       span_open(0),
       line_marked(0),
       in_block(0),
       block_xliterate(0),
       span_xliterate(0),
-      sentence_queue{},
       line_queue{},
       lexer(nullptr),
       marked(0),
@@ -94,7 +84,6 @@ CEngine::CEngine(int arg_count, char** arg_values)
       output_name_ref(nullptr),
       aux_buffer1_ref(nullptr),
       aux_buffer2_ref(nullptr) {
-  initque(&sentence_queue);
   initque(&line_queue);
 }
 

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/settings.h"
+#include "kernel/app_state.h"
 #include "kernel/labels.h"
-#include "kernel/support.h"
 #include "kernel/queue.h"
+#include "kernel/settings.h"
+#include "kernel/support.h"
 #include "kernel/word_lists.h"
 
 namespace pexora {
@@ -29,7 +30,6 @@ inline constexpr int kLineBufferSize = 2049;
 inline constexpr int kSmallBufferSize = 512;
 inline constexpr int kSectionNameSize = 31;
 inline constexpr int kProfileHeaderSize = 176;
-inline constexpr int kNewWordLists = 5;
 // The largest number of line items the settings accept; the item arrays are sized for
 // it so that a later change of max_lines cannot overrun them.
 inline constexpr int kMaxLinesLimit = 25;
@@ -42,20 +42,15 @@ struct line_item {
   char* text;
 };
 
-struct new_word_entry {
-  uint8_t flag;
-  char* text;
-};
-
 struct c_free {
   void operator()(void* p) const { std::free(p); }
 };
 using owned_text = std::unique_ptr<char[], c_free>;
 
-class CEngine {
+class CEngine : public app_state {
  public:
   CEngine(int argc, char** argv);
-  virtual ~CEngine();
+  ~CEngine() override;
   CEngine(const CEngine&) = delete;
   CEngine& operator=(const CEngine&) = delete;
 
@@ -108,7 +103,6 @@ class CEngine {
   CFindBuffer* GetChangeListBuffer() { return change_list_buffer; }
   int16_t IsInWordList(const char* word);
   void SetWordListText(char* text) { word_list_text = text; }
-  struct dic_system* GetDicSystem() { return dic_system; }
   char* GetGBuf();
   char* GetEBuf();
 
@@ -222,7 +216,6 @@ class CEngine {
 
   // Settings block: whole block, links and special accessors.
   void ClearSettings();
-  engine_settings* GetSettings() { return &settings; }
   char* GetProfileDictionaryName();
   char* SetProfileDictionaryName(const char* text);
   char* GetListFileName();
@@ -248,7 +241,6 @@ class CEngine {
   char* GetMarginsText(char* buffer) const;
   int16_t SetIndentsText(const char* text);
   int16_t SetMarginsText(const char* text);
-  CListFile* GetListFile() { return list_file; }
   int16_t GetCommandLineResult() const { return command_line_result; }
 
   // Language pair.
@@ -281,15 +273,11 @@ class CEngine {
   const char* program_path;
   int16_t handle;
   CEngine* self;
-  engine_settings settings;
-  engine_settings* settings_ptr;
-  struct dic_system* dic_system;
   char* profile_dictionary_link;
   char* list_file_link;
   char* word_list_link;
   char* name_list_link;
   char* name_list2_link;
-  CListFile* list_file;
   CFindBuffer* word_list_buffer;
   CFindBuffer* change_list_buffer;
   char* word_list_text;
@@ -310,17 +298,11 @@ class CEngine {
   char start_pair[5];
   char section_name[kSectionNameSize];
   char section_name2[kSectionNameSize];
-  lab_entry* label_tables[2];
-  int32_t label_counts[2];
-  new_word_entry* new_word_lists[kNewWordLists];
-  uint32_t new_word_limits[kNewWordLists];
-  uint32_t new_word_counts[kNewWordLists];
   int16_t span_open;
   int16_t line_marked;
   int16_t in_block;
   int16_t block_xliterate;
   int16_t span_xliterate;
-  QUE sentence_queue;
   QUE line_queue;
   CStrLex lexer;
   int16_t marked;

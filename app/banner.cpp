@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "app/application.h"
-#include "app/messages.h"
+#include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/support.h"
 #include "platform/platform.h"

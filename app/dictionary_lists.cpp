@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/messages.h"
+#include "kernel/messages.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "app/application.h"
-#include "app/messages.h"
+#include "kernel/messages.h"
 #include "kernel/registry.h"
 
 int main(int argc, char** argv) {

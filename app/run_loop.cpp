@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/application.h"
-#include "app/messages.h"
+#include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
 #include "platform/platform.h"
 

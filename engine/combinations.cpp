@@ -106,7 +106,7 @@ in_word* match_words(CFinder& f, in_word* first, const char* rest, in_word** gap
 }  // namespace
 
 in_word* CFinder::FindWordComb(char* entry, char* key, int16_t keylen, char* entry_buf, in_word* w,
-                               in_word** last, const char* marker, int16_t mode) {
+                               in_word** last, const char* marker, int16_t mode, QUE* queue) {
   (void)marker;  // names the calling stage; not read
   if (key == nullptr || entry_buf == nullptr || w == nullptr || dic_system == nullptr) {
     return nullptr;
@@ -145,7 +145,7 @@ in_word* CFinder::FindWordComb(char* entry, char* key, int16_t keylen, char* ent
     }
     if (best != nullptr) {
       if (split > std::strlen(entry_buf)) split = std::strlen(entry_buf);
-      in_word* result = HandleWc(entry_buf + split, w, last, best, gap, mode);
+      in_word* result = HandleWc(entry_buf + split, w, last, best, gap, mode, queue);
       current_dic = answering(dic_system, dic_queue);
       return result;
     }

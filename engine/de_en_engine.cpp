@@ -2,7 +2,7 @@
 // that runs one sentence through them.
 #include "engine/de_en_engine.h"
 
-#include "app/settings.h"
+#include "kernel/settings.h"
 
 namespace pexora {
 
@@ -10,7 +10,7 @@ CDeEnEngine::CDeEnEngine() : opened(0) {}
 
 CDeEnEngine::~CDeEnEngine() = default;
 
-int16_t CDeEnEngine::OpenEngine(CEngine* app) {
+int16_t CDeEnEngine::OpenEngine(app_state* app) {
   if (opened != 0) CloseEngine();
   if (CGener::OpenGener(app) == 0) return 0;
   if (CParser::OpenParser(app) == 0) return 0;

@@ -9,7 +9,7 @@
 
 namespace pexora {
 
-class CEngine;
+struct app_state;
 struct in_word;
 
 class CDeEnEngine : public CEnGener, public CEnQuestionParser, public CDeFinder {
@@ -19,7 +19,7 @@ class CDeEnEngine : public CEnGener, public CEnQuestionParser, public CDeFinder 
 
   // Opens the generator, the parser and the finder against app, closing an open engine
   // first; 0 when a part cannot open (the parts opened before it stay open).
-  int16_t OpenEngine(CEngine* app);
+  int16_t OpenEngine(app_state* app);
   // Closes the three parts, open or not.
   void CloseEngine();
   // Runs the sentence held in the sentence queue: look-up, the rule passes (unless the

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/application.h"
+#include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/grammar.h"
 #include "kernel/grammar_setters.h"
@@ -95,7 +95,7 @@ CDeFinder::CDeFinder() : CFinder("DE"), prefix_list(0), prefix_len(0), prefix_it
 
 CDeFinder::~CDeFinder() = default;
 
-int16_t CDeFinder::OpenFinder(CEngine* app) {
+int16_t CDeFinder::OpenFinder(app_state* app) {
   prefix_item = nullptr;  // it points into the list that the open reloads
   if (CFinder::OpenFinder(app) == 0) {
     CloseFinder();
@@ -163,7 +163,6 @@ char* CDeFinder::SplitZuForm(char* word, in_word* w) {
   n->mood |= 8;
   n->next = w->next;
   w->next = n;
-  if (sentence_queue != nullptr && sentence_queue->tail == w) sentence_queue->tail = n;
   w->state = 1;
   w->cat = 'b';
   copy_cut(w->src, kSrcSize, prefix_affixes[kZuAffix]);
@@ -715,7 +714,7 @@ bool in_span(const in_word* r, const in_word* first, const in_word* stop) {
 }  // namespace
 
 in_word* CDeFinder::HandleWc(char* text, in_word* w, in_word** last, in_word* end_word,
-                             in_word* gap, int16_t look_up_mode) {
+                             in_word* gap, int16_t look_up_mode, QUE* queue) {
   in_word* unused_last = nullptr;
   if (last == nullptr) last = &unused_last;
   if (w == nullptr) {
@@ -726,7 +725,7 @@ in_word* CDeFinder::HandleWc(char* text, in_word* w, in_word** last, in_word* en
   in_word* stop = next_word(end_word);
   // A gap word still in the sentence is an ordinary record of it.
   if (gap != nullptr && in_span(gap, w, stop)) gap = nullptr;
-  wc_apply a{sentence_queue, w, last, stop, gap};
+  wc_apply a{queue != nullptr ? queue : que, w, last, stop, gap};
 
   char* star = text != nullptr ? std::strchr(text, '*') : nullptr;
   char* body = star != nullptr ? star + 1 : nullptr;

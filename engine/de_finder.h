@@ -52,7 +52,7 @@ class CDeFinder : public CFinder {
 
   // Opens the base finder and loads the prefix list; 0, with the finder closed, when
   // either fails.
-  int16_t OpenFinder(CEngine* engine) override;
+  int16_t OpenFinder(app_state* engine) override;
   void DefUnknownWord(in_word* w) override;
   // 0 (exact search) after a restored participle, else 1 (prefix search).
   int16_t SetDicMode() override;
@@ -79,7 +79,7 @@ class CDeFinder : public CFinder {
   // record before w on entry and the last record placed on return; the result is where
   // the sentence walk goes on (the gap word when it was linked in again).
   in_word* HandleWc(char* text, in_word* w, in_word** last, in_word* end_word, in_word* gap,
-                    int16_t look_up_mode) override;
+                    int16_t look_up_mode, QUE* queue = nullptr) override;
 
   CListFile* GetPrefixList() { return &prefix_list; }
   // The word's last character when it ends in one of the stem clusters, else 0.

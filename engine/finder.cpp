@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/application.h"
+#include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
@@ -89,8 +89,9 @@ void link_after(QUE* q, in_word* a, in_word* n) {
 // The look-up of one word: the state that the stages share for one FindWord call.
 class WordLookUp {
  public:
-  WordLookUp(CFinder& finder, in_word* w, in_word** last)
+  WordLookUp(CFinder& finder, QUE* sentence, in_word* w, in_word** last)
       : f_(finder),
+        sentence_(sentence),
         w_(w),
         last_(last),
         sys_(finder.dic_system),
@@ -136,6 +137,7 @@ class WordLookUp {
   char* NextWalkLine();
 
   CFinder& f_;
+  QUE* sentence_;  // the queue that w_ belongs to
   in_word* w_;
   in_word** last_;
   dic_system* sys_;
@@ -299,7 +301,7 @@ bool WordLookUp::BaseForm(char* t, char* l, dic_handler* d, const char* same, bo
   append_cut(k, kWordBufSize, " ");
   auto kl = static_cast<int16_t>(std::strlen(k));
   char* candidate = CombinationLines(k, 1);
-  in_word* r = f_.FindWordComb(candidate, k, kl, f_.entry_buf[0], w_, last_, marker, 1);
+  in_word* r = f_.FindWordComb(candidate, k, kl, f_.entry_buf[0], w_, last_, marker, 1, sentence_);
   if (r != nullptr) {
     result_ = r;
     return true;
@@ -352,7 +354,7 @@ WordLookUp::step WordLookUp::Exact() {
       append_cut(k, kWordBufSize, " ");
       auto kl = static_cast<int16_t>(std::strlen(k));
       char* candidate = CombinationLines(k, 1);
-      in_word* r = f_.FindWordComb(candidate, k, kl, f_.entry_buf[0], w_, last_, "!", 0);
+      in_word* r = f_.FindWordComb(candidate, k, kl, f_.entry_buf[0], w_, last_, "!", 0, sentence_);
       if (r != nullptr) {
         result_ = r;
         return step::finished;
@@ -388,7 +390,7 @@ WordLookUp::step WordLookUp::NoEntry() {
   char* entry = dic_find(sys_, q_, comb_key, 1);
   if (entry != nullptr) {
     auto kl = static_cast<int16_t>(std::strlen(comb_key));
-    in_word* r = f_.FindWordComb(entry, comb_key, kl, f_.entry_buf[0], w_, last_, ":", 0);
+    in_word* r = f_.FindWordComb(entry, comb_key, kl, f_.entry_buf[0], w_, last_, ":", 0, sentence_);
     if (r != nullptr) {
       result_ = r;
       return step::finished;
@@ -520,7 +522,7 @@ WordLookUp::step WordLookUp::Ending() {
         if (std::strcmp(tried, wb1) != 0) {
           copy_cut(tried, sizeof tried, wb1);
           char* candidate = CombinationLines(wb1, dmode_);
-          in_word* r = f_.FindWordComb(candidate, wb1, kl, f_.entry_buf[0], w_, last_, "@", 0);
+          in_word* r = f_.FindWordComb(candidate, wb1, kl, f_.entry_buf[0], w_, last_, "@", 0, sentence_);
           if (r != nullptr) {
             replace_lemma(w_, wb2);
             w_->cat = f_.MorphCorr(w_->scat, ending_cat_, w_, wb2);
@@ -616,7 +618,7 @@ WordLookUp::step WordLookUp::Split() {
   if (f_.mode == 0 && log) LogUnknown(key_);
   const uint8_t split_char = static_cast<uint8_t>(*sp);
   const bool double_hyphen = sp[0] == '-' && sp[1] == '-';
-  QUE* sentence = f_.sentence_queue;
+  QUE* sentence = sentence_;
   in_word* d = enque_dlm(nullptr, split_char, 0);
   if (d != nullptr) {
     link_after(sentence, w_, d);
@@ -691,11 +693,7 @@ in_word* gap_predecessor(in_word* from, const in_word* gap) {
 }  // namespace
 
 CFinder::CFinder(const char* code)
-    : engine(nullptr),
-      settings(nullptr),
-      dic_system(nullptr),
-      opened(0),
-      sentence_queue(nullptr),
+    : opened(0),
       language{},
       lexer(" *"),
       current_dic(nullptr),
@@ -717,16 +715,13 @@ CFinder::CFinder(const char* code)
 
 CFinder::~CFinder() { CFinder::CloseFinder(); }
 
-int16_t CFinder::OpenFinder(CEngine* app) {
+int16_t CFinder::OpenFinder(app_state* app) {
   if (opened != 0) CloseFinder();
   if (app == nullptr) {
     CloseFinder();
     return 0;
   }
-  engine = app;
-  dic_system = app->dic_system;
-  settings = app->settings_ptr;
-  sentence_queue = &app->sentence_queue;
+  Bind(app);
   for (char*& b : entry_buf) {
     b = static_cast<char*>(std::calloc(kEntryBufSize, 1));
     if (b == nullptr) {
@@ -822,11 +817,15 @@ void CFinder::XLiterate(const char* text, char* to, const char*) {
   copy_cut(to, kTrTextSize, text + 1);
 }
 
-in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, int16_t) {
+in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, int16_t, QUE*) {
   return nullptr;
 }
 
 in_word* CFinder::FindWord(int16_t look_up_mode, in_word* w, in_word** last) {
+  return LookUpWord(que, look_up_mode, w, last);
+}
+
+in_word* CFinder::LookUpWord(QUE* sentence, int16_t look_up_mode, in_word* w, in_word** last) {
   mode = look_up_mode;
   SetDicQue();
   if (w == nullptr) return nullptr;
@@ -837,15 +836,19 @@ in_word* CFinder::FindWord(int16_t look_up_mode, in_word* w, in_word** last) {
     *last = w;
     return next_word(w);
   }
-  WordLookUp look_up(*this, w, last);
-  return look_up.Run();
+  WordLookUp look_up(*this, sentence, w, last);
+  in_word* next = look_up.Run();
+  // A word cut in two by the morphology gets its rest linked in after it.
+  if (sentence != nullptr && sentence->head != nullptr) {
+    while (sentence->tail->next != nullptr) sentence->tail = sentence->tail->next;
+  }
+  return next;
 }
 
 int16_t CFinder::FindWords(int16_t look_up_mode, QUE* queue) {
-  QUE* saved = sentence_queue;
-  if (queue != nullptr) sentence_queue = queue;
-  if (sentence_queue != nullptr && sentence_queue->head != nullptr) {
-    auto* w = static_cast<in_word*>(sentence_queue->head);
+  QUE* sentence = queue != nullptr ? queue : que;
+  if (sentence != nullptr && sentence->head != nullptr) {
+    auto* w = static_cast<in_word*>(sentence->head);
     in_word* last = w;
     int counter = 0;
     while (w != nullptr) {
@@ -853,18 +856,21 @@ int16_t CFinder::FindWords(int16_t look_up_mode, QUE* queue) {
       w->id = static_cast<int16_t>(counter & 0xFF);
       ++counter;
       if (wants_look_up(this, w)) {
-        w = FindWord(look_up_mode, w, &last);
+        w = LookUpWord(sentence, look_up_mode, w, &last);
       } else {
         last = w;
         w = next_word(w);
       }
     }
   }
-  sentence_queue = saved;
   return 1;
 }
 
 in_word* CFinder::FindWordw(int16_t look_up_mode, in_word* w, in_word** last) {
+  return CombineWord(que, look_up_mode, w, last);
+}
+
+in_word* CFinder::CombineWord(QUE* sentence, int16_t look_up_mode, in_word* w, in_word** last) {
   mode = look_up_mode;
   if (w == nullptr) return nullptr;
   in_word* best = nullptr;
@@ -905,26 +911,24 @@ in_word* CFinder::FindWordw(int16_t look_up_mode, in_word* w, in_word** last) {
     }
     best_gap->link = 'W';
   }
-  return HandleWc(saved, w, last, best, best_gap, 2);
+  return HandleWc(saved, w, last, best, best_gap, 2, sentence);
 }
 
 int16_t CFinder::FindWordsw(int16_t look_up_mode, QUE* queue) {
-  QUE* saved = sentence_queue;
-  if (queue != nullptr) sentence_queue = queue;
+  QUE* sentence = queue != nullptr ? queue : que;
   mode = look_up_mode;
-  if (sentence_queue != nullptr && sentence_queue->head != nullptr) {
-    auto* w = static_cast<in_word*>(sentence_queue->head);
+  if (sentence != nullptr && sentence->head != nullptr) {
+    auto* w = static_cast<in_word*>(sentence->head);
     in_word* last = w;
     while (w != nullptr) {
       if (w->kind == 'W' && w->link != 'w' && w->link != 'W') {
-        w = FindWordw(look_up_mode, w, &last);
+        w = CombineWord(sentence, look_up_mode, w, &last);
       } else {
         last = w;
         w = next_word(w);
       }
     }
   }
-  sentence_queue = saved;
   return 1;
 }
 

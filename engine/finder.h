@@ -3,12 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/engine_binding.h"
 #include "kernel/queue.h"
 #include "kernel/word_lists.h"
 
 namespace pexora {
 
-class CEngine;
+struct app_state;
 struct engine_settings;
 struct dic_system;
 struct dic_handler;
@@ -29,7 +30,7 @@ struct wc_candidate {
 };
 inline char* wc_candidate_text(wc_candidate* c) { return reinterpret_cast<char*>(c + 1); }
 
-class CFinder {
+class CFinder : public virtual engine_binding {
  public:
   // language is kept for the comparisons; null gives an empty code.
   explicit CFinder(const char* language);
@@ -38,7 +39,7 @@ class CFinder {
   CFinder& operator=(const CFinder&) = delete;
 
   // Binds to the application object and allocates the buffers: 1 when open, else 0.
-  virtual int16_t OpenFinder(CEngine* engine);
+  virtual int16_t OpenFinder(app_state* engine);
   // Releases the buffers; safe on a finder that is not open.
   virtual void CloseFinder();
   virtual int16_t IsValidWordBegin(const char* text);
@@ -76,12 +77,13 @@ class CFinder {
   // grammar.
   virtual char* GetGram(char* text, in_word* w, int16_t cat, int16_t again);
   // Applies a matched combination line; the record at which the walk goes on.
+  // queue is the sentence that w belongs to; null means the sentence queue.
   virtual in_word* HandleWc(char* text, in_word* w, in_word** last, in_word* end_word, in_word* gap,
-                            int16_t mode);
+                            int16_t mode, QUE* queue = nullptr);
   // Chooses the longest combination among the lines from entry on that begin with key
   // ("word ", keylen long) and applies it; null when none matched.
   virtual in_word* FindWordComb(char* entry, char* key, int16_t keylen, char* entry_buf, in_word* w,
-                                in_word** last, const char* marker, int16_t mode);
+                                in_word** last, const char* marker, int16_t mode, QUE* queue = nullptr);
   // Keeps a line that did not match as a model or a candidate of w: 0 when nothing could
   // be kept for a delimiter, an empty text or lack of memory, else 1.
   virtual int16_t GetModel(in_word* w, const char* rest);
@@ -98,6 +100,10 @@ class CFinder {
   // The second combination pass, for one word and over a sentence, as above.
   virtual in_word* FindWordw(int16_t mode, in_word* w, in_word** last);
   virtual int16_t FindWordsw(int16_t mode, QUE* queue);
+  // FindWord and FindWordw on a word of the given sentence queue, which the look-up
+  // relinks when it splits or merges words; the passes call these with their queue.
+  in_word* LookUpWord(QUE* sentence, int16_t mode, in_word* w, in_word** last);
+  in_word* CombineWord(QUE* sentence, int16_t mode, in_word* w, in_word** last);
   // to = the rest of b after the common prefix, "*", the rest of a; returns to.
   virtual char* strflx(const char* a, const char* b, char* to);
   // 1 when pattern ("?" any character, "&" a character of letters) matches a prefix of
@@ -107,11 +113,7 @@ class CFinder {
   dic_handler* GetCurrentDicHandler() const { return current_dic; }
   void SetCurrentDicHandler(dic_handler* h) { current_dic = h; }
 
-  CEngine* engine;
-  engine_settings* settings;
-  struct dic_system* dic_system;
   int16_t opened;
-  QUE* sentence_queue;
   char language[5];
   CStrLex lexer;
   dic_handler* current_dic;

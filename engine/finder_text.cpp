@@ -3,7 +3,7 @@
 // of the unknown-word category.
 #include <cstring>
 
-#include "app/application.h"
+#include "kernel/app_state.h"
 #include "engine/finder.h"
 #include "kernel/charset.h"
 #include "kernel/grammar.h"

@@ -3,24 +3,21 @@
 
 #include <cstring>
 
-#include "app/application.h"
+#include "kernel/app_state.h"
 
 namespace pexora {
 
 CGener::CGener(const char* code)
-    : engine(nullptr), settings(nullptr), dic_system(nullptr), opened(0), que(nullptr), lang{}, mode(0) {
+    : opened(0), lang{}, mode(0) {
   if (code != nullptr) std::strncpy(lang, code, sizeof(lang) - 1);
 }
 
 CGener::~CGener() = default;
 
-int16_t CGener::OpenGener(CEngine* app) {
+int16_t CGener::OpenGener(app_state* app) {
   if (opened != 0) CloseGener();
   if (app != nullptr) {
-    engine = app;
-    settings = app->settings_ptr;
-    dic_system = app->dic_system;
-    que = &app->sentence_queue;
+    Bind(app);
     opened = 1;
   }
   return opened;

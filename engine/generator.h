@@ -3,15 +3,16 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/engine_binding.h"
 #include "kernel/queue.h"
 
 namespace pexora {
 
-class CEngine;
+struct app_state;
 struct engine_settings;
 struct dic_system;
 
-class CGener {
+class CGener : public virtual engine_binding {
  public:
   // language is the target-language code; null gives an empty code.
   explicit CGener(const char* language);
@@ -20,18 +21,14 @@ class CGener {
   CGener& operator=(const CGener&) = delete;
 
   // Binds to the application object; the result is opened (0 for a null object).
-  virtual int16_t OpenGener(CEngine* engine);
+  virtual int16_t OpenGener(app_state* engine);
   virtual void CloseGener();
   // Once per sentence: the translation choice, then the target forms and the drop of
   // the deleted words.
   virtual void Generate(int16_t mode);
   virtual void Finish();
 
-  CEngine* engine;
-  engine_settings* settings;
-  struct dic_system* dic_system;
   int16_t opened;
-  QUE* que;
   char lang[5];
   int16_t mode;  // the mode of the last Generate
 };

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/application.h"
+#include "kernel/app_state.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -20,11 +20,7 @@ bool is_bracket(unsigned char c) { return c == '[' || c == ']'; }
 }  // namespace
 
 CParser::CParser(const char* parser_name)
-    : engine(nullptr),
-      settings(nullptr),
-      dic_system(nullptr),
-      opened(0),
-      que(nullptr),
+    : opened(0),
       words{},
       words_b{},
       dirty(0),
@@ -46,14 +42,12 @@ CParser::~CParser() {
   std::free(cats_b);
 }
 
-int16_t CParser::OpenParser(CEngine* app) {
+int16_t CParser::OpenParser(app_state* app) {
   // A failed open leaves a category string allocated with the parser closed; it is
   // released here rather than lost.
   if (opened != 0 || cats != nullptr || cats_b != nullptr) CloseParser();
   if (app == nullptr) return 1;
-  engine = app;
-  dic_system = app->dic_system;
-  settings = app->settings_ptr;
+  Bind(app);
   // Views of an earlier run must not survive into this one.
   std::memset(words, 0, sizeof(words));
   std::memset(words_b, 0, sizeof(words_b));
@@ -63,7 +57,6 @@ int16_t CParser::OpenParser(CEngine* app) {
   if (cats == nullptr) return 0;
   cats_b = static_cast<unsigned char*>(std::calloc(kCategoryStringSize, 1));
   if (cats_b == nullptr) return 0;
-  que = &app->sentence_queue;
   opened = 1;
   return 1;
 }

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/engine_binding.h"
 #include "engine/pattern.h"
 #include "kernel/queue.h"
 #include "kernel/word_lists.h"
 
 namespace pexora {
 
-class CEngine;
+struct app_state;
 struct engine_settings;
 struct dic_system;
 struct in_word;
@@ -21,7 +22,7 @@ inline constexpr int kCategoryStringSize = 517;
 // The category that stands in for a bracket, which a pattern would read as a metacharacter.
 inline constexpr unsigned char kEscapedCategory = 0xA9;
 
-class CParser {
+class CParser : public virtual engine_binding {
  public:
   // name is cut to 4 characters; null gives an empty name.
   explicit CParser(const char* name);
@@ -31,7 +32,7 @@ class CParser {
 
   // A null application object leaves the parser closed and succeeds; 0 when a category
   // string cannot be allocated.
-  int16_t OpenParser(CEngine* engine);
+  int16_t OpenParser(app_state* engine);
   void CloseParser();
 
   // Virtual slots, in slot order.
@@ -112,11 +113,7 @@ class CParser {
   // with which an action ended the pass.
   std::optional<int16_t> RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action);
 
-  CEngine* engine;
-  engine_settings* settings;
-  struct dic_system* dic_system;
   int16_t opened;
-  QUE* que;
   in_word* words[kWordArraySize];
   in_word* words_b[kWordArraySize];
   int16_t dirty;

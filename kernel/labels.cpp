@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/application.h"
+#include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/registry.h"
 #include "kernel/word_record.h"
@@ -33,7 +33,7 @@ struct label_table {
   int in_use() const { return std::clamp<int32_t>(*count, 0, kMaxLabels); }
 };
 
-bool table_of(CEngine* engine, int16_t t, label_table* out) {
+bool table_of(app_state* engine, int16_t t, label_table* out) {
   if (engine == nullptr || t < 0 || t > 1 || engine->label_tables[t] == nullptr) return false;
   *out = {engine->label_tables[t], &engine->label_counts[t]};
   return true;
@@ -51,7 +51,7 @@ lab_entry* entry_of_number(const label_table& table, int number) {
 // label 1's mask.
 uint32_t mask_of_number(int n) { return n == 1 ? 1u : 1u << (n & 31); }
 
-uint32_t mask_in(CEngine* engine, int16_t t, int16_t number) {
+uint32_t mask_in(app_state* engine, int16_t t, int16_t number) {
   label_table table{};
   if (number < 1 || number > kMaxLabels || !table_of(engine, t, &table)) return 0;
   const lab_entry* e = entry_of_number(table, number);
@@ -64,7 +64,7 @@ bool is_label_char(unsigned char c, bool latin) {
 }
 
 // Skips the label prefixes at text; with w given, its cursor moves past each one.
-const char* skip_labels(CEngine* engine, const char* text, uint32_t* mask, int16_t find_only,
+const char* skip_labels(app_state* engine, const char* text, uint32_t* mask, int16_t find_only,
                         bool latin, in_word* w) {
   if (text == nullptr) return text;
   const char* s = text;
@@ -94,7 +94,7 @@ const char* skip_labels(CEngine* engine, const char* text, uint32_t* mask, int16
   return s;
 }
 
-char* skip_word_labels(CEngine* engine, in_word* w, uint32_t* mask, int16_t find_only, bool latin) {
+char* skip_word_labels(app_state* engine, in_word* w, uint32_t* mask, int16_t find_only, bool latin) {
   if (w == nullptr || w->tr_cur == nullptr) return w != nullptr ? w->tr_cur : nullptr;
   skip_labels(engine, w->tr_cur, mask, find_only, latin, w);
   return w->tr_cur;
@@ -138,7 +138,7 @@ bool ends_with(const char* buf, char c) {
   return n > 0 && buf[n - 1] == c;
 }
 
-int16_t move_section_to_front(CEngine* engine, char* p, in_word* w, bool latin) {
+int16_t move_section_to_front(app_state* engine, char* p, in_word* w, bool latin) {
   if (w == nullptr || p == nullptr || *p == '\0') return 0;
   // The section, its closing marks and the rest of the translation after it.
   char buf[2 * kTrTextSize + 2];
@@ -166,7 +166,7 @@ int16_t move_section_to_front(CEngine* engine, char* p, in_word* w, bool latin) 
 
 }  // namespace
 
-int16_t lab_find_add(CEngine* engine, int16_t t, const char* text, uint32_t mask,
+int16_t lab_find_add(app_state* engine, int16_t t, const char* text, uint32_t mask,
                      int16_t find_only) {
   label_table table{};
   if (text == nullptr || !table_of(engine, t, &table)) return 0;
@@ -193,7 +193,7 @@ int16_t lab_find_add(CEngine* engine, int16_t t, const char* text, uint32_t mask
   return static_cast<int16_t>(number);
 }
 
-int16_t lab_find_by_mask(CEngine* engine, int16_t t, int16_t start, uint32_t mask) {
+int16_t lab_find_by_mask(app_state* engine, int16_t t, int16_t start, uint32_t mask) {
   label_table table{};
   if (!table_of(engine, t, &table)) return 0;
   for (int i = std::max<int>(start, 1); i <= table.in_use(); ++i) {
@@ -202,14 +202,14 @@ int16_t lab_find_by_mask(CEngine* engine, int16_t t, int16_t start, uint32_t mas
   return 0;
 }
 
-int16_t lab_number_of(CEngine* engine, int16_t t, const char* text) {
+int16_t lab_number_of(app_state* engine, int16_t t, const char* text) {
   label_table table{};
   if (!table_of(engine, t, &table) || text == nullptr || strnlen(text, 2) < 2) return 0;
   const int16_t n = lab_find_add(engine, t, text, 0, 1);
   return n >= 1 && n <= kMaxLabels ? n : 0;
 }
 
-uint32_t GetLabMask(CEngine* engine, const char* text, int16_t find_only) {
+uint32_t GetLabMask(app_state* engine, const char* text, int16_t find_only) {
   if (engine == nullptr || text == nullptr || strnlen(text, 2) < 2) return 0;
   uint32_t m = 0;
   label_table table{};
@@ -218,7 +218,7 @@ uint32_t GetLabMask(CEngine* engine, const char* text, int16_t find_only) {
   return m;
 }
 
-int16_t lab_subject_match(CEngine* engine, const char* text) {
+int16_t lab_subject_match(app_state* engine, const char* text) {
   if (engine == nullptr || text == nullptr) return 0;
   const engine_settings& s = engine->settings;
   if (in_name_list(s.name_list2, text)) return 1;
@@ -241,27 +241,27 @@ int16_t srt_tab(int16_t t) {
   return static_cast<int16_t>(count);
 }
 
-char* skipsem(CEngine* engine, in_word* w, uint32_t* mask, int16_t find_only) {
+char* skipsem(app_state* engine, in_word* w, uint32_t* mask, int16_t find_only) {
   return skip_word_labels(engine, w, mask, find_only, false);
 }
 
-char* skipsemr(CEngine* engine, in_word* w, uint32_t* mask, int16_t find_only) {
+char* skipsemr(app_state* engine, in_word* w, uint32_t* mask, int16_t find_only) {
   return skip_word_labels(engine, w, mask, find_only, true);
 }
 
-const char* skipsems(CEngine* engine, const char* text, uint32_t* mask, int16_t find_only) {
+const char* skipsems(app_state* engine, const char* text, uint32_t* mask, int16_t find_only) {
   return skip_labels(engine, text, mask, find_only, false, nullptr);
 }
 
-char* skipsems(CEngine* engine, char* text, uint32_t* mask, int16_t find_only) {
+char* skipsems(app_state* engine, char* text, uint32_t* mask, int16_t find_only) {
   return const_cast<char*>(skip_labels(engine, text, mask, find_only, false, nullptr));
 }
 
-const char* skipsemsr(CEngine* engine, const char* text, uint32_t* mask, int16_t find_only) {
+const char* skipsemsr(app_state* engine, const char* text, uint32_t* mask, int16_t find_only) {
   return skip_labels(engine, text, mask, find_only, true, nullptr);
 }
 
-char* skipsemsr(CEngine* engine, char* text, uint32_t* mask, int16_t find_only) {
+char* skipsemsr(app_state* engine, char* text, uint32_t* mask, int16_t find_only) {
   return const_cast<char*>(skip_labels(engine, text, mask, find_only, true, nullptr));
 }
 
@@ -291,11 +291,11 @@ const char* sem_parse(const char* text) {
 
 char* sem_parse(char* text) { return const_cast<char*>(sem_parse(static_cast<const char*>(text))); }
 
-int16_t get_sem1(CEngine* engine, char* p, in_word* w) {
+int16_t get_sem1(app_state* engine, char* p, in_word* w) {
   return move_section_to_front(engine, p, w, false);
 }
 
-int16_t get_sem1r(CEngine* engine, char* p, in_word* w) {
+int16_t get_sem1r(app_state* engine, char* p, in_word* w) {
   return move_section_to_front(engine, p, w, true);
 }
 

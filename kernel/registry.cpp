@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/application.h"
+#include "kernel/app_state.h"
 
 namespace pexora {
 
@@ -15,7 +15,7 @@ int16_t max_words = 512;
 
 CHandlerTable handler_table;
 engine_slot* engine_slots = nullptr;
-CEngine* kernel_engine = nullptr;
+app_state* kernel_engine = nullptr;
 engine_settings* kernel_settings = nullptr;
 dic_system* kernel_dic_system = nullptr;
 
@@ -56,7 +56,7 @@ int16_t GetNewEngineHandler() {
 }
 
 // The registry fills only slots 0 and 1; the table always has at least two.
-int16_t SetZQEngine(CEngine* engine, int16_t kind) {
+int16_t SetZQEngine(app_state* engine, int16_t kind) {
   if (engine == nullptr) return -1;
   int16_t h = GetNewEngineHandler();
   if ((h == 0 || h == 1) && h < engine_slot_count) {
@@ -65,7 +65,7 @@ int16_t SetZQEngine(CEngine* engine, int16_t kind) {
   return h;
 }
 
-CEngine* ZQEngine(int16_t handle) {
+app_state* ZQEngine(int16_t handle) {
   auto h = static_cast<uint16_t>(handle);
   if (engine_slots == nullptr || h >= 2 || h >= engine_slot_count) return nullptr;
   return engine_slots[h].in_use == 1 ? engine_slots[h].engine : nullptr;
@@ -81,7 +81,7 @@ int16_t GetNewHandler(uint8_t mask) { return handler_table.GetNew(mask); }
 
 void FreeHandler(uint8_t mask, int16_t index) { handler_table.Free(mask, index); }
 
-int16_t zq_comm_init_kernel(CEngine* engine) {
+int16_t zq_comm_init_kernel(app_state* engine) {
   if (engine == nullptr) return 0;
   kernel_engine = engine;
   kernel_settings = engine->settings_ptr;

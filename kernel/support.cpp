@@ -11,9 +11,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/application.h"
-#include "app/messages.h"
-#include "app/settings.h"
+#include "kernel/app_state.h"
+#include "kernel/messages.h"
+#include "kernel/settings.h"
 #include "platform/platform.h"
 
 namespace pexora {
@@ -191,7 +191,7 @@ int16_t cmp_wordlist_entry(const char* text, const new_word_entry* entry) {
   }
 }
 
-int16_t wordlist_add(CEngine* engine, int16_t n, const char* text) {
+int16_t wordlist_add(app_state* engine, int16_t n, const char* text) {
   if (engine == nullptr || n < 0 || n >= kNewWordLists || text == nullptr) return 0;
   new_word_entry* list = engine->new_word_lists[n];
   if (list == nullptr) return 0;
@@ -209,14 +209,14 @@ int16_t wordlist_add(CEngine* engine, int16_t n, const char* text) {
   return 1;
 }
 
-int16_t wordlist_save(CEngine* engine, int16_t n, const char* text) {
+int16_t wordlist_save(app_state* engine, int16_t n, const char* text) {
   if (engine == nullptr || n < 0 || n >= kNewWordLists) return 0;
   if (engine->new_word_lists[n] == nullptr || text == nullptr || text[0] == '\0') return 0;
   if (engine->new_word_counts[n] >= engine->new_word_limits[n]) return 0;
   return wordlist_add(engine, n, text);
 }
 
-int16_t save_entry(CEngine* engine, const char* text, unsigned char category) {
+int16_t save_entry(app_state* engine, const char* text, unsigned char category) {
   if (engine == nullptr) return 0;
   const char* classes = engine->settings.new_word_classes;
   std::size_t length = strnlen(classes, sizeof engine->settings.new_word_classes);
@@ -226,7 +226,7 @@ int16_t save_entry(CEngine* engine, const char* text, unsigned char category) {
   return wanted ? wordlist_save(engine, 0, text) : 0;
 }
 
-int16_t save_new(CEngine* engine, const char* word) {
+int16_t save_new(app_state* engine, const char* word) {
   if (engine == nullptr || word == nullptr || engine->settings.save_new_words == 0) return 0;
   char text[kNewWordTextSize];
   // The word is cut so that its mark always follows it.
@@ -235,7 +235,7 @@ int16_t save_new(CEngine* engine, const char* word) {
   return 0;
 }
 
-int16_t save_rus(CEngine* engine, const char* word, unsigned char class_letter) {
+int16_t save_rus(app_state* engine, const char* word, unsigned char class_letter) {
   if (engine == nullptr || word == nullptr || engine->settings.save_new_words == 0) return 0;
   if (engine->settings.language_pair[0] == 'R') return 0;
   char text[kNewWordTextSize];

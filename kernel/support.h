@@ -9,7 +9,7 @@
 
 namespace pexora {
 
-class CEngine;
+struct app_state;
 struct new_word_entry;
 
 inline constexpr int kPathSize = 260;
@@ -33,16 +33,16 @@ inline constexpr int16_t kAnswerNo = 7;
 int16_t cmp_wordlist_entry(const char* text, const new_word_entry* entry);
 // Appends text to list n unless it is there already; 1 when the text is in the list
 // afterwards, 0 when it could not be stored (no room, no array, no memory).
-int16_t wordlist_add(CEngine* engine, int16_t n, const char* text);
+int16_t wordlist_add(app_state* engine, int16_t n, const char* text);
 // 0 for a list outside 0..4, one with no array or at its limit, and a null or empty text;
 // else wordlist_add.
-int16_t wordlist_save(CEngine* engine, int16_t n, const char* text);
+int16_t wordlist_save(app_state* engine, int16_t n, const char* text);
 // Saves text in list 0 when its category passes the new-word class filter.
-int16_t save_entry(CEngine* engine, const char* text, unsigned char category);
+int16_t save_entry(app_state* engine, const char* text, unsigned char category);
 // Save "word*" in list 1 and "word*letter" in list 2 when new words are to be saved. The
 // word is cut so that the text with its marks fits kNewWordTextSize bytes. Always 0.
-int16_t save_new(CEngine* engine, const char* word);
-int16_t save_rus(CEngine* engine, const char* word, unsigned char class_letter);
+int16_t save_new(app_state* engine, const char* word);
+int16_t save_rus(app_state* engine, const char* word, unsigned char class_letter);
 
 // Appends the separator "/" unless the text already ends in "/" or "\"; the caller's
 // buffer must have room for one more character.

@@ -146,13 +146,13 @@ in_word* enque_word(QUE* q, unsigned char cat, const char* text) {
   return w;
 }
 
-in_word* enque_word2(CEngine* engine, const in_word* w, const char* text, int16_t variant) {
+in_word* enque_word2(app_state* engine, const in_word* w, const char* text, int16_t variant) {
   in_word* c = copy_word(w, text, variant);
   if (c) skipsem(engine, c, nullptr, 0);
   return c;
 }
 
-in_word* enque_word2r(CEngine* engine, const in_word* w, const char* text, int16_t variant) {
+in_word* enque_word2r(app_state* engine, const in_word* w, const char* text, int16_t variant) {
   in_word* c = copy_word(w, text, variant);
   if (c) skipsemr(engine, c, nullptr, 0);
   return c;

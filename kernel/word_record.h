@@ -8,7 +8,7 @@
 
 namespace pexora {
 
-class CEngine;
+struct app_state;
 
 inline constexpr int kSrcSize = 80;       // in_word.src: 79 characters and a NUL
 inline constexpr int kTrTextSize = 255;   // in_word.tr_text: 254 characters and a NUL
@@ -107,8 +107,8 @@ in_word* enque_word(QUE* q, unsigned char cat, const char* text);
 // A copy of w carrying text as its translation, its label prefixes skipped; not queued.
 // The copy shares w's subque, cands and inf and owns nothing of w's: it is released only
 // through w's alts list (free_wrd or free_mm of w), never by free_wrd of its own.
-in_word* enque_word2(CEngine* engine, const in_word* w, const char* text, int16_t variant);
-in_word* enque_word2r(CEngine* engine, const in_word* w, const char* text, int16_t variant);
+in_word* enque_word2(app_state* engine, const in_word* w, const char* text, int16_t variant);
+in_word* enque_word2r(app_state* engine, const in_word* w, const char* text, int16_t variant);
 int16_t in_wordlex();
 
 // Releasers; each accepts null owned pointers and leaves every released pointer null.

@@ -11,7 +11,7 @@
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/registry.h"
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/settings.h"
+#include "kernel/settings.h"
 #include "kernel/registry.h"
 
 namespace pexora {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "app/messages.h"
+#include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/registry.h"
 #include "platform/platform.h"

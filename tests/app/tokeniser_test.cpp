@@ -12,7 +12,7 @@
 #include "kernel/queue.h"
 #include "kernel/word_lists.h"
 #include "kernel/word_record.h"
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 #include "tests/support/sample_questions.h"
 
 namespace pexora {

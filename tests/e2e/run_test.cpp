@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {

@@ -13,7 +13,7 @@
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/word_record.h"
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {
@@ -25,7 +25,7 @@ class RecordingFinder : public CFinder {
  public:
   RecordingFinder() : CFinder("DE") {}
   in_word* HandleWc(char* text, in_word*, in_word** last, in_word* end_word, in_word* gap,
-                    int16_t m) override {
+                    int16_t m, QUE* = nullptr) override {
     texts.emplace_back(text);
     ends.emplace_back(end_word->src);
     modes.push_back(m);

@@ -38,7 +38,10 @@ void ExpectBoundTo(CDeEnEngine& e, CEngine* app) {
   EXPECT_EQ(e.CParser::que, &app->sentence_queue);
   EXPECT_EQ(e.CFinder::engine, app);
   EXPECT_EQ(e.CFinder::settings, app->settings_ptr);
-  EXPECT_EQ(e.CFinder::sentence_queue, &app->sentence_queue);
+  EXPECT_EQ(e.CFinder::que, &app->sentence_queue);
+  // The three parts share one binding.
+  EXPECT_EQ(&e.CGener::que, &e.CFinder::que);
+  EXPECT_EQ(&e.CParser::settings, &e.CFinder::settings);
 }
 
 void ExpectOpen(CDeEnEngine& e, int16_t open) {

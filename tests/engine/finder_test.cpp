@@ -15,7 +15,7 @@
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/word_record.h"
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {
@@ -36,7 +36,7 @@ class TestFinder : public CFinder {
  public:
   TestFinder() : CFinder("DE") {}
   in_word* HandleWc(char* text, in_word* w, in_word** last, in_word* end_word, in_word* gap,
-                    int16_t m) override {
+                    int16_t m, QUE* = nullptr) override {
     (void)w;
     applied.push_back({text, end_word->src, gap != nullptr ? gap->src : "", m});
     if (gap != nullptr) {
@@ -184,7 +184,7 @@ TEST_F(Look, OpenAllocatesTheBuffersAndCloseReleasesThem) {
   EXPECT_EQ(f.engine, &engine);
   EXPECT_EQ(f.settings, engine.settings_ptr);
   EXPECT_EQ(f.dic_system, engine.dic_system);
-  EXPECT_EQ(f.sentence_queue, &engine.sentence_queue);
+  EXPECT_EQ(f.que, &engine.sentence_queue);
   for (int i = 0; i < 3; ++i) {
     ASSERT_NE(f.entry_buf[i], nullptr);
     ASSERT_NE(f.word_buf[i], nullptr);
@@ -639,7 +639,7 @@ TEST_F(Look, FirstPassNumbersAndSelectsTheRecords) {
   QUE other;
   initque(&other);
   EXPECT_EQ(f.FindWords(0, nullptr), 1);
-  EXPECT_EQ(f.sentence_queue, &engine.sentence_queue);
+  EXPECT_EQ(f.que, &engine.sentence_queue);
   EXPECT_EQ(w[0]->id, 1);
   EXPECT_EQ(w[254]->id, 255);
   EXPECT_EQ(w[255]->id, 0);
@@ -652,7 +652,7 @@ TEST_F(Look, FirstPassNumbersAndSelectsTheRecords) {
   EXPECT_STREQ(w[3]->tr_text, "house");
   // Another queue is walked for one call only.
   EXPECT_EQ(f.FindWords(0, &other), 1);
-  EXPECT_EQ(f.sentence_queue, &engine.sentence_queue);
+  EXPECT_EQ(f.que, &engine.sentence_queue);
 }
 
 TEST_F(Look, SecondPassAppliesTheCandidateThatReachesFarthest) {

@@ -64,7 +64,7 @@ class HandleWcTest : public ::testing::Test {
   void SetUp() override {
     initque(&q);
     ASSERT_EQ(finder.OpenFinder(&app.engine), 1);
-    finder.sentence_queue = &q;
+    finder.que = &q;
     finder.settings->literal_mode = 0;
   }
   void TearDown() override { clrtrans(&q); }

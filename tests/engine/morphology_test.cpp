@@ -273,13 +273,32 @@ TEST_F(Morphology, ZuBehindAListedPrefixSplitsTheWord) {
   }
 }
 
+// The rest of a split "zu" form at the end of a queue becomes that queue's tail, in the
+// queue the caller gave the look-up.
 TEST_F(Morphology, ASplitAtTheQueueTailMovesTheTail) {
-  in_word* w = enque_word(&app.engine.sentence_queue, '?', "abzuholen");
-  EXPECT_EQ(Analyse(w), nullptr);
+  const std::string path = library.path() + "/words.dic";
+  dic_build_options options;
+  std::size_t bad = 0;
+  ASSERT_EQ(dic_build_file(path.c_str(), {"abholen*V fetch"}, options, &bad), 0);
+  app.engine.dic_system = CreateDictionarySystem(1, "DEEN");
+  ASSERT_NE(app.engine.dic_system, nullptr);
+  ASSERT_NE(dic_load(app.engine.dic_system, 1, path.c_str(), 0), nullptr);
+  ASSERT_EQ(finder.OpenFinder(&app.engine), 1);
+
+  QUE other;
+  initque(&other);
+  in_word* w = enque_word(&other, '?', "abzuholen");
+  EXPECT_EQ(finder.FindWords(0, &other), 1);
   in_word* n = next_word(w);
   ASSERT_NE(n, nullptr);
-  EXPECT_EQ(app.engine.sentence_queue.tail, n);
+  EXPECT_EQ(other.tail, n);
   EXPECT_EQ(n->next, nullptr);
+  EXPECT_EQ(app.engine.sentence_queue.head, nullptr);
+
+  clrtrans(&other);
+  finder.CloseFinder();
+  DestroyDictionarySystem(app.engine.dic_system);
+  app.engine.dic_system = nullptr;
 }
 
 TEST_F(Morphology, RepeatedPrefixesOfFullLengthRunClean) {

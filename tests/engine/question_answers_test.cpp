@@ -21,7 +21,7 @@
 #include "kernel/grammar_setters.h"
 #include "kernel/word_record.h"
 #include "platform/platform.h"
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 #include "tests/support/sample_questions.h"
 
 namespace pexora {

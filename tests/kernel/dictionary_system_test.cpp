@@ -10,7 +10,7 @@
 #include "kernel/dictionary_builder.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {

@@ -46,7 +46,7 @@ class Labels : public ::testing::Test {
   char program[8] = "pexora";
   char* args[2] = {program, nullptr};
   CEngine engine;
-  CEngine* saved_kernel_engine = nullptr;
+  app_state* saved_kernel_engine = nullptr;
   std::vector<in_word*> words;
 };
 
@@ -221,7 +221,7 @@ TEST_F(Labels, FindingKnownPrefixes) {
   lab_find_add(&engine, 1, "cc", 0, 0);
   EXPECT_EQ(sem_parse(both), both + 2);
   EXPECT_EQ(Entry(1, 1).use_count, 2);
-  CEngine* e = kernel_engine;
+  app_state* e = kernel_engine;
   kernel_engine = nullptr;
   EXPECT_EQ(sem_parse(both), both);
   EXPECT_EQ(srt_tab(0), 0);

@@ -2,7 +2,7 @@
 #include <bit>
 #include <cstring>
 
-#include "app/settings.h"
+#include "kernel/settings.h"
 
 namespace pexora {
 namespace {

@@ -1,5 +1,5 @@
 // Runs the built program for the end-to-end tests.
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <fcntl.h>
 #include <spawn.h>

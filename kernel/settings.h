@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/settings_fields.h"
+#include "kernel/settings_fields.h"
 
 namespace pexora {
 

@@ -1,5 +1,5 @@
 // The application's text tables and the banner text.
-#include "app/messages.h"
+#include "kernel/messages.h"
 
 namespace pexora {
 
