@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "kernel/charset.h"
 #include "kernel/language.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -14,8 +15,6 @@ namespace pexora {
 namespace {
 
 constexpr std::size_t kMarkupHalfSize = 4;
-
-unsigned char byte_of(char c) { return static_cast<unsigned char>(c); }
 
 // Appends to a text of size bytes, cutting whatever does not fit.
 class bounded_text {

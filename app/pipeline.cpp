@@ -8,6 +8,7 @@
 #include "engine/de_en_engine.h"
 #include "kernel/charset.h"
 #include "kernel/language.h"
+#include "kernel/text.h"
 #include "kernel/translit.h"
 #include "kernel/word_record.h"
 #include "platform/platform.h"
@@ -18,7 +19,6 @@ namespace {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 unsigned char byte(char c) { return static_cast<unsigned char>(c); }
 
 // True when text begins with a non-empty marker; rest receives the text after it.
@@ -28,15 +28,6 @@ bool starts_with_marker(const char* text, const char* marker, const char** rest)
   *rest = text + n;
   return true;
 }
-
-// Copies text into a buffer of size bytes, cut to fit.
-void copy_cut(char* out, std::size_t size, const char* text, std::size_t length) {
-  if (length >= size) length = size - 1;
-  std::memmove(out, text, length);
-  out[length] = '\0';
-}
-
-void copy_cut(char* out, std::size_t size, const char* text) { copy_cut(out, size, text, std::strlen(text)); }
 
 
 constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft"};

@@ -10,6 +10,7 @@
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
+#include "kernel/text.h"
 #include "kernel/translit.h"
 #include "kernel/word_lists.h"
 #include "kernel/word_record.h"
@@ -29,8 +30,6 @@ constexpr std::size_t kWordCopySize = 120;
 // The largest piece xliterate writes for one source character (its piece buffer is 8).
 constexpr std::size_t kXliteratePieceMax = 7;
 
-unsigned char byte_of(char c) { return static_cast<unsigned char>(c); }
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_white(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -39,18 +38,6 @@ int16_t clamp16(std::ptrdiff_t v) {
   if (v > INT16_MAX) return INT16_MAX;
   if (v < 0) return 0;
   return static_cast<int16_t>(v);
-}
-
-// Copies length bytes of text into a field of size bytes, cut to fit, and closes it.
-void copy_cut(char* field, std::size_t size, const char* text, std::size_t length) {
-  if (size == 0) return;
-  if (length > size - 1) length = size - 1;
-  std::memmove(field, text, length);
-  field[length] = '\0';
-}
-
-void copy_cut(char* field, std::size_t size, const char* text) {
-  copy_cut(field, size, text, std::strlen(text));
 }
 
 // The marker length when text begins with the (non-empty) marker, else 0.

@@ -8,18 +8,12 @@
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
 
 namespace {
-
-// Copies at most size - 1 characters of text (n at most) and a NUL.
-void copy_cut(char* dst, std::size_t size, const char* text, std::size_t n = SIZE_MAX) {
-  std::size_t length = strnlen(text, n < size - 1 ? n : size - 1);
-  std::memmove(dst, text, length);
-  dst[length] = '\0';
-}
 
 // True when no token follows the position: only delimiters up to the end.
 bool no_further_token(const char* p) {

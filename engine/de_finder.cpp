@@ -11,6 +11,7 @@
 #include "kernel/grammar.h"
 #include "kernel/grammar_setters.h"
 #include "kernel/support.h"
+#include "kernel/text.h"
 #include "kernel/translit.h"
 #include "kernel/word_record.h"
 
@@ -27,10 +28,6 @@ constexpr int kDAffix = 4;
 
 constexpr unsigned char kAccentedE = 0x82;  // e acute in code page 850
 
-unsigned char byte_at(const char* text, std::size_t i) {
-  return static_cast<unsigned char>(text[i]);
-}
-
 // 1 when c is one of the letters of set; never for NUL.
 bool is_one_of(uint8_t c, const char* set) {
   if (c == 0) return false;
@@ -42,14 +39,6 @@ bool is_one_of(uint8_t c, const char* set) {
 
 bool begins_with(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
-// Copies text into a buffer of size bytes, cut to fit; the two may overlap.
-void copy_cut(char* to, std::size_t size, const char* text) {
-  if (to == nullptr || size == 0) return;
-  const std::size_t n = text != nullptr ? strnlen(text, size - 1) : 0;
-  if (n != 0) std::memmove(to, text, n);
-  to[n] = '\0';
 }
 
 // Removes the two characters at position at of text, when text reaches that far.
@@ -585,12 +574,6 @@ bool is_category_capital(uint8_t c) { return c >= 'A' && c <= 'Z'; }
 
 // The category a separator gives its part: a capital or "#" itself, any other "w".
 uint8_t separator_category(uint8_t c) { return is_category_capital(c) || c == '#' ? c : 'w'; }
-
-// Appends text to the NUL-terminated contents of to (size bytes in all), cut to fit.
-void append_cut(char* to, std::size_t size, const char* text) {
-  const std::size_t used = strnlen(to, size - 1);
-  copy_cut(to + used, size - used, text);
-}
 
 // Copies at most n characters of text into part (kEntryBufSize bytes), cut to fit.
 void copy_part(char* part, const char* text, std::size_t n) {

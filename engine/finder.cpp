@@ -12,6 +12,7 @@
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
 #include "kernel/support.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -33,19 +34,6 @@ constexpr int kLinkSnapshot = 64;
 bool wants_look_up(CFinder* f, const in_word* w) {
   return w->kind == 'W' && (w->cat == '?' || w->state == 1) && w->srclen >= 1 &&
          w->srclen <= kLongestLookedUpWord && f->IsValidWordBegin(w->src) != 0;
-}
-
-// Copies at most size - 1 characters of text and a NUL.
-void copy_cut(char* dst, std::size_t size, const char* text) {
-  std::size_t n = text != nullptr ? strnlen(text, size - 1) : 0;
-  std::memmove(dst, text != nullptr ? text : "", n);
-  dst[n] = '\0';
-}
-
-// Appends text to dst (size bytes in all), cut to fit.
-void append_cut(char* dst, std::size_t size, const char* text) {
-  std::size_t used = strnlen(dst, size - 1);
-  copy_cut(dst + used, size - used, text);
 }
 
 char* duplicate(const char* text) {

@@ -9,22 +9,13 @@
 #include "kernel/grammar.h"
 #include "kernel/grammar_setters.h"
 #include "kernel/language.h"
+#include "kernel/text.h"
 #include "kernel/word_lists.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
 
 namespace {
-
-// Appends at most n characters of text to dst (size bytes in all), cut to fit.
-void append_cut(char* dst, std::size_t size, const char* text, std::size_t n) {
-  std::size_t used = strnlen(dst, size - 1);
-  std::size_t room = size - 1 - used;
-  std::size_t length = strnlen(text, n);
-  if (length > room) length = room;
-  std::memcpy(dst + used, text, length);
-  dst[used + length] = '\0';
-}
 
 bool holds(const char* letters, unsigned char c) {
   return c != 0 && std::strchr(letters, c) != nullptr;

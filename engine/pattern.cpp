@@ -7,6 +7,7 @@
 
 #include "engine/parser.h"
 #include "kernel/charset.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -23,17 +24,6 @@ const in_word* literal_record(const in_word* w) { return w->link_word != nullptr
 // label carries its ")".
 bool has_label(const in_word* w, const char* label) {
   return w->tr_cur != nullptr && std::strstr(w->tr_cur, label) != nullptr;
-}
-
-bool ascii_equal_ignoring_case(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    auto x = static_cast<unsigned char>(*a);
-    auto y = static_cast<unsigned char>(*b);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-    if (x == '\0') return true;
-  }
 }
 
 // Copies the text from p up to close into out (limit characters and a NUL), with a ")"
@@ -200,7 +190,7 @@ const char* next_gap(const char* p) {
 
 int16_t CParser::MatchLiteral(const in_word* w, const char* text) {
   if (w == nullptr || text == nullptr) return 0;
-  if (ascii_equal_ignoring_case(w->src, text)) return 1;
+  if (equal_ignoring_case(w->src, text)) return 1;
   return w->lemma != nullptr && std::strcmp(w->lemma, text) == 0 ? 1 : 0;
 }
 

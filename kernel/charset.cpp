@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kernel/language.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -181,8 +182,6 @@ constexpr char ru_consonants[] =
 // Position i of the voiced row pairs with position i of the voiceless row.
 constexpr char ru_voiced[] = "\xA7" "\xA1" "\xA4" "\xA3" "\xA2" "\xE9";
 constexpr char ru_voiceless[] = "\xE1" "\xAF" "\xE2" "\xAA" "\xE4" "\xE8";
-
-inline unsigned char byte_of(int ch) { return static_cast<unsigned char>(ch); }
 
 inline bool in_range(unsigned char c, unsigned lo, unsigned hi) { return c >= lo && c <= hi; }
 

@@ -14,8 +14,10 @@
 #include <string_view>
 
 #include "kernel/charset.h"
+#include "kernel/field_codec.h"
 #include "kernel/dictionary_system.h"
 #include "platform/platform.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -25,22 +27,6 @@ static_assert(sizeof(dic_banner) - 1 == kDicBannerLength);
 int16_t dic_errno = 0;
 
 namespace {
-
-// Little-endian field coding ------------------------------------------------------------
-
-uint16_t get_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t get_u32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-int32_t get_i32(const uint8_t* p) { return static_cast<int32_t>(get_u32(p)); }
-void put_u16(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-void put_u32(uint8_t* p, uint32_t v) {
-  for (int b = 0; b < 4; ++b) p[b] = static_cast<uint8_t>(v >> (8 * b));
-}
 
 #define DIC_AT(field) offsetof(dic_header_layout, field)
 
@@ -186,7 +172,6 @@ bool passes(const dic_handler* h, unsigned char c) {
 }
 
 bool neutral(unsigned char c) { return zq_dict_is_valid_char(c) != 0; }
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 int16_t number_or_none(const dic_handler* h, unsigned char c) {
   if (c == 0 || neutral(c)) return h->letters;
@@ -368,18 +353,18 @@ void dic_header_decode(const uint8_t* bytes, dic_header* hdr) {
   std::memcpy(hdr->lang_pair, bytes + DIC_AT(lang_pair), sizeof hdr->lang_pair);
   std::memcpy(hdr->dic_class, bytes + DIC_AT(dic_class), sizeof hdr->dic_class);
   std::memcpy(hdr->title, bytes + DIC_AT(title), sizeof hdr->title);
-  hdr->access[0] = get_u32(bytes + DIC_AT(access));
-  hdr->access[1] = get_u32(bytes + DIC_AT(access) + 4);
+  hdr->access[0] = get_le<uint32_t>(bytes + DIC_AT(access));
+  hdr->access[1] = get_le<uint32_t>(bytes + DIC_AT(access) + 4);
   hdr->props = bytes[DIC_AT(props)];
-  hdr->version = get_u16(bytes + DIC_AT(version));
-  hdr->depth = static_cast<int16_t>(get_u16(bytes + DIC_AT(depth)));
-  hdr->letters = static_cast<int16_t>(get_u16(bytes + DIC_AT(letters)));
-  hdr->index_offset = get_i32(bytes + DIC_AT(index_offset));
-  hdr->text_offset = get_i32(bytes + DIC_AT(text_offset));
-  hdr->file_size = get_u32(bytes + DIC_AT(file_size));
-  hdr->time = get_i32(bytes + DIC_AT(time));
-  hdr->articles = get_i32(bytes + DIC_AT(articles));
-  hdr->checksum = get_u16(bytes + DIC_AT(checksum));
+  hdr->version = get_le<uint16_t>(bytes + DIC_AT(version));
+  hdr->depth = static_cast<int16_t>(get_le<uint16_t>(bytes + DIC_AT(depth)));
+  hdr->letters = static_cast<int16_t>(get_le<uint16_t>(bytes + DIC_AT(letters)));
+  hdr->index_offset = get_le<int32_t>(bytes + DIC_AT(index_offset));
+  hdr->text_offset = get_le<int32_t>(bytes + DIC_AT(text_offset));
+  hdr->file_size = get_le<uint32_t>(bytes + DIC_AT(file_size));
+  hdr->time = get_le<int32_t>(bytes + DIC_AT(time));
+  hdr->articles = get_le<int32_t>(bytes + DIC_AT(articles));
+  hdr->checksum = get_le<uint16_t>(bytes + DIC_AT(checksum));
 }
 
 void dic_header_encode(const dic_header* hdr, uint8_t* bytes) {
@@ -388,18 +373,18 @@ void dic_header_encode(const dic_header* hdr, uint8_t* bytes) {
   std::memcpy(bytes + DIC_AT(lang_pair), hdr->lang_pair, sizeof hdr->lang_pair);
   std::memcpy(bytes + DIC_AT(dic_class), hdr->dic_class, sizeof hdr->dic_class);
   std::memcpy(bytes + DIC_AT(title), hdr->title, sizeof hdr->title);
-  put_u32(bytes + DIC_AT(access), hdr->access[0]);
-  put_u32(bytes + DIC_AT(access) + 4, hdr->access[1]);
+  put_le<uint32_t>(bytes + DIC_AT(access), hdr->access[0]);
+  put_le<uint32_t>(bytes + DIC_AT(access) + 4, hdr->access[1]);
   bytes[DIC_AT(props)] = hdr->props;
-  put_u16(bytes + DIC_AT(version), hdr->version);
-  put_u16(bytes + DIC_AT(depth), static_cast<uint16_t>(hdr->depth));
-  put_u16(bytes + DIC_AT(letters), static_cast<uint16_t>(hdr->letters));
-  put_u32(bytes + DIC_AT(index_offset), static_cast<uint32_t>(hdr->index_offset));
-  put_u32(bytes + DIC_AT(text_offset), static_cast<uint32_t>(hdr->text_offset));
-  put_u32(bytes + DIC_AT(file_size), hdr->file_size);
-  put_u32(bytes + DIC_AT(time), static_cast<uint32_t>(hdr->time));
-  put_u32(bytes + DIC_AT(articles), static_cast<uint32_t>(hdr->articles));
-  put_u16(bytes + DIC_AT(checksum), hdr->checksum);
+  put_le<uint16_t>(bytes + DIC_AT(version), hdr->version);
+  put_le<uint16_t>(bytes + DIC_AT(depth), static_cast<uint16_t>(hdr->depth));
+  put_le<uint16_t>(bytes + DIC_AT(letters), static_cast<uint16_t>(hdr->letters));
+  put_le<uint32_t>(bytes + DIC_AT(index_offset), static_cast<uint32_t>(hdr->index_offset));
+  put_le<uint32_t>(bytes + DIC_AT(text_offset), static_cast<uint32_t>(hdr->text_offset));
+  put_le<uint32_t>(bytes + DIC_AT(file_size), hdr->file_size);
+  put_le<uint32_t>(bytes + DIC_AT(time), static_cast<uint32_t>(hdr->time));
+  put_le<uint32_t>(bytes + DIC_AT(articles), static_cast<uint32_t>(hdr->articles));
+  put_le<uint16_t>(bytes + DIC_AT(checksum), hdr->checksum);
 }
 
 uint16_t zq_dict_set_csd(const dic_header* hdr) {
@@ -781,7 +766,7 @@ dic_handler* dicopen(const char* path, int16_t mode) {
     return dicopen_fail(h, kDicErrHeader);
   }
   // Decoded in place: cell c is read from bytes 4c..4c+3 before they are overwritten.
-  for (int32_t c = 0; c < cells; ++c) h->index[c] = get_i32(raw + 4 * c);
+  for (int32_t c = 0; c < cells; ++c) h->index[c] = get_le<int32_t>(raw + 4 * c);
 
   if (h->version > kDicVersionWithLetterTable) {
     const std::size_t table_bytes = static_cast<std::size_t>(h->letters) * kLetterEntrySize;
@@ -790,8 +775,8 @@ dic_handler* dicopen(const char* path, int16_t mode) {
       h->letter_tab = static_cast<letter_entry*>(std::malloc(h->letters * sizeof(letter_entry)));
       if (h->letter_tab != nullptr) {
         for (int x = 0; x < h->letters; ++x) {
-          h->letter_tab[x].offset = get_i32(table + kLetterEntrySize * x);
-          h->letter_tab[x].count = get_i32(table + kLetterEntrySize * x + 4);
+          h->letter_tab[x].offset = get_le<int32_t>(table + kLetterEntrySize * x);
+          h->letter_tab[x].count = get_le<int32_t>(table + kLetterEntrySize * x + 4);
         }
       }
     }

@@ -8,6 +8,7 @@
 #include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/registry.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -123,14 +124,6 @@ bool in_name_list(const char* list, const char* text) {
     if (name_equals(text, entry)) return true;
   }
   return false;
-}
-
-void append_cut(char* buf, std::size_t size, const char* text) {
-  const std::size_t used = std::strlen(buf);
-  if (used + 1 >= size) return;
-  const std::size_t n = strnlen(text, size - 1 - used);
-  std::memcpy(buf + used, text, n);
-  buf[used + n] = '\0';
 }
 
 bool ends_with(const char* buf, char c) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kernel/charset.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -31,8 +32,6 @@ constexpr unsigned char ru_yo = 0xF1;
 constexpr unsigned char ru_ie = 0xA5;
 constexpr unsigned char de_sharp_s = 0xE1;
 
-inline unsigned char byte_of(int ch) { return static_cast<unsigned char>(ch); }
-
 inline const unsigned char* bytes(const char* text) {
   return reinterpret_cast<const unsigned char*>(text != nullptr ? text : "");
 }
@@ -42,13 +41,6 @@ bool starts_with_code(const char* text, const char* code) {
   if (text == nullptr) return false;
   if (toupper(text[0]) != byte_of(code[0]) || text[0] == '\0') return false;
   return toupper(text[1]) == byte_of(code[1]);
-}
-
-bool equal_ignoring_case(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    if (toupper(*a) != toupper(*b)) return false;
-    if (*a == '\0') return true;
-  }
 }
 
 bool is_german_special(unsigned char c) {

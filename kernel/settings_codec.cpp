@@ -1,38 +1,11 @@
 // Codec of the settings block: field by field, little-endian, at the stored offsets.
-#include <bit>
-#include <cstring>
-
 #include "kernel/settings.h"
 
+#include <cstring>
+
+#include "kernel/field_codec.h"
+
 namespace pexora {
-namespace {
-
-template <typename T>
-void put_le(uint8_t* out, T value) {
-  uint8_t raw[sizeof(T)];
-  std::memcpy(raw, &value, sizeof(T));
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(out, raw, sizeof(T));
-  } else {
-    for (std::size_t i = 0; i < sizeof(T); ++i) out[i] = raw[sizeof(T) - 1 - i];
-  }
-}
-
-template <typename T>
-T get_le(const uint8_t* in) {
-  uint8_t raw[sizeof(T)];
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(raw, in, sizeof(T));
-  } else {
-    for (std::size_t i = 0; i < sizeof(T); ++i) raw[i] = in[sizeof(T) - 1 - i];
-  }
-  T value;
-  std::memcpy(&value, raw, sizeof(T));
-  return value;
-}
-
-}  // namespace
-
 void settings_to_bytes(const engine_settings& s, uint8_t out[kSettingsSize]) {
 #define PX_PUT_BYTES(name, size, offset) std::memcpy(out + (offset), s.name, size);
 #define PX_PUT_TEXT(name, size, offset) std::memcpy(out + (offset), s.name, size);

@@ -15,6 +15,7 @@
 #include "kernel/messages.h"
 #include "kernel/settings.h"
 #include "platform/platform.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -27,35 +28,20 @@ constexpr std::size_t kNumberTextLimit = 12;
 constexpr std::size_t kLargestCopyBuffer = 16384;
 constexpr std::size_t kCopyBufferStep = 2048;
 
-void copy_cut(char* out, std::size_t size, const char* text, std::size_t length) {
-  if (length >= size) length = size - 1;
-  std::memcpy(out, text, length);
-  out[length] = '\0';
-}
-
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 // The white space of the runtime's "C" locale.
 bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_decimal_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_hex_digit(unsigned char c) {
-  return is_decimal_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 int hex_value(unsigned char c) {
-  if (is_decimal_digit(c)) return c - '0';
+  if (is_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return c - 'A' + 10;
 }
 unsigned char ascii_upper(unsigned char c) {
   return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
-}
-
-bool equals_ignoring_case(const char* a, const char* b) {
-  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-    if (ascii_upper(static_cast<unsigned char>(*a)) != ascii_upper(static_cast<unsigned char>(*b)))
-      return false;
-  }
-  return *a == *b;
 }
 
 // Writes the display text of a name (NAME.EXT, upper-cased ASCII) from column on;
@@ -108,7 +94,7 @@ struct number_text {
 void report_bad_digits(const char* p, bool hexadecimal) {
   for (; *p != '\0' && !is_space(static_cast<unsigned char>(*p)); ++p) {
     unsigned char c = static_cast<unsigned char>(*p);
-    if (hexadecimal ? is_hex_digit(c) : is_decimal_digit(c)) continue;
+    if (hexadecimal ? is_hex_digit(c) : is_digit(c)) continue;
     char message[64];
     int entry = hexadecimal ? kInvalidHexDigitMessage : kInvalidDecimalDigitMessage;
     std::snprintf(message, sizeof message, message_table[entry], *p);
@@ -129,7 +115,7 @@ uint64_t read_number(const char* p, bool hexadecimal) {
   uint64_t value = 0;
   for (;; ++p) {
     unsigned char c = static_cast<unsigned char>(*p);
-    if (hexadecimal ? !is_hex_digit(c) : !is_decimal_digit(c)) break;
+    if (hexadecimal ? !is_hex_digit(c) : !is_digit(c)) break;
     value = value * (hexadecimal ? 16 : 10) + static_cast<uint64_t>(hex_value(c));
   }
   return negative ? 0 - value : value;
@@ -221,7 +207,7 @@ int16_t save_entry(app_state* engine, const char* text, unsigned char category) 
   const char* classes = engine->settings.new_word_classes;
   std::size_t length = strnlen(classes, sizeof engine->settings.new_word_classes);
   bool wanted = category == '\0' || category == 'W' || category == 'w' || length == 0 ||
-                (length == 3 && equals_ignoring_case(classes, "all")) ||
+                (length == 3 && equal_ignoring_case(classes, "all")) ||
                 std::memchr(classes, category, length) != nullptr;
   return wanted ? wordlist_save(engine, 0, text) : 0;
 }

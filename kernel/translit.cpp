@@ -1,5 +1,6 @@
 // Transliteration between the Latin and Russian alphabets over internal text: English by
 // sound into Cyrillic, Russian into Latin capitals, keyboard-layout and look-alike swaps.
+#include "kernel/text.h"
 #include "kernel/translit.h"
 
 #include <cstdint>
@@ -162,8 +163,6 @@ namespace {
 constexpr char en_vowels[] = "aeiouyAEIOUY";
 constexpr char ru_vowels[] =
     "\xA0" "\xA5" "\xA8" "\xAE" "\xE3" "\xEB" "\x80" "\x85" "\x88" "\x8E" "\x93" "\x9B";
-
-inline unsigned char byte_of(int ch) { return static_cast<unsigned char>(ch); }
 
 // Position of c in set counting from 1, the set's length plus 1 for NUL, else 0.
 int16_t set_position(const char* set, unsigned char c) {

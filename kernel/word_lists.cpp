@@ -1,5 +1,6 @@
 // Word-list classes: the tokenizer, list files, CR LF word-list buffers and the
 // change-list rewriter.
+#include "kernel/text.h"
 #include "kernel/word_lists.h"
 
 #include <sys/stat.h>
@@ -22,14 +23,6 @@ constexpr char kListDelimiters[] = " \t\r\n";
 constexpr int kPathLimit = 260;
 constexpr std::size_t kConcatLimit = 512;
 constexpr std::size_t kAddWordLimit = 255;
-
-// Copies length bytes of text and a NUL into out, cut to size bytes.
-void copy_cut(char* out, std::size_t size, const char* text, std::size_t length) {
-  if (out == nullptr || size == 0) return;
-  if (length >= size) length = size - 1;
-  std::memcpy(out, text, length);
-  out[length] = '\0';
-}
 
 void clear_out(char* out, std::size_t size) {
   if (out != nullptr && size > 0) *out = '\0';
@@ -55,8 +48,6 @@ bool qualifies(const char* line) {
   if (first == '*' || first == '\n' || first == '\r') return false;
   return isoemalpha(first) || isruoemalpha(first);
 }
-
-unsigned char ascii_lower(char c) { return tolower(static_cast<unsigned char>(c)); }
 
 bool is_white(char c) { return _isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -271,13 +262,7 @@ tagLIST_ITEM* zq_comm_find_word_in_list(tagLIST_ITEM* items, const char* word, i
   if (items == nullptr || word == nullptr || *word == '\0') return nullptr;
   for (tagLIST_ITEM* item = items; item->word != nullptr; ++item) {
     if (exact != 0) {
-      const char* a = item->word;
-      const char* b = word;
-      while (*a != '\0' && ascii_lower(*a) == ascii_lower(*b)) {
-        ++a;
-        ++b;
-      }
-      if (*a == '\0' && *b == '\0') return item;
+      if (equal_ignoring_case(item->word, word)) return item;
     } else if (std::strncmp(item->word, word, static_cast<std::size_t>(item->word_len)) == 0) {
       return item;
     }

@@ -1,4 +1,5 @@
 // Word records: makers, copies and releasers, the sentence view and the reorders on it.
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@
 namespace pexora {
 
 namespace {
-
-// Copies at most size - 1 characters and a NUL; a null text gives an empty one.
-void copy_cut(char* dst, std::size_t size, const char* text) {
-  std::size_t n = text ? strnlen(text, size - 1) : 0;
-  std::memcpy(dst, text ? text : "", n);
-  dst[n] = '\0';
-}
 
 int16_t length16(const char* text) {
   return static_cast<int16_t>(std::min<std::size_t>(std::strlen(text), INT16_MAX));

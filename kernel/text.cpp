@@ -1,0 +1,34 @@
+// Small text helpers shared by every layer.
+#include "kernel/text.h"
+
+#include <cstring>
+
+#include "kernel/charset.h"
+
+namespace pexora {
+
+char* copy_cut(char* field, std::size_t size, const char* text, std::size_t length) {
+  if (field == nullptr || size == 0) return field;
+  if (length > size - 1) length = size - 1;
+  const std::size_t n = text != nullptr ? strnlen(text, length) : 0;
+  if (n != 0) std::memmove(field, text, n);
+  field[n] = '\0';
+  return field;
+}
+
+char* append_cut(char* field, std::size_t size, const char* text, std::size_t length) {
+  if (field == nullptr || size == 0) return field;
+  const std::size_t used = strnlen(field, size - 1);
+  copy_cut(field + used, size - used, text, length);
+  return field;
+}
+
+bool equal_ignoring_case(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return a == b;
+  for (;; ++a, ++b) {
+    if (toupper(*a) != toupper(*b)) return false;
+    if (*a == '\0') return true;
+  }
+}
+
+}  // namespace pexora

@@ -1,0 +1,38 @@
+// Small text helpers shared by every layer: bounded copies into fixed fields, the ASCII
+// case-blind compare and byte tests over internal text.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace pexora {
+
+// Copies text into field (size bytes in all), at most length characters and never past
+// text's NUL, cut so that the NUL fits; returns field. A null text copies as empty, a
+// size of 0 writes nothing. field and text may overlap.
+char* copy_cut(char* field, std::size_t size, const char* text, std::size_t length = SIZE_MAX);
+// Appends text to the text in field the same way: what does not fit is cut.
+char* append_cut(char* field, std::size_t size, const char* text, std::size_t length = SIZE_MAX);
+// Copies into an array, its whole size the bound.
+template <std::size_t N>
+char* copy_cut(char (&field)[N], const char* text) {
+  return copy_cut(field, N, text);
+}
+template <std::size_t N>
+char* append_cut(char (&field)[N], const char* text) {
+  return append_cut(field, N, text);
+}
+
+// Equal texts when ASCII letters are taken without regard to case; other bytes compare
+// as they are. Null equals only null.
+bool equal_ignoring_case(const char* a, const char* b);
+
+// The byte of a character of internal text (a plain char is signed here).
+constexpr unsigned char byte_of(char c) { return static_cast<unsigned char>(c); }
+constexpr unsigned char byte_of(int c) { return static_cast<unsigned char>(c); }
+// The byte at position i of text.
+inline unsigned char byte_at(const char* text, std::size_t i) { return byte_of(text[i]); }
+// "0" to "9" only: no locale, no other script's digits.
+constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_digit(char c) { return is_digit(byte_of(c)); }
+
+}  // namespace pexora

@@ -1,0 +1,83 @@
+// The shared text helpers: copies and appends cut to fit their field and never written or
+// read past its end, the ASCII case-blind compare and the byte tests.
+#include "kernel/text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace pexora {
+namespace {
+
+struct cut_case {
+  const char* before;  // the field's text beforehand (for appends)
+  const char* text;
+  std::size_t length;  // how much of text to take
+  std::size_t size;    // the field's size
+  const char* copied;  // the field after copy_cut
+  const char* appended;  // the field after append_cut
+};
+
+TEST(Text, CopiesAndAppendsAreCutToFit) {
+  const cut_case cases[] = {
+      {"", "abc", SIZE_MAX, 4, "abc", "abc"},
+      {"", "abcd", SIZE_MAX, 4, "abc", "abc"},
+      {"xy", "abcd", SIZE_MAX, 4, "abc", "xya"},
+      {"xyz", "abcd", SIZE_MAX, 4, "abc", "xyz"},
+      {"xy", "abcd", 1, 8, "a", "xya"},
+      {"", "ab", 10, 8, "ab", "ab"},  // a length past the NUL stops at the NUL
+      {"x", nullptr, SIZE_MAX, 4, "", "x"},
+      {"", "abc", SIZE_MAX, 1, "", ""},
+  };
+  for (const cut_case& c : cases) {
+    SCOPED_TRACE(std::string(c.text != nullptr ? c.text : "(null)") + " into " + std::to_string(c.size));
+    // Exactly sized heap fields, so that a write past the end shows under the sanitizers.
+    auto copy = std::make_unique<char[]>(c.size);
+    copy[0] = '\0';
+    EXPECT_EQ(copy_cut(copy.get(), c.size, c.text, c.length), copy.get());
+    EXPECT_STREQ(copy.get(), c.copied);
+
+    auto append = std::make_unique<char[]>(c.size);
+    copy_cut(append.get(), c.size, c.before);
+    EXPECT_EQ(append_cut(append.get(), c.size, c.text, c.length), append.get());
+    EXPECT_STREQ(append.get(), c.appended);
+  }
+}
+
+TEST(Text, EdgesOfTheField) {
+  EXPECT_EQ(copy_cut(nullptr, 4, "abc"), nullptr);
+  char untouched[2] = {'q', '\0'};
+  copy_cut(untouched, 0, "abc");
+  append_cut(untouched, 0, "abc");
+  EXPECT_STREQ(untouched, "q");
+  // An unterminated source is read no further than the field can take.
+  const char raw[3] = {'a', 'b', 'c'};
+  char field[3];
+  copy_cut(field, sizeof field, raw);
+  EXPECT_STREQ(field, "ab");
+  // An overlapping copy moves the text down.
+  char shift[] = "abcdef";
+  copy_cut(shift, sizeof shift, shift + 2);
+  EXPECT_STREQ(shift, "cdef");
+  char array[4] = "";
+  append_cut(array, "ab");
+  append_cut(array, "cd");
+  EXPECT_STREQ(array, "abc");
+}
+
+TEST(Text, CaseBlindCompareAndByteTests) {
+  EXPECT_TRUE(equal_ignoring_case("Haus", "hAUS"));
+  EXPECT_FALSE(equal_ignoring_case("Haus", "Hau"));
+  EXPECT_FALSE(equal_ignoring_case("Hau", "Haus"));
+  // Only ASCII letters fold: the DOS letters above 0x7F stay as they are.
+  EXPECT_FALSE(equal_ignoring_case("\x84", "\x8E"));
+  EXPECT_TRUE(equal_ignoring_case(nullptr, nullptr));
+  EXPECT_FALSE(equal_ignoring_case("a", nullptr));
+  EXPECT_EQ(byte_of('\x89'), 0x89);
+  EXPECT_EQ(byte_at("a\xE1", 1), 0xE1);
+  for (int c = 0; c < 256; ++c) EXPECT_EQ(is_digit(static_cast<unsigned char>(c)), c >= '0' && c <= '9') << c;
+}
+
+}  // namespace
+}  // namespace pexora
