@@ -70,6 +70,8 @@ class CListFile {
 
   tagLIST_ITEM* GetList() { return items_; }
   tagLIST_ITEM* GetCurrentItem() { return current_; }
+  // The kind given to the constructor, kept as it was.
+  int16_t Kind() const { return kind_; }
 
  private:
   int16_t kind_;
@@ -103,6 +105,8 @@ class CFindBuffer {
   char* GetBuffer();
   char* Clear();
 
+  // The kind given to the constructor, kept as it was.
+  int16_t Kind() const { return kind_; }
   int16_t GetModified() const { return modified_; }
   void SetModified(int16_t flag) { modified_ = flag; }
   int16_t GetCorrected() const { return corrected_; }
