@@ -6,9 +6,11 @@
 #include "app/application.h"
 #include "kernel/messages.h"
 #include "kernel/registry.h"
+#include "platform/platform.h"
 
 int main(int argc, char** argv) {
   using namespace pexora;
+  platform::make_standard_descriptors_valid();
   zq_data_init(2);
   auto* engine = new (std::nothrow) CEngine(argc, argv);
   if (engine == nullptr) {

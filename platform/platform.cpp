@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -65,30 +66,42 @@ void fill_status(const struct stat& st, file_status* out) {
 
 }  // namespace
 
+// The console, opened on first use and kept for the rest of the run; -1 when there is none.
+int console_descriptor() {
+  static const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  return fd;
+}
+
+// Bytes that the console holds already: typed ahead, or pasted with the questions.
+bool console_has_input(int fd) {
+  int queued = 0;
+  return ioctl(fd, FIONREAD, &queued) == 0 && queued > 0;
+}
+
 int read_key() {
   if (active_hooks.read_key != nullptr) return active_hooks.read_key();
-  int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const int fd = console_descriptor();
   if (fd < 0) return -1;
   termios saved;
-  if (tcgetattr(fd, &saved) != 0) {
-    close(fd);
-    return -1;
-  }
+  if (tcgetattr(fd, &saved) != 0) return -1;
   termios raw = saved;
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   int key = -1;
   if (tcsetattr(fd, TCSANOW, &raw) == 0) {
-    unsigned char byte;
-    ssize_t n;
-    do {
-      n = read(fd, &byte, 1);
-    } while (n < 0 && errno == EINTR);
-    if (n == 1) key = byte;
+    // Input already waiting belongs to the questions that follow: the wait takes none of
+    // it and ends at once.
+    if (!console_has_input(fd)) {
+      unsigned char byte;
+      ssize_t n;
+      do {
+        n = read(fd, &byte, 1);
+      } while (n < 0 && errno == EINTR);
+      if (n == 1) key = byte;
+    }
     tcsetattr(fd, TCSANOW, &saved);
   }
-  close(fd);
   return key;
 }
 
@@ -106,8 +119,14 @@ void run_picture_command(std::string_view command) {
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   // posix_spawn runs nothing of ours in the child, so the parent's stdio buffers stay whole.
+  // The viewer reads nothing of the questions: its standard input is /dev/null.
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return;
   pid_t child;
-  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return;
+  int spawned = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (spawned == 0) spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return;
   int status;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
@@ -194,6 +213,15 @@ bool current_dir(char* buffer, std::size_t size) {
 bool change_dir(const char* path) { return path != nullptr && chdir(path) == 0; }
 
 bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+
+void make_standard_descriptors_valid() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // open gives the lowest free descriptor: this one.
+    const int null_fd = open("/dev/null", O_RDWR);
+    if (null_fd >= 0 && null_fd != fd) close(null_fd);
+  }
+}
 
 void set_hooks(const hooks& replacement) { active_hooks = replacement; }
 

@@ -10,13 +10,15 @@
 
 namespace pexora::platform {
 
-// One key from the console, without echo; -1 at once when there is no console.
-// Standard input is never read.
+// One key from the console, without echo; -1 at once when there is no console or when
+// the console holds input already (typed ahead or pasted), which is left for the reader
+// of the questions. Standard input is never read; the console is opened once per run.
 int read_key();
 
 // Runs the picture program: the text is split at blanks and tabs into a program, looked
 // up on PATH, and its arguments. No shell is involved; the call waits for the program to
-// end. A program that is not found or not executable is silently skipped.
+// end. A program that is not found or not executable is silently skipped. The program's
+// standard input is /dev/null.
 void run_picture_command(std::string_view command);
 
 // "CON" in any case names the console.
@@ -47,6 +49,9 @@ bool stat_descriptor(int fd, file_status* out);
 bool current_dir(char* buffer, std::size_t size);
 bool change_dir(const char* path);
 bool stdout_is_terminal();
+// Opens /dev/null on whichever of descriptors 0, 1 and 2 is closed, so that no file the
+// program opens later can be taken for standard input or output.
+void make_standard_descriptors_valid();
 
 // Replacements for the services that wait or start programs; a null member leaves the
 // real service in place.

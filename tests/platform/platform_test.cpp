@@ -2,7 +2,10 @@
 // file status, current directory and the test hooks.
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +114,88 @@ TEST_F(PlatformCommand, FlushesStdoutBeforeTheProgramRuns) {
   std::printf("before\n");
   run_picture_command("echo-viewer");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "before\nviewer\n");
+}
+
+TEST_F(PlatformCommand, TheViewerReadsNothingOfStandardInput) {
+  write_file(dir_ + "/reader", "#!/bin/sh\ncat >> '" + record_ + "'\necho end >> '" + record_ + "'\n", 0755);
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  ASSERT_EQ(write(pipe_fds[1], "What is a tree?\n", 16), 16);
+  close(pipe_fds[1]);
+  const int saved_stdin = dup(STDIN_FILENO);
+  dup2(pipe_fds[0], STDIN_FILENO);
+  run_picture_command("reader");
+  dup2(saved_stdin, STDIN_FILENO);
+  close(saved_stdin);
+  EXPECT_EQ(read_all(record_), "end\n");
+  char left[32] = {};
+  EXPECT_EQ(read(pipe_fds[0], left, sizeof left), 16);  // the questions are all still there
+  close(pipe_fds[0]);
+}
+
+// Runs body in a child whose controlling terminal is a new pseudo-terminal; master gets
+// the terminal's other side. The child's exit code is body's result.
+int WithTerminal(const std::string& typed_ahead, bool (*body)(int slave)) {
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    alarm(5);
+    close(master);
+    setsid();
+    if (ioctl(slave, TIOCSCTTY, 0) != 0) _exit(2);
+    _exit(body(slave) ? 0 : 1);
+  }
+  close(slave);
+  if (!typed_ahead.empty() && write(master, typed_ahead.data(), typed_ahead.size()) < 0) return -1;
+  // A key arrives a little later, for the child that waits for one.
+  usleep(200000);
+  if (write(master, "k", 1) != 1) return -1;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  close(master);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PlatformKey, TypedAheadInputIsLeftForTheQuestions) {
+  reset_hooks();
+  auto body = [](int slave) {
+    usleep(100000);  // the pasted lines have arrived
+    if (read_key() != -1) return false;
+    char line[64] = {};
+    return read(slave, line, sizeof line) > 0 && std::string(line).rfind("What is a chair?\n", 0) == 0;
+  };
+  EXPECT_EQ(WithTerminal("What is a chair?\n", body), 0);
+}
+
+TEST(PlatformKey, WithNothingQueuedTheWaitTakesOneKey) {
+  reset_hooks();
+  EXPECT_EQ(WithTerminal("", [](int) { return read_key() == 'k'; }), 0);
+}
+
+TEST(PlatformDescriptors, ClosedStandardDescriptorsGetDevNull) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);
+    close(STDIN_FILENO);
+    close(STDERR_FILENO);
+    make_standard_descriptors_valid();
+    struct stat in_st;
+    struct stat null_st;
+    if (fstat(STDIN_FILENO, &in_st) != 0 || stat("/dev/null", &null_st) != 0) _exit(1);
+    if (in_st.st_rdev != null_st.st_rdev || fcntl(STDERR_FILENO, F_GETFD) == -1) _exit(1);
+    // A file opened now cannot take a standard descriptor's place.
+    const int fd = open("/dev/null", O_RDONLY);
+    _exit(fd > STDERR_FILENO ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(PlatformKey, NoConsoleReturnsAtOnce) {
