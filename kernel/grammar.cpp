@@ -551,11 +551,11 @@ const unsigned char* read_amp(const unsigned char* p, gram_rec* gram, char* amp_
   if (_isalpha(c)) {
     if (amp_out) amp_out[0] = static_cast<char>(c);
     ++p;
-    if (_isdigit(*p)) {
-      if (amp_out) amp_out[1] = static_cast<char>(*p);
-      ++p;
-    }
-    return p;
+    // The byte after the letter belongs to the code (a digit is its number) unless it
+    // ends the side.
+    if (*p == 0 || *p == ']' || *p == '\\' || *p == '|') return p;
+    if (_isdigit(*p) && amp_out) amp_out[1] = static_cast<char>(*p);
+    return p + 1;
   }
   if (!isruoemlower(c)) return p;
   set_field(gram->letter, 10, 0xFF, c);

@@ -468,10 +468,12 @@ TEST(GrammarSpecials, AmpersandCodeOfTheWord) {
   EXPECT_EQ(r.gram.form, 1u);  // "M" after the code is a letter again
   EXPECT_EQ(r.gram.letter, 0u);
   EXPECT_EQ(r.gram.amp, 0u);
-  r = Parse('N', "&yM");
+  // The byte after the letter belongs to the code even when it is no digit: "M" here is
+  // not read as a grammar letter.
+  r = Parse('N', "&yMS");
   EXPECT_EQ(r.amp[0], 'y');
   EXPECT_EQ(r.amp[1], 0);
-  EXPECT_EQ(r.gram.form, 1u);  // the byte after the letter is not swallowed
+  EXPECT_EQ(r.gram.form, 0x40u);
 }
 
 TEST(GrammarEnds, SidesAndCodeEnds) {
@@ -488,6 +490,8 @@ TEST(GrammarEnds, SidesAndCodeEnds) {
       {"", 0, 0},
       {"&x]S", 3, 0},        // "&" and a letter do not swallow the "]"
       {"&x", 2, 0},          // nor the NUL
+      {"&x|M", 2, 0},        // nor the "|"
+      {"&x\\M", 3, 0},       // and a backslash still ends the code
       {"&", 1, 0},
       {"&\xA0", 2, 0},
       {"&\xA0" "\x90", 3, 0},
