@@ -60,7 +60,7 @@ void ExpectRow(const pattern_rule& rule, const Row& row) {
 }
 
 TEST(PreRuleTables, RowCounts) {
-  EXPECT_EQ(Rows(pre_rules_1), 7);  // rows 682 to 688 so far
+  EXPECT_EQ(Rows(pre_rules_1), 7);  // the question rows, 682 to 688
   EXPECT_EQ(Rows(pre_rules_2), 0);
   EXPECT_EQ(Rows(pre_rules_3), 102);
   for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3}) {
