@@ -570,5 +570,25 @@ TEST_F(ParserFrame, TheArrayEditsForwardToTheQueuePrimitives) {
   }
 }
 
+// The insertions own the record they are given: one that is not inserted is released, on a
+// parser with no view as well as at a position the view refuses (the leak checker sees it).
+TEST(ParserInsertions, ARecordThatIsNotInsertedIsReleased) {
+  CParser closed(nullptr);
+  EXPECT_EQ(closed.InsertWordA(enque_word(nullptr, '?', "new"), 2), 0);
+  EXPECT_EQ(closed.InsertWordB(enque_word(nullptr, '?', "new"), 2), 0);
+  EXPECT_EQ(closed.InsertWordA(nullptr, 2), 0);
+  EXPECT_EQ(closed.InsertWordB(nullptr, 2), 0);
+}
+
+TEST_F(ParserFrame, AnInsertionTheViewRefusesReleasesTheRecord) {
+  Sentence("NN");
+  parser.Rebuild();
+  parser.FillArrayB();
+  EXPECT_EQ(parser.InsertWordA(enque_word(nullptr, '?', "new"), 0), 4);
+  EXPECT_EQ(parser.InsertWordB(enque_word(nullptr, '?', "new"), 9), 4);
+  EXPECT_EQ(Sources(*q()), "* w1 w2 *");
+  EXPECT_TRUE(Sound(*q()));
+}
+
 }  // namespace
 }  // namespace pexora
