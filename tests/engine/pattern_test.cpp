@@ -201,6 +201,103 @@ TEST_F(PatternMatch, ElementsSetsAndGaps) {
   }
 }
 
+// The well-formedness check reads a pattern as the matcher does, with no sentence: every
+// element complete and within its limits.
+TEST(PatternWellFormed, CompleteAndBoundedElementsOnly) {
+  struct Case {
+    std::string pattern;
+    bool well_formed;
+  };
+  const std::string ten_alternatives = [] {
+    std::string a;
+    for (int i = 0; i < 10; ++i) a += "`x" + std::to_string(i) + "`,";
+    return a;
+  }();
+  const Case cases[] = {
+      {"UBX", true},
+      {"*", true},
+      {"$.]>", true},
+      {" N", true},
+      {"\xA9" "V", true},
+      {"~[ ]", true},
+      {"~[]", true},
+      {"[_N]", true},
+      {"~[$]N", true},
+      {"[$]", true},
+      {"@", true},
+      {"~@", true},
+      {"~~N", true},
+      {"X<DdKk>V", true},
+      {"X<>", true},
+      {"\"[ue]<w>", true},
+      {"X<$>V", true},
+      {"X<N>@] >", true},
+      {"X<N`b`,>V", true},
+      {"*<dD,>`during`<$>,", true},
+      {"`o`~[-*]", true},
+      {"N!abc!", true},
+      {"[N`a`,]N", true},
+      {"[!tail!,]", true},
+      // Read from the wrong place, but every element is complete.
+      {"[N`a`]N]", true},
+      // Incomplete elements.
+      {"`abc", false},
+      {"!abc", false},
+      {"[NV", false},
+      {"[N`a`", false},
+      {"[N`a", false},
+      {"[N!a!", false},
+      {"X<N", false},
+      {"X<N>[V", false},
+      {"X<N>`b", false},
+      {"X<N>!b", false},
+      {"UB[", false},
+      // Nothing to match, or a negation of nothing.
+      {"", false},
+      {"~", false},
+      {"N~", false},
+      // The limits: a set of 79 characters after "_N" is expanded, ten alternatives of at
+      // most 39 characters, a label's ")" included, a word of 399, a gap's target of 79
+      // and the run after a gap of 255.
+      {"[_N_N_N_N_N" + std::string(9, 'V') + "]", true},
+      {"[_N_N_N_N_N" + std::string(10, 'V') + "]", false},
+      {"V<_N_N_N_N_N" + std::string(10, 'V') + ">V", false},
+      {"[" + ten_alternatives + "]", true},
+      {"[" + ten_alternatives + "`y`,]", false},
+      {"[`" + std::string(39, 'b') + "`,]", true},
+      {"[`" + std::string(40, 'b') + "`,]", false},
+      {"[!" + std::string(38, 'l') + "!,]", true},
+      {"[!" + std::string(39, 'l') + "!,]", false},
+      {"`" + std::string(399, 'a') + "`", true},
+      {"`" + std::string(400, 'a') + "`", false},
+      {"!" + std::string(398, 'a') + "!", true},
+      {"!" + std::string(399, 'a') + "!", false},
+      {"V<>`" + std::string(79, 'c') + "`", true},
+      {"V<>`" + std::string(80, 'c') + "`", false},
+      {"V<>[" + std::string(80, 'c') + "]", false},
+      {"X<>" + std::string(255, 'N'), true},
+      {"X<>" + std::string(256, 'N'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    auto p = Exact(c.pattern);
+    EXPECT_EQ(pattern_well_formed(p.get()), c.well_formed);
+  }
+  EXPECT_FALSE(pattern_well_formed(nullptr));
+}
+
+// A pattern the check refuses never matches, even where its complete part would.
+TEST_F(PatternMatch, APatternTheCheckRefusesMatchesNothing) {
+  View("*NV*", {"*", "abc", "v", "*"});
+  for (const char* pattern : {"N[V", "N`v", "N!v", "NV<", "N<>[V", "[N`abc`"}) {
+    SCOPED_TRACE(pattern);
+    EXPECT_FALSE(pattern_well_formed(pattern));
+    EXPECT_EQ(Match(pattern, 1), 0);
+  }
+  EXPECT_EQ(Match("NV", 1), 2);
+  EXPECT_EQ(Match("N`v`", 1), 2);
+}
+
 TEST_F(PatternMatch, HeadwordsLabelsAndLinkWords) {
   View("*NNN*", {"*", "the", "x", "y", "*"});
   in_word* head = parser.words[1];
