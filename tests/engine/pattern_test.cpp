@@ -1,5 +1,6 @@
 // The pattern language: the matcher with every element, its limits and malformed
-// elements, the replacement applier, the category setter and the rule loop.
+// elements, the well-formedness check, the replacement applier, the category setter and
+// the rule loop.
 #include "engine/pattern.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
 #include "engine/parser.h"
 #include "kernel/word_record.h"
+#include "tests/support/rule_rows.h"
 
 namespace pexora {
 namespace {
@@ -33,52 +34,20 @@ class FrameParser : public CParser {
   FrameParser() : CParser(nullptr) {}
 };
 
-// An application object with a parser of class P opened against it, and a view built by hand.
+// A parser of class P opened against an application object, with views built by hand.
 template <class P>
-class Viewed : public ::testing::Test {
+class Viewed : public testing_support::SentenceView<P> {
  protected:
-  void SetUp() override {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    ASSERT_EQ(parser.OpenParser(&engine), 1);
-  }
-  void TearDown() override {
-    parser.CloseParser();
-    clrtrans(q());
-  }
-  QUE* q() { return &engine.sentence_queue; }
-
-  // One record per category (texts[i], when given and not empty, its source text); the
-  // categories are set after the view is built, so that blanks stay in it.
-  void View(const std::string& cs, const std::vector<std::string>& texts = {}) {
-    clrtrans(q());
-    for (std::size_t i = 0; i < cs.size(); ++i) {
-      const std::string text = i < texts.size() && !texts[i].empty() ? texts[i] : "w" + std::to_string(i);
-      enque_word(q(), '?', text.c_str())->cat = 'Q';
-    }
-    const auto viewed = static_cast<int16_t>(std::min<std::size_t>(cs.size(), kViewEntries));
-    ASSERT_EQ(parser.Rebuild(), viewed);
-    std::size_t i = 0;
-    for (que_node* n = q()->head; n != nullptr; n = n->next, ++i) {
-      static_cast<in_word*>(n)->cat = static_cast<unsigned char>(cs[i]);
-      if (i < static_cast<std::size_t>(viewed)) parser.cats[i] = static_cast<unsigned char>(cs[i]);
-    }
-  }
   int16_t Match(const std::string& pattern, int16_t start) {
     auto p = Exact(pattern);
-    return parser.Match(parser.words, parser.cats, start, parser.count, p.get());
+    return this->parser.Match(this->parser.words, this->parser.cats, start, this->parser.count, p.get());
   }
   // The records' categories, which must agree with the category string.
   std::string RecordCats() {
     std::string s;
-    for (int i = 0; i < parser.count; ++i) s += static_cast<char>(parser.words[i]->cat);
+    for (int i = 0; i < this->parser.count; ++i) s += static_cast<char>(this->parser.words[i]->cat);
     return s;
   }
-
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-  P parser;
 };
 
 using PatternMatch = Viewed<FrameParser>;
