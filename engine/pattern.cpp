@@ -284,6 +284,119 @@ const char* next_gap(const char* p) {
   return p + 1;
 }
 
+// One walk of a replacement text over the entries of a match, one character per entry;
+// the pattern is walked alongside only to find the gap of a "$".
+class replacement_walk {
+ public:
+  replacement_walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int last, const char* pattern,
+                   const char* repl)
+      : parser_(parser), arr_(arr), cs_(cs), j_(start), last_(last), pp_(pattern), rp_(repl) {}
+
+  // Applies the next replacement character (a gap's run takes several); false when the
+  // walk ends.
+  bool Step() {
+    if (*rp_ == '\0' || !EntryThere()) return false;
+    const auto x = static_cast<unsigned char>(*rp_);
+    if (x == '.') {
+      ++rp_;
+      ++j_;
+      return true;
+    }
+    if (x == '$') {
+      ++rp_;
+      return Gap();
+    }
+    parser_.BeforeSetCategory(static_cast<int16_t>(j_), rp_);
+    if (x == '@') {
+      ++rp_;
+    } else if (x == '`') {
+      if (!Text()) return false;
+    } else {
+      if (x == ' ') parser_.dirty = 1;  // a deleted word, dropped by the next rebuild
+      parser_.SetCategory(static_cast<int16_t>(j_), rp_);
+      cs_[j_] = x;
+      ++rp_;
+    }
+    ++j_;
+    return true;
+  }
+
+ private:
+  bool EntryThere() const { return j_ <= last_ && arr_[j_] != nullptr; }
+
+  // The gap of a "$" keeps its categories; the walk goes on at the element after it.
+  bool Gap() {
+    const char* e = next_gap(pp_);
+    if (e == nullptr) return false;
+    gap_target t;
+    pp_ = read_gap_target(e, t);
+    if (pp_ == nullptr) return false;
+    if (t.what != gap_target::kind::run) {
+      const int k = find_gap_target(parser_, arr_, cs_, j_, last_ + 1, t);
+      if (k < 0) return false;
+      j_ = k;  // the next character applies to the element's entry
+      return true;
+    }
+    if (t.length == 0) return *pp_ != '\0';  // a gap that ends the pattern changes nothing
+    const int k = find_gap_target(parser_, arr_, cs_, j_, kViewEntries, t);
+    if (k < 0) return false;
+    j_ = k;
+    return Run(t.length);
+  }
+
+  // One replacement character per entry of a gap's run of length n.
+  bool Run(int n) {
+    for (int r = 0; r < n; ++r) {
+      if (*rp_ == '\0' || !EntryThere()) return false;
+      const auto y = static_cast<unsigned char>(*rp_);
+      if (y == '`' || y == '$') break;  // left to the walk outside the run
+      if (y != '.' && y != '@') {
+        parser_.SetGapCategory(static_cast<int16_t>(j_), rp_);
+        cs_[j_] = y;
+        if (y == ' ') parser_.dirty = 1;
+      }
+      ++rp_;
+      ++j_;
+    }
+    return true;
+  }
+
+  // A backquoted text for the entry's translation (its key word's, when it has one),
+  // with a category first when it starts with one; false, with nothing changed, when it
+  // is unterminated.
+  bool Text() {
+    in_word* target = arr_[j_]->link_word != nullptr ? arr_[j_]->link_word : arr_[j_];
+    const auto y = static_cast<unsigned char>(rp_[1]);
+    const char* text = rp_ + 1;
+    bool set_category = false;
+    if (y == '`') {
+      // An empty text.
+    } else if (y == '?' || y == '@') {
+      text = rp_ + 2;
+    } else if (y != '\0' && parser_.IsLetter(rp_ + 1) == 0) {
+      set_category = true;
+      text = rp_ + 2;
+    }
+    const char* close = y == '\0' ? nullptr : std::strchr(text, '`');
+    if (close == nullptr) return false;
+    if (set_category) {
+      set_record_category(target, y);
+      cs_[j_] = y;
+    }
+    write_translation(target, text, static_cast<int>(close - text));
+    rp_ = close + 1;
+    return true;
+  }
+
+  CParser& parser_;
+  in_word** arr_;
+  unsigned char* cs_;
+  int j_;
+  const int last_;
+  const char* pp_;
+  const char* rp_;
+};
+
 }  // namespace
 
 // ---- literal and set tests ----
@@ -403,89 +516,8 @@ int16_t CParser::ApplyReplacement(in_word** arr, unsigned char* cs, int16_t star
                                   const char* pattern, const char* repl) {
   dirty = 0;
   if (repl == nullptr || arr == nullptr || cs == nullptr || start < 0) return dirty;
-  const int last = std::min<int>(end, kViewEntries - 1);
-  const char* pp = pattern;  // moves only to find the gap of a "$"
-  const char* rp = repl;
-  int j = start;
-  while (*rp != '\0') {
-    if (j > last || arr[j] == nullptr) break;
-    const auto x = static_cast<unsigned char>(*rp);
-    if (x == '.') {
-      ++rp;
-      ++j;
-      continue;
-    }
-    if (x == '$') {
-      ++rp;
-      const char* e = next_gap(pp);
-      if (e == nullptr) break;
-      gap_target t;
-      pp = read_gap_target(e, t);
-      if (pp == nullptr) break;
-      if (t.what != gap_target::kind::run) {
-        const int k = find_gap_target(*this, arr, cs, j, last + 1, t);
-        if (k < 0) break;
-        j = k;  // the next character applies to the element's entry
-        continue;
-      }
-      if (t.length == 0) {
-        if (*pp == '\0') break;  // a gap that ends the pattern changes nothing
-        continue;
-      }
-      const int k = find_gap_target(*this, arr, cs, j, kViewEntries, t);
-      if (k < 0) break;
-      j = k;
-      // One replacement character per entry of the run.
-      bool stop = false;
-      for (int r = 0; r < t.length; ++r) {
-        if (*rp == '\0' || j > last || arr[j] == nullptr) {
-          stop = true;
-          break;
-        }
-        const auto y = static_cast<unsigned char>(*rp);
-        if (y == '`' || y == '$') break;  // left to the walk outside the run
-        if (y != '.' && y != '@') {
-          SetGapCategory(static_cast<int16_t>(j), rp);
-          cs[j] = y;
-          if (y == ' ') dirty = 1;
-        }
-        ++rp;
-        ++j;
-      }
-      if (stop) break;
-      continue;
-    }
-    BeforeSetCategory(static_cast<int16_t>(j), rp);
-    if (x == '@') {
-      ++rp;
-    } else if (x == '`') {
-      in_word* target = arr[j]->link_word != nullptr ? arr[j]->link_word : arr[j];
-      const auto y = static_cast<unsigned char>(rp[1]);
-      const char* text = rp + 1;
-      bool set_category = false;
-      if (y == '`') {
-        // An empty text.
-      } else if (y == '?' || y == '@') {
-        text = rp + 2;
-      } else if (y != '\0' && IsLetter(rp + 1) == 0) {
-        set_category = true;
-        text = rp + 2;
-      }
-      const char* close = y == '\0' ? nullptr : std::strchr(text, '`');
-      if (close == nullptr) break;  // unterminated: the walk stops before it changes anything
-      if (set_category) {
-        set_record_category(target, y);
-        cs[j] = y;
-      }
-      write_translation(target, text, static_cast<int>(close - text));
-      rp = close + 1;
-    } else {
-      if (x == ' ') dirty = 1;  // a deleted word, dropped by the next rebuild
-      SetCategory(static_cast<int16_t>(j), rp);
-      cs[j] = x;
-      ++rp;
-    }
-    ++j;
+  replacement_walk walk(*this, arr, cs, start, std::min<int>(end, kViewEntries - 1), pattern, repl);
+  while (walk.Step()) {
   }
   return dirty;
 }
