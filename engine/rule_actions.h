@@ -32,7 +32,7 @@ struct rule_match {
 // The record after w in the sentence queue; none after the last.
 inline in_word* successor(const in_word* w) { return w == nullptr ? nullptr : next_word(w); }
 
-// Bit b of set k of w's E-side grammar record.
+// Whether w has the given bit of the given set of its E-side grammar record.
 inline bool has_bit(const in_word* w, int set, int bit) {
   return w != nullptr && (gram_word(w->egram, set) & (1u << bit)) != 0;
 }

@@ -90,7 +90,7 @@ inline std::optional<int16_t> RunRow(CParser& parser, const pattern_rule& row, r
   return parser.RunRuleTable(table, scan, action);
 }
 
-// Bit b of set k of the record's E-side grammar.
+// Sets the given bit of the given set of the record's E-side grammar.
 inline void SetBit(in_word* w, int set, int bit) { gram_word(w->egram, set) |= 1u << bit; }
 
 inline void SetTranslation(in_word* w, const char* text) {
