@@ -1,5 +1,5 @@
 // What the tests of the rule tables share: rows as they are written down, row counts and
-// look-ups by row number, the pattern check over a whole table, a sentence viewed by hand
+// look-ups by row number, the pattern check over a whole table, sentences viewed by hand
 // in an opened parser, and one row run through the rule loop.
 #pragma once
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "engine/parser.h"
 #include "engine/pattern.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"
+#include "tests/support/opened_parser.h"
 
 namespace pexora::testing_support {
 
@@ -111,23 +111,12 @@ inline std::vector<in_word*> QueueOrder(const QUE& q) {
   return v;
 }
 
-// An application object with a parser of class P opened against it; sentences are built
-// by hand in its sentence queue and viewed.
+// A parser of class P opened against an application object, with sentences viewed by hand.
 template <class P>
-class SentenceView : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    ASSERT_EQ(parser.OpenParser(&engine), 1);
-  }
-  void TearDown() override {
-    parser.CloseParser();
-    clrtrans(q());
-  }
-
+class SentenceView : public OpenedParser<P> {
  public:
-  QUE* q() { return &engine.sentence_queue; }
+  using OpenedParser<P>::q;
+  using OpenedParser<P>::parser;
 
   // A boundary, one word "w<i>" per category byte (its scat the same), a boundary; viewed.
   void Sentence(const std::string& middle) {
@@ -164,11 +153,6 @@ class SentenceView : public ::testing::Test {
   std::string Records() { return QueueCategories(*q()); }
   std::vector<in_word*> Order() { return QueueOrder(*q()); }
   in_word* W(int i) { return parser.words[i]; }
-
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-  P parser;
 };
 
 }  // namespace pexora::testing_support
