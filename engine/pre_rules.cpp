@@ -12,6 +12,39 @@
 
 namespace pexora {
 
+int16_t CEnQuestionParser::ApplyPreRules() {
+  // A parser that is not open has no sentence to work on, and nothing to wait for.
+  if (cats == nullptr || que == nullptr) return 1;
+  Rebuild();
+  EscapeBracketCategories();
+
+  const rule_action first = [this](const pattern_rule& row, int16_t s, int16_t e) {
+    return PreRuleAction1(row.op, s, e);
+  };
+  const rule_action second = [this](const pattern_rule& row, int16_t s, int16_t e) {
+    return PreRuleAction2(row.op, s, e);
+  };
+  const rule_action third = [this](const pattern_rule& row, int16_t s, int16_t e) {
+    return PreRuleAction3(row.op, s, e);
+  };
+
+  if (auto ended = RunRuleTable(pre_rules_1, scan_of(rule_table::pre_rules_1), first)) return *ended;
+  if (dirty != 0) Rebuild();
+  if (auto ended = RunRuleTable(pre_rules_2, scan_of(rule_table::pre_rules_2), second)) return *ended;
+  if (dirty != 0) Rebuild();
+
+  count = GroupPhrases(que, words, cats);
+  if (auto ended = RunRuleTable(pre_rules_3, scan_of(rule_table::pre_rules_3), third)) return *ended;
+  if (dirty != 0) Rebuild();
+  UngroupQueue();
+  Rebuild();
+
+  // The answers of the sentence must be on the screen while the key is awaited.
+  std::fflush(stdout);
+  platform::read_key();
+  return 1;
+}
+
 namespace {
 
 // ---- the cases of the third table ----
@@ -363,39 +396,6 @@ constexpr action_case kThirdTableCases[] = {
 action_cases pre_rule_cases_1() { return question_answer_cases(); }
 action_cases pre_rule_cases_2() { return {}; }
 action_cases pre_rule_cases_3() { return kThirdTableCases; }
-
-int16_t CEnQuestionParser::ApplyPreRules() {
-  // A parser that is not open has no sentence to work on, and nothing to wait for.
-  if (cats == nullptr || que == nullptr) return 1;
-  Rebuild();
-  EscapeBracketCategories();
-
-  const rule_action first = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return PreRuleAction1(row.op, s, e);
-  };
-  const rule_action second = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return PreRuleAction2(row.op, s, e);
-  };
-  const rule_action third = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return PreRuleAction3(row.op, s, e);
-  };
-
-  if (auto ended = RunRuleTable(pre_rules_1, scan_of(rule_table::pre_rules_1), first)) return *ended;
-  if (dirty != 0) Rebuild();
-  if (auto ended = RunRuleTable(pre_rules_2, scan_of(rule_table::pre_rules_2), second)) return *ended;
-  if (dirty != 0) Rebuild();
-
-  count = GroupPhrases(que, words, cats);
-  if (auto ended = RunRuleTable(pre_rules_3, scan_of(rule_table::pre_rules_3), third)) return *ended;
-  if (dirty != 0) Rebuild();
-  UngroupQueue();
-  Rebuild();
-
-  // The answers of the sentence must be on the screen while the key is awaited.
-  std::fflush(stdout);
-  platform::read_key();
-  return 1;
-}
 
 rule_resume CEnQuestionParser::PreRuleAction1(int16_t op, int16_t s, int16_t e) {
   return run_case(pre_rule_cases_1(), *this, op, s, e);
