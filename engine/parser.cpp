@@ -17,6 +17,16 @@ constexpr char kPatternDelimiters[] = "`~<[!";
 
 bool is_bracket(unsigned char c) { return c == '[' || c == ']'; }
 
+// A record handed to an insertion is the callee's even when there is no view to insert it
+// into; it is released here, as insert_wrd releases one it refuses. The view's count: 0.
+int16_t refuse_record(in_word* w) {
+  if (w != nullptr) {
+    free_wrd(w);
+    std::free(w);
+  }
+  return 0;
+}
+
 }  // namespace
 
 CParser::CParser(const char* parser_name)
@@ -174,12 +184,12 @@ int16_t CParser::ChangeWordsA(int16_t i, int16_t j, int16_t n) {
 }
 
 int16_t CParser::InsertWordA(in_word* w, int16_t i) {
-  if (cats == nullptr) return 0;
+  if (cats == nullptr) return refuse_record(w);
   return insert_wrd(que, words, cats, w, i);
 }
 
 int16_t CParser::InsertWordB(in_word* w, int16_t i) {
-  if (cats_b == nullptr) return 0;
+  if (cats_b == nullptr) return refuse_record(w);
   return insert_wrd(que, words_b, cats_b, w, i);
 }
 

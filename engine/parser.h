@@ -98,6 +98,8 @@ class CParser : public virtual engine_binding {
   // Edits of a view through the queue primitives; count and count_b stay as they are.
   virtual int16_t ChangeWordsB(int16_t i, int16_t j, int16_t n);
   virtual int16_t ChangeWordsA(int16_t i, int16_t j, int16_t n);
+  // Insert w before entry i of a view. They take ownership of w on every path: a record
+  // that is not inserted (no view, or insert_wrd refuses it) is released and freed.
   virtual int16_t InsertWordA(in_word* w, int16_t i);
   virtual int16_t InsertWordB(in_word* w, int16_t i);
   virtual int16_t MoveSegmentB(int16_t from, int16_t to, int16_t n);

@@ -1,5 +1,6 @@
-// The pattern matcher, the replacement applier, the category setter and the rule loop
-// that runs a table of patterns over the main word array.
+// The pattern matcher and the well-formedness check that shares its element reader, the
+// replacement applier, the category setter and the rule loop that runs a table of
+// patterns over the main word array.
 #include "engine/pattern.h"
 
 #include <algorithm>
@@ -43,8 +44,8 @@ const char* read_delimited(const char* p, char close, char* out, int limit, bool
   return p + 1;
 }
 
-// The characters of a set or of a gap's set, "_N" expanded, and its alternatives.
-struct set_spec {
+// The categories of a set or of a gap's set, "_N" expanded, and its alternatives.
+struct category_set {
   char chars[kSetLimit + 1];
   int length;
   bool only_dollar;  // exactly "$": consumes an entry untested
@@ -54,7 +55,7 @@ struct set_spec {
 
 // Reads a set from p (after its opening "[" or "<") through close; the position after
 // close, or null when it is malformed.
-const char* read_set(const char* p, char close, set_spec& s) {
+const char* read_set(const char* p, char close, category_set& s) {
   s.length = 0;
   s.alt_count = 0;
   const char* begin = p;
@@ -119,6 +120,54 @@ const char* read_gap_target(const char* p, gap_target& t) {
   return after;
 }
 
+// One element of a pattern as the matcher reads it.
+struct pattern_element {
+  enum class kind : uint8_t {
+    negation,   // "~": negates the next element
+    set,        // [S]
+    word,       // a backquoted word text
+    label,      // !L!, held with its ")"
+    noun_mark,  // "@"
+    gap,        // <S> and the element after it
+    category,   // any other byte
+  };
+  kind what;
+  category_set set;                   // of a set or a gap
+  gap_target target;                  // after a gap
+  char text[kWordElementLimit + 1];   // of a word or a label
+  unsigned char category;             // of a category
+};
+
+// Reads the element at p, which is not the pattern's end; the position after it, or null
+// when the element is incomplete or past one of its limits.
+const char* read_element(const char* p, pattern_element& e) {
+  switch (*p) {
+    case '~':
+      e.what = pattern_element::kind::negation;
+      return p + 1;
+    case '[':
+      e.what = pattern_element::kind::set;
+      return read_set(p + 1, ']', e.set);
+    case '`':
+      e.what = pattern_element::kind::word;
+      return read_delimited(p + 1, '`', e.text, kWordElementLimit, false);
+    case '!':
+      e.what = pattern_element::kind::label;
+      return read_delimited(p + 1, '!', e.text, kWordElementLimit, true);
+    case '@':
+      e.what = pattern_element::kind::noun_mark;
+      return p + 1;
+    case '<':
+      e.what = pattern_element::kind::gap;
+      p = read_set(p + 1, '>', e.set);
+      return p == nullptr ? nullptr : read_gap_target(p, e.target);
+    default:
+      e.what = pattern_element::kind::category;
+      e.category = static_cast<unsigned char>(*p);
+      return p + 1;
+  }
+}
+
 // The entry of a gap's target from j on, below limit (the category string's NUL or a
 // null entry ends the search too); -1 when there is none.
 int find_gap_target(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
@@ -152,6 +201,57 @@ int find_gap_target(CParser& parser, in_word* const* arr, const unsigned char* c
   return -1;
 }
 
+// Whether a single element (not a gap, a negation or a "$" set) passes on entry j, w.
+// Single elements read the records.
+bool entry_passes(CParser& parser, int j, const in_word* w, const pattern_element& e, bool negated) {
+  switch (e.what) {
+    case pattern_element::kind::set: {
+      const category_set& s = e.set;
+      const bool in_set = std::memchr(s.chars, w->cat, static_cast<std::size_t>(s.length)) != nullptr;
+      return (s.length == 0 || in_set != negated) &&
+             (s.alt_count == 0 ||
+              (parser.MatchAlternatives(static_cast<int16_t>(j), s.alts, s.alt_count) != 0) != negated);
+    }
+    case pattern_element::kind::word:
+      return (parser.MatchLiteral(literal_record(w), e.text) != 0) != negated;
+    case pattern_element::kind::label:
+      return has_label(literal_record(w), e.text) != negated;
+    case pattern_element::kind::noun_mark:
+      return (w->cat == 'N' && ((w->egram.feat4 | w->rgram.feat4) & kFeat4NounMark) != 0) != negated;
+    case pattern_element::kind::category:
+      return (w->cat == e.category) != negated;
+    case pattern_element::kind::negation:
+    case pattern_element::kind::gap:
+      break;
+  }
+  return false;
+}
+
+// The entries a gap and its target consume from j, or -1 when the gap fails. Gaps read
+// the category string.
+int gap_consumed(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
+                 const pattern_element& e, bool negated) {
+  const category_set& s = e.set;
+  const int k = find_gap_target(parser, arr, cs, j, limit, e.target);
+  if (k < 0) return -1;
+  const int length = k - j;
+  bool passes = true;
+  if (length == 0) {
+    passes = !negated;
+  } else if (s.chars[0] != '$') {
+    char gap[kCategoryStringSize];
+    std::memcpy(gap, cs + j, static_cast<std::size_t>(length));
+    gap[length] = '\0';
+    const bool sets =
+        s.length == 0 || (negated ? parser.AnyInSet(s.chars, gap) == 0 : parser.AllInSet(s.chars, gap) != 0);
+    passes = sets && (s.alt_count == 0 || (parser.MatchGapAlternatives(static_cast<int16_t>(j),
+                                                                      static_cast<int16_t>(length), s.alts,
+                                                                      s.alt_count) != 0) != negated);
+  }
+  if (!passes) return -1;
+  return length + (e.target.what == gap_target::kind::run ? e.target.length : 1);
+}
+
 // The category change of SetCategory, on any record.
 void set_record_category(in_word* w, unsigned char y) {
   if (w->seg_cat == 0) w->scat = w->cat;
@@ -183,6 +283,119 @@ const char* next_gap(const char* p) {
   if (p[0] == '$' && p[1] == '>') ++p;
   return p + 1;
 }
+
+// One walk of a replacement text over the entries of a match, one character per entry;
+// the pattern is walked alongside only to find the gap of a "$".
+class replacement_walk {
+ public:
+  replacement_walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int last, const char* pattern,
+                   const char* repl)
+      : parser_(parser), arr_(arr), cs_(cs), j_(start), last_(last), pp_(pattern), rp_(repl) {}
+
+  // Applies the next replacement character (a gap's run takes several); false when the
+  // walk ends.
+  bool Step() {
+    if (*rp_ == '\0' || !EntryThere()) return false;
+    const auto x = static_cast<unsigned char>(*rp_);
+    if (x == '.') {
+      ++rp_;
+      ++j_;
+      return true;
+    }
+    if (x == '$') {
+      ++rp_;
+      return Gap();
+    }
+    parser_.BeforeSetCategory(static_cast<int16_t>(j_), rp_);
+    if (x == '@') {
+      ++rp_;
+    } else if (x == '`') {
+      if (!Text()) return false;
+    } else {
+      if (x == ' ') parser_.dirty = 1;  // a deleted word, dropped by the next rebuild
+      parser_.SetCategory(static_cast<int16_t>(j_), rp_);
+      cs_[j_] = x;
+      ++rp_;
+    }
+    ++j_;
+    return true;
+  }
+
+ private:
+  bool EntryThere() const { return j_ <= last_ && arr_[j_] != nullptr; }
+
+  // The gap of a "$" keeps its categories; the walk goes on at the element after it.
+  bool Gap() {
+    const char* e = next_gap(pp_);
+    if (e == nullptr) return false;
+    gap_target t;
+    pp_ = read_gap_target(e, t);
+    if (pp_ == nullptr) return false;
+    if (t.what != gap_target::kind::run) {
+      const int k = find_gap_target(parser_, arr_, cs_, j_, last_ + 1, t);
+      if (k < 0) return false;
+      j_ = k;  // the next character applies to the element's entry
+      return true;
+    }
+    if (t.length == 0) return *pp_ != '\0';  // a gap that ends the pattern changes nothing
+    const int k = find_gap_target(parser_, arr_, cs_, j_, kViewEntries, t);
+    if (k < 0) return false;
+    j_ = k;
+    return Run(t.length);
+  }
+
+  // One replacement character per entry of a gap's run of length n.
+  bool Run(int n) {
+    for (int r = 0; r < n; ++r) {
+      if (*rp_ == '\0' || !EntryThere()) return false;
+      const auto y = static_cast<unsigned char>(*rp_);
+      if (y == '`' || y == '$') break;  // left to the walk outside the run
+      if (y != '.' && y != '@') {
+        parser_.SetGapCategory(static_cast<int16_t>(j_), rp_);
+        cs_[j_] = y;
+        if (y == ' ') parser_.dirty = 1;
+      }
+      ++rp_;
+      ++j_;
+    }
+    return true;
+  }
+
+  // A backquoted text for the entry's translation (its key word's, when it has one),
+  // with a category first when it starts with one; false, with nothing changed, when it
+  // is unterminated.
+  bool Text() {
+    in_word* target = arr_[j_]->link_word != nullptr ? arr_[j_]->link_word : arr_[j_];
+    const auto y = static_cast<unsigned char>(rp_[1]);
+    const char* text = rp_ + 1;
+    bool set_category = false;
+    if (y == '`') {
+      // An empty text.
+    } else if (y == '?' || y == '@') {
+      text = rp_ + 2;
+    } else if (y != '\0' && parser_.IsLetter(rp_ + 1) == 0) {
+      set_category = true;
+      text = rp_ + 2;
+    }
+    const char* close = y == '\0' ? nullptr : std::strchr(text, '`');
+    if (close == nullptr) return false;
+    if (set_category) {
+      set_record_category(target, y);
+      cs_[j_] = y;
+    }
+    write_translation(target, text, static_cast<int>(close - text));
+    rp_ = close + 1;
+    return true;
+  }
+
+  CParser& parser_;
+  in_word** arr_;
+  unsigned char* cs_;
+  int j_;
+  const int last_;
+  const char* pp_;
+  const char* rp_;
+};
 
 }  // namespace
 
@@ -247,88 +460,45 @@ int16_t CParser::Match(in_word** arr, unsigned char* cs, int16_t start, int16_t 
   const int limit = std::min<int>(n, kViewEntries);
   int j = start;
   bool negated = false;
+  pattern_element element;
   const char* p = pattern;
   while (*p != '\0') {
     if (j >= limit || arr[j] == nullptr) return 0;
-    const in_word* w = arr[j];
-    bool passes = false;
-    int consumed = 1;
-    switch (*p) {
-      case '~':
-        negated = true;
-        ++p;
-        continue;
-      case '[': {
-        set_spec s;
-        p = read_set(p + 1, ']', s);
-        if (p == nullptr) return 0;
-        if (s.only_dollar) {
-          ++j;  // the negation stays pending for the next element
-          continue;
-        }
-        const bool in_set = std::memchr(s.chars, w->cat, static_cast<std::size_t>(s.length)) != nullptr;
-        passes = (s.length == 0 || in_set != negated) &&
-                 (s.alt_count == 0 ||
-                  (MatchAlternatives(static_cast<int16_t>(j), s.alts, s.alt_count) != 0) != negated);
-        break;
-      }
-      case '`': {
-        char text[kWordElementLimit + 1];
-        p = read_delimited(p + 1, '`', text, kWordElementLimit, false);
-        if (p == nullptr) return 0;
-        passes = (MatchLiteral(literal_record(w), text) != 0) != negated;
-        break;
-      }
-      case '!': {
-        char label[kWordElementLimit + 1];
-        p = read_delimited(p + 1, '!', label, kWordElementLimit, true);
-        if (p == nullptr) return 0;
-        passes = has_label(literal_record(w), label) != negated;
-        break;
-      }
-      case '@':
-        ++p;
-        passes = (w->cat == 'N' && ((w->egram.feat4 | w->rgram.feat4) & kFeat4NounMark) != 0) != negated;
-        break;
-      case '<': {
-        set_spec s;
-        gap_target t;
-        p = read_set(p + 1, '>', s);
-        if (p == nullptr) return 0;
-        p = read_gap_target(p, t);
-        if (p == nullptr) return 0;
-        const int k = find_gap_target(*this, arr, cs, j, limit, t);
-        if (k < 0) return 0;
-        const int length = k - j;
-        if (length == 0) {
-          passes = !negated;
-        } else if (s.chars[0] == '$') {
-          passes = true;
-        } else {
-          // Gaps read the category string, single elements the records.
-          char gap[kCategoryStringSize];
-          std::memcpy(gap, cs + j, static_cast<std::size_t>(length));
-          gap[length] = '\0';
-          const bool sets = s.length == 0 || (negated ? AnyInSet(s.chars, gap) == 0 : AllInSet(s.chars, gap) != 0);
-          passes = sets && (s.alt_count == 0 ||
-                            (MatchGapAlternatives(static_cast<int16_t>(j), static_cast<int16_t>(length), s.alts,
-                                                  s.alt_count) != 0) != negated);
-        }
-        consumed = length + (t.what == gap_target::kind::run ? t.length : 1);
-        break;
-      }
-      default:
-        passes = (w->cat == static_cast<unsigned char>(*p)) != negated;
-        ++p;
-        break;
+    p = read_element(p, element);
+    if (p == nullptr) return 0;
+    if (element.what == pattern_element::kind::negation) {
+      negated = true;
+      continue;
     }
-    if (!passes) return 0;
+    if (element.what == pattern_element::kind::set && element.set.only_dollar) {
+      ++j;  // the negation stays pending for the next element
+      continue;
+    }
+    int consumed = 1;
+    if (element.what == pattern_element::kind::gap) {
+      consumed = gap_consumed(*this, arr, cs, j, limit, element, negated);
+      if (consumed < 0) return 0;
+    } else if (!entry_passes(*this, j, arr[j], element, negated)) {
+      return 0;
+    }
     j += consumed;
     negated = false;
   }
   // A pattern that consumed nothing would hand back an end before its start.
   if (j == start) return 0;
   return static_cast<int16_t>(j - 1);
+}
+
+bool pattern_well_formed(const char* pattern) {
+  if (pattern == nullptr || *pattern == '\0') return false;
+  pattern_element element;
+  bool negation_last = false;
+  for (const char* p = pattern; *p != '\0';) {
+    p = read_element(p, element);
+    if (p == nullptr) return false;
+    negation_last = element.what == pattern_element::kind::negation;
+  }
+  return !negation_last;
 }
 
 // ---- the replacement applier ----
@@ -346,89 +516,8 @@ int16_t CParser::ApplyReplacement(in_word** arr, unsigned char* cs, int16_t star
                                   const char* pattern, const char* repl) {
   dirty = 0;
   if (repl == nullptr || arr == nullptr || cs == nullptr || start < 0) return dirty;
-  const int last = std::min<int>(end, kViewEntries - 1);
-  const char* pp = pattern;  // moves only to find the gap of a "$"
-  const char* rp = repl;
-  int j = start;
-  while (*rp != '\0') {
-    if (j > last || arr[j] == nullptr) break;
-    const auto x = static_cast<unsigned char>(*rp);
-    if (x == '.') {
-      ++rp;
-      ++j;
-      continue;
-    }
-    if (x == '$') {
-      ++rp;
-      const char* e = next_gap(pp);
-      if (e == nullptr) break;
-      gap_target t;
-      pp = read_gap_target(e, t);
-      if (pp == nullptr) break;
-      if (t.what != gap_target::kind::run) {
-        const int k = find_gap_target(*this, arr, cs, j, last + 1, t);
-        if (k < 0) break;
-        j = k;  // the next character applies to the element's entry
-        continue;
-      }
-      if (t.length == 0) {
-        if (*pp == '\0') break;  // a gap that ends the pattern changes nothing
-        continue;
-      }
-      const int k = find_gap_target(*this, arr, cs, j, kViewEntries, t);
-      if (k < 0) break;
-      j = k;
-      // One replacement character per entry of the run.
-      bool stop = false;
-      for (int r = 0; r < t.length; ++r) {
-        if (*rp == '\0' || j > last || arr[j] == nullptr) {
-          stop = true;
-          break;
-        }
-        const auto y = static_cast<unsigned char>(*rp);
-        if (y == '`' || y == '$') break;  // left to the walk outside the run
-        if (y != '.' && y != '@') {
-          SetGapCategory(static_cast<int16_t>(j), rp);
-          cs[j] = y;
-          if (y == ' ') dirty = 1;
-        }
-        ++rp;
-        ++j;
-      }
-      if (stop) break;
-      continue;
-    }
-    BeforeSetCategory(static_cast<int16_t>(j), rp);
-    if (x == '@') {
-      ++rp;
-    } else if (x == '`') {
-      in_word* target = arr[j]->link_word != nullptr ? arr[j]->link_word : arr[j];
-      const auto y = static_cast<unsigned char>(rp[1]);
-      const char* text = rp + 1;
-      bool set_category = false;
-      if (y == '`') {
-        // An empty text.
-      } else if (y == '?' || y == '@') {
-        text = rp + 2;
-      } else if (y != '\0' && IsLetter(rp + 1) == 0) {
-        set_category = true;
-        text = rp + 2;
-      }
-      const char* close = y == '\0' ? nullptr : std::strchr(text, '`');
-      if (close == nullptr) break;  // unterminated: the walk stops before it changes anything
-      if (set_category) {
-        set_record_category(target, y);
-        cs[j] = y;
-      }
-      write_translation(target, text, static_cast<int>(close - text));
-      rp = close + 1;
-    } else {
-      if (x == ' ') dirty = 1;  // a deleted word, dropped by the next rebuild
-      SetCategory(static_cast<int16_t>(j), rp);
-      cs[j] = x;
-      ++rp;
-    }
-    ++j;
+  replacement_walk walk(*this, arr, cs, start, std::min<int>(end, kViewEntries - 1), pattern, repl);
+  while (walk.Step()) {
   }
   return dirty;
 }

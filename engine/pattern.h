@@ -33,6 +33,12 @@ inline constexpr int kTextReplacementLimit = 80;  // the text a replacement writ
 // "_N" in a set stands for these categories.
 inline constexpr char kNounGroupCategories[] = "TANOMD?#\"()'[]";
 
+// Whether pattern reads, element by element as the matcher reads it, with every element
+// complete (its closing characters there, every alternative followed by its separator)
+// and within its limits. No sentence is needed. A null or empty pattern, and one that
+// ends in a negation with nothing to negate, are refused: they can never match.
+bool pattern_well_formed(const char* pattern);
+
 // Where a table's scan starts and how far it runs: while j < count - bound_less, or at
 // the start alone.
 struct rule_scan {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/parser.h"
+#include "engine/rule_actions.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"
 #include "platform/platform.h"
@@ -197,7 +198,7 @@ constexpr answer_line chain_247_before_person[] = {
     {{{has(2, 5)}}, nullptr, answer_form::text_line, "A tree.\n", {"mspaint.exe tree.jpg", nullptr}},  // 10
 };
 
-// A person (E1.10) is answered by these lines alone.
+// A person (bit 10 of set 1 of the E-side grammar) is answered by these lines alone.
 constexpr answer_line chain_247_person[] = {
     {{{has(1, 0), has(3, 25)}}, nullptr, answer_form::text_line, "Male, next of kin.\n", {"mspaint.exe relative.jpg", nullptr}},  // 1
     {{{has(1, 0), has(2, 6)}}, nullptr, answer_form::text_line, "A male chief.\n", {"mspaint.exe chief.jpg", nullptr}},  // 2
@@ -361,53 +362,91 @@ void answer_what_noun_is(const in_word& w) {
   answer(chain_247_after_person, w);
 }
 
+// The two words of a question row's match: the question word w[s] and the word asked
+// about, w[e]. Either is null outside the word array.
+struct asked {
+  CEnQuestionParser& parser;
+  const in_word* asker;
+  const in_word* word;
+
+  bool by(const char* question_word) const { return parser.kind == '?' && is_word(*asker, question_word); }
+  bool what() const { return by("what"); }
+};
+
+const in_word* array_entry(const CParser& p, int i) { return i >= 0 && i < kWordArraySize ? p.words[i] : nullptr; }
+
+// A question case: it reads both words of the match, which must be there.
+using question_handler = void (*)(const asked& q);
+
+template <question_handler handle>
+rule_resume answer_match(const rule_match& m) {
+  const asked q{m.parser, array_entry(m.parser, m.s), array_entry(m.parser, m.e)};
+  if (q.asker != nullptr && q.word != nullptr) handle(q);
+  return rule_resume::After();
+}
+
+// A word that is neither a noun nor a verb, and was no verb.
+void what_word_means(const asked& q) {
+  const in_word& w = *q.word;
+  if (w.scat == 'V' || w.cat == 'V' || w.cat == 'N') return;
+  if (q.what()) answer(chain_243, w);
+}
+
+void what_noun_means(const asked& q) {
+  if (q.word->cat != 'N') return;
+  if (q.what()) {
+    answer(chain_244_first, *q.word);
+    answer(chain_244_second, *q.word);
+  }
+}
+
+void where_noun_is(const asked& q) {
+  if (q.word->cat != 'N') return;
+  if (q.by("where")) {
+    if (test_holds(has(3, 5), *q.word)) answer(chain_245_continents, *q.word);
+    answer(chain_245_places, *q.word);
+  }
+}
+
+// A noun rebuilds the view, question or not.
+void what_kind_of_thing(const asked& q) {
+  if (q.word->cat != 'N') return;
+  if (q.what()) {
+    answer(disease_line, *q.word);
+    answer(chain_246, *q.word);
+  }
+  q.parser.Rebuild();
+}
+
+void what_noun_is(const asked& q) {
+  if (q.word->cat != 'N') return;
+  if (q.what()) answer_what_noun_is(*q.word);
+  q.parser.Rebuild();
+}
+
+// A word that is neither a noun nor an adjective, and was neither.
+void what_verb_means(const asked& q) {
+  const in_word& w = *q.word;
+  if (w.scat == 'N' || w.scat == 'A' || w.cat == 'A' || w.cat == 'N') return;
+  if (q.what()) answer(chain_249, w);
+}
+
+// Number 248 has no case, and its row no replacement.
+constexpr action_case kQuestionCases[] = {
+    {243, answer_match<what_word_means>},
+    {244, answer_match<what_noun_means>},
+    {245, answer_match<where_noun_is>},
+    {246, answer_match<what_kind_of_thing>},
+    {247, answer_match<what_noun_is>},
+    {249, answer_match<what_verb_means>},
+};
+
 }  // namespace
 
+action_cases question_answer_cases() { return kQuestionCases; }
+
 rule_resume CEnQuestionParser::AnswerQuestion(int16_t op, int16_t s, int16_t e) {
-  const in_word* asker = s >= 0 && s < kWordArraySize ? words[s] : nullptr;
-  const in_word* word = e >= 0 && e < kWordArraySize ? words[e] : nullptr;
-  if (op == 248 || op < 243 || op > 249) return rule_resume::Replacement();
-  if (asker == nullptr || word == nullptr) return rule_resume::After();
-  const bool question = kind == '?';
-  const bool what = question && is_word(*asker, "what");
-  switch (op) {
-    case 243:
-      if (word->scat == 'V' || word->cat == 'V' || word->cat == 'N') break;
-      if (what) answer(chain_243, *word);
-      break;
-    case 244:
-      if (word->cat != 'N') break;
-      if (what) {
-        answer(chain_244_first, *word);
-        answer(chain_244_second, *word);
-      }
-      break;
-    case 245:
-      if (word->cat != 'N') break;
-      if (question && is_word(*asker, "where")) {
-        if (test_holds(has(3, 5), *word)) answer(chain_245_continents, *word);
-        answer(chain_245_places, *word);
-      }
-      break;
-    case 246:
-      if (word->cat != 'N') break;
-      if (what) {
-        answer(disease_line, *word);
-        answer(chain_246, *word);
-      }
-      Rebuild();
-      break;
-    case 247:
-      if (word->cat != 'N') break;
-      if (what) answer_what_noun_is(*word);
-      Rebuild();
-      break;
-    case 249:
-      if (word->scat == 'N' || word->scat == 'A' || word->cat == 'A' || word->cat == 'N') break;
-      if (what) answer(chain_249, *word);
-      break;
-  }
-  return rule_resume::After();
+  return run_case(question_answer_cases(), *this, op, s, e);
 }
 
 }  // namespace pexora

@@ -136,7 +136,8 @@ int16_t change_wrd(QUE* q, in_word** words, unsigned char* cats, int16_t i, int1
 int16_t change_seg(QUE* q, in_word** words, unsigned char* cats, int16_t i, int16_t j,
                    int16_t n);
 // Links w before view position i (1 < i < len) and rebuilds the view. insert_wrd takes
-// ownership of w: a refused record is released and freed. Returns the view's count.
+// ownership of w on every path: a record it refuses is released (free_wrd) and freed.
+// Returns the view's count.
 int16_t insert_wrd(QUE* q, in_word** words, unsigned char* cats, in_word* w, int16_t i);
 // Moves the n-word segment at from before the word at position to and rebuilds the view;
 // a target inside the segment or right after it moves nothing. Returns the view's count.

@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "kernel/word_record.h"
+#include "tests/support/opened_parser.h"
 #include "tests/support/queue_checks.h"
 
 namespace pexora {
@@ -51,21 +52,13 @@ const EscapeWord kEscapeSentence[] = {
     {'?', "abc"}, {'#', "_x"}, {'N', "_n"}, {']', "]"},
 };
 
-// An application object with a parser of class P opened against it; the sentence is
-// built by hand in its sentence queue.
+// An opened parser of class P; the sentence is built by hand in its sentence queue.
 template <class P>
-class Opened : public ::testing::Test {
+class Opened : public testing_support::OpenedParser<P> {
  protected:
-  void SetUp() override {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    ASSERT_EQ(parser.OpenParser(&engine), 1);
-  }
-  void TearDown() override {
-    parser.CloseParser();
-    clrtrans(&engine.sentence_queue);
-  }
-  QUE* q() { return &engine.sentence_queue; }
+  using testing_support::OpenedParser<P>::q;
+  using testing_support::OpenedParser<P>::parser;
+
   // A boundary, one record per category letter (a word "w<i>" for letters, a delimiter
   // for others), a boundary.
   void Sentence(const std::string& middle) {
@@ -88,11 +81,6 @@ class Opened : public ::testing::Test {
     EXPECT_EQ(records, Cats(parser.cats)) << "records and category string differ";
     return records;
   }
-
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-  P parser;
 };
 
 class ParserFrame : public Opened<FrameParser> {};
@@ -568,6 +556,26 @@ TEST_F(ParserFrame, TheArrayEditsForwardToTheQueuePrimitives) {
     que_node* k = q()->head;
     for (int i = 0; i < want; ++i, k = k->next) EXPECT_EQ(edited[i], k) << "entry " << i;
   }
+}
+
+// The insertions own the record they are given: one that is not inserted is released, on a
+// parser with no view as well as at a position the view refuses (the leak checker sees it).
+TEST(ParserInsertions, ARecordThatIsNotInsertedIsReleased) {
+  CParser closed(nullptr);
+  EXPECT_EQ(closed.InsertWordA(enque_word(nullptr, '?', "new"), 2), 0);
+  EXPECT_EQ(closed.InsertWordB(enque_word(nullptr, '?', "new"), 2), 0);
+  EXPECT_EQ(closed.InsertWordA(nullptr, 2), 0);
+  EXPECT_EQ(closed.InsertWordB(nullptr, 2), 0);
+}
+
+TEST_F(ParserFrame, AnInsertionTheViewRefusesReleasesTheRecord) {
+  Sentence("NN");
+  parser.Rebuild();
+  parser.FillArrayB();
+  EXPECT_EQ(parser.InsertWordA(enque_word(nullptr, '?', "new"), 0), 4);
+  EXPECT_EQ(parser.InsertWordB(enque_word(nullptr, '?', "new"), 9), 4);
+  EXPECT_EQ(Sources(*q()), "* w1 w2 *");
+  EXPECT_TRUE(Sound(*q()));
 }
 
 }  // namespace

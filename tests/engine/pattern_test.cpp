@@ -1,5 +1,6 @@
 // The pattern language: the matcher with every element, its limits and malformed
-// elements, the replacement applier, the category setter and the rule loop.
+// elements, the well-formedness check, the replacement applier, the category setter and
+// the rule loop.
 #include "engine/pattern.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
 #include "engine/parser.h"
 #include "kernel/word_record.h"
+#include "tests/support/rule_rows.h"
 
 namespace pexora {
 namespace {
@@ -33,52 +34,20 @@ class FrameParser : public CParser {
   FrameParser() : CParser(nullptr) {}
 };
 
-// An application object with a parser of class P opened against it, and a view built by hand.
+// A parser of class P opened against an application object, with views built by hand.
 template <class P>
-class Viewed : public ::testing::Test {
+class Viewed : public testing_support::SentenceView<P> {
  protected:
-  void SetUp() override {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    ASSERT_EQ(parser.OpenParser(&engine), 1);
-  }
-  void TearDown() override {
-    parser.CloseParser();
-    clrtrans(q());
-  }
-  QUE* q() { return &engine.sentence_queue; }
-
-  // One record per category (texts[i], when given and not empty, its source text); the
-  // categories are set after the view is built, so that blanks stay in it.
-  void View(const std::string& cs, const std::vector<std::string>& texts = {}) {
-    clrtrans(q());
-    for (std::size_t i = 0; i < cs.size(); ++i) {
-      const std::string text = i < texts.size() && !texts[i].empty() ? texts[i] : "w" + std::to_string(i);
-      enque_word(q(), '?', text.c_str())->cat = 'Q';
-    }
-    const auto viewed = static_cast<int16_t>(std::min<std::size_t>(cs.size(), kViewEntries));
-    ASSERT_EQ(parser.Rebuild(), viewed);
-    std::size_t i = 0;
-    for (que_node* n = q()->head; n != nullptr; n = n->next, ++i) {
-      static_cast<in_word*>(n)->cat = static_cast<unsigned char>(cs[i]);
-      if (i < static_cast<std::size_t>(viewed)) parser.cats[i] = static_cast<unsigned char>(cs[i]);
-    }
-  }
   int16_t Match(const std::string& pattern, int16_t start) {
     auto p = Exact(pattern);
-    return parser.Match(parser.words, parser.cats, start, parser.count, p.get());
+    return this->parser.Match(this->parser.words, this->parser.cats, start, this->parser.count, p.get());
   }
   // The records' categories, which must agree with the category string.
   std::string RecordCats() {
     std::string s;
-    for (int i = 0; i < parser.count; ++i) s += static_cast<char>(parser.words[i]->cat);
+    for (int i = 0; i < this->parser.count; ++i) s += static_cast<char>(this->parser.words[i]->cat);
     return s;
   }
-
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-  P parser;
 };
 
 using PatternMatch = Viewed<FrameParser>;
@@ -199,6 +168,103 @@ TEST_F(PatternMatch, ElementsSetsAndGaps) {
     View(c.cats, c.texts);
     EXPECT_EQ(Match(c.pattern, c.start), c.want);
   }
+}
+
+// The well-formedness check reads a pattern as the matcher does, with no sentence: every
+// element complete and within its limits.
+TEST(PatternWellFormed, CompleteAndBoundedElementsOnly) {
+  struct Case {
+    std::string pattern;
+    bool well_formed;
+  };
+  const std::string ten_alternatives = [] {
+    std::string a;
+    for (int i = 0; i < 10; ++i) a += "`x" + std::to_string(i) + "`,";
+    return a;
+  }();
+  const Case cases[] = {
+      {"UBX", true},
+      {"*", true},
+      {"$.]>", true},
+      {" N", true},
+      {"\xA9" "V", true},
+      {"~[ ]", true},
+      {"~[]", true},
+      {"[_N]", true},
+      {"~[$]N", true},
+      {"[$]", true},
+      {"@", true},
+      {"~@", true},
+      {"~~N", true},
+      {"X<DdKk>V", true},
+      {"X<>", true},
+      {"\"[ue]<w>", true},
+      {"X<$>V", true},
+      {"X<N>@] >", true},
+      {"X<N`b`,>V", true},
+      {"*<dD,>`during`<$>,", true},
+      {"`o`~[-*]", true},
+      {"N!abc!", true},
+      {"[N`a`,]N", true},
+      {"[!tail!,]", true},
+      // Read from the wrong place, but every element is complete.
+      {"[N`a`]N]", true},
+      // Incomplete elements.
+      {"`abc", false},
+      {"!abc", false},
+      {"[NV", false},
+      {"[N`a`", false},
+      {"[N`a", false},
+      {"[N!a!", false},
+      {"X<N", false},
+      {"X<N>[V", false},
+      {"X<N>`b", false},
+      {"X<N>!b", false},
+      {"UB[", false},
+      // Nothing to match, or a negation of nothing.
+      {"", false},
+      {"~", false},
+      {"N~", false},
+      // The limits: a set of 79 characters after "_N" is expanded, ten alternatives of at
+      // most 39 characters, a label's ")" included, a word of 399, a gap's target of 79
+      // and the run after a gap of 255.
+      {"[_N_N_N_N_N" + std::string(9, 'V') + "]", true},
+      {"[_N_N_N_N_N" + std::string(10, 'V') + "]", false},
+      {"V<_N_N_N_N_N" + std::string(10, 'V') + ">V", false},
+      {"[" + ten_alternatives + "]", true},
+      {"[" + ten_alternatives + "`y`,]", false},
+      {"[`" + std::string(39, 'b') + "`,]", true},
+      {"[`" + std::string(40, 'b') + "`,]", false},
+      {"[!" + std::string(38, 'l') + "!,]", true},
+      {"[!" + std::string(39, 'l') + "!,]", false},
+      {"`" + std::string(399, 'a') + "`", true},
+      {"`" + std::string(400, 'a') + "`", false},
+      {"!" + std::string(398, 'a') + "!", true},
+      {"!" + std::string(399, 'a') + "!", false},
+      {"V<>`" + std::string(79, 'c') + "`", true},
+      {"V<>`" + std::string(80, 'c') + "`", false},
+      {"V<>[" + std::string(80, 'c') + "]", false},
+      {"X<>" + std::string(255, 'N'), true},
+      {"X<>" + std::string(256, 'N'), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    auto p = Exact(c.pattern);
+    EXPECT_EQ(pattern_well_formed(p.get()), c.well_formed);
+  }
+  EXPECT_FALSE(pattern_well_formed(nullptr));
+}
+
+// A pattern the check refuses never matches, even where its complete part would.
+TEST_F(PatternMatch, APatternTheCheckRefusesMatchesNothing) {
+  View("*NV*", {"*", "abc", "v", "*"});
+  for (const char* pattern : {"N[V", "N`v", "N!v", "NV<", "N<>[V", "[N`abc`"}) {
+    SCOPED_TRACE(pattern);
+    EXPECT_FALSE(pattern_well_formed(pattern));
+    EXPECT_EQ(Match(pattern, 1), 0);
+  }
+  EXPECT_EQ(Match("NV", 1), 2);
+  EXPECT_EQ(Match("N`v`", 1), 2);
 }
 
 TEST_F(PatternMatch, HeadwordsLabelsAndLinkWords) {

@@ -1,77 +1,46 @@
-// The pre-rule pass: its tables, its frame with the key wait and the early ends, and the
-// cases of its third table on hand-built views.
+// The pre-rule pass: its tables checked as data, its frame with the key wait and the early
+// ends, and the cases of its third table on hand-built views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "engine/parser.h"
+#include "engine/rule_actions.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"
 #include "platform/platform.h"
+#include "tests/support/rule_rows.h"
 
 namespace pexora {
 namespace {
 
-// Rows as they are written down: a byte above 0x7E as \xHH, a double quote as \".
-std::string FromNotation(const char* text) {
-  std::string bytes;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (p[0] == '\\' && p[1] == 'x') {
-      bytes += static_cast<char>(std::stoi(std::string(p + 2, 2), nullptr, 16));
-      p += 3;
-    } else if (p[0] == '\\' && p[1] == '"') {
-      bytes += '"';
-      ++p;
-    } else {
-      bytes += *p;
-    }
-  }
-  return bytes;
-}
-
-int Rows(const pattern_rule* table) {
-  int n = 0;
-  while (table[n].pattern != nullptr) ++n;
-  return n;
-}
-
-struct Row {
-  int number;  // in the full table
-  const char* pattern;
-  const char* replacement;
-  int op;
-};
-
-void ExpectRow(const pattern_rule& rule, const Row& row) {
-  SCOPED_TRACE(row.number);
-  EXPECT_EQ(std::string(rule.pattern), FromNotation(row.pattern));
-  if (row.replacement == nullptr) {
-    EXPECT_EQ(rule.replacement, nullptr);
-  } else {
-    ASSERT_NE(rule.replacement, nullptr);
-    EXPECT_EQ(std::string(rule.replacement), FromNotation(row.replacement));
-  }
-  EXPECT_EQ(rule.op, row.op);
-}
+using testing_support::ExpectRow;
+using testing_support::MalformedRows;
+using testing_support::RowCount;
+using testing_support::RowNumbered;
+using testing_support::RunRow;
+using testing_support::SetBit;
+using testing_support::SetTranslation;
+using testing_support::WrittenRow;
 
 TEST(PreRuleTables, RowCounts) {
-  EXPECT_EQ(Rows(pre_rules_1), 7);  // rows 682 to 688 so far
-  EXPECT_EQ(Rows(pre_rules_2), 0);
-  EXPECT_EQ(Rows(pre_rules_3), 102);
+  EXPECT_EQ(RowCount(pre_rules_1), 7);  // the question rows, 682 to 688
+  EXPECT_EQ(RowCount(pre_rules_2), 0);
+  EXPECT_EQ(RowCount(pre_rules_3), 102);
   for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3}) {
-    const pattern_rule& end = table[Rows(table)];
+    const pattern_rule& end = table[RowCount(table)];
     EXPECT_EQ(end.replacement, nullptr);
     EXPECT_EQ(end.op, 0);
   }
 }
 
 TEST(PreRuleTables, TheQuestionRowsOfTheFirstTable) {
-  const Row rows[] = {
+  const WrittenRow rows[] = {
       {682, R"(Q<XUFT>[ADG])", nullptr, 243},
       {683, R"(Q<XUSTFAOo>[NGa])", nullptr, 244},
       {684, R"(Q<XUSTAOo>[NGa])", nullptr, 245},
@@ -80,12 +49,12 @@ TEST(PreRuleTables, TheQuestionRowsOfTheFirstTable) {
       {687, R"(Q<XUSTAOo>[NGa])", nullptr, 248},
       {688, R"(Q<XBP>[VEhwueDG])", nullptr, 249},
   };
-  for (int i = 0; i < 7; ++i) ExpectRow(pre_rules_1[i], rows[i]);
+  for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_1, row.number, 682), row);
 }
 
 // Every row of the third table that holds a byte above 0x7E or a double quote.
 TEST(PreRuleTables, TheRowsOfTheThirdTableWithEscapes) {
-  const Row rows[] = {
+  const WrittenRow rows[] = {
       {2, R"([VEG]<N>[\xA4_])", nullptr, 26},
       {3, R"(*GN<P>,[\x89N]E)", nullptr, 56},
       {11, R"([C;*]N\xA7)", R"(@@D)", 0},
@@ -112,10 +81,61 @@ TEST(PreRuleTables, TheRowsOfTheThirdTableWithEscapes) {
       {99, R"(W,C\x89<P>CV)", R"(@&&)", 0},
       {100, R"(Z,C\x89<P>CV)", R"(@&&)", 0},
   };
-  for (const Row& row : rows) ExpectRow(pre_rules_3[row.number - 1], row);
+  for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_3, row.number), row);
   // The first and last rows hold their places too.
-  ExpectRow(pre_rules_3[0], {1, ",`say`", "=", 0});
-  ExpectRow(pre_rules_3[101], {102, "CR", ";", 0});
+  ExpectRow(RowNumbered(pre_rules_3, 1), {1, ",`say`", "=", 0});
+  ExpectRow(RowNumbered(pre_rules_3, 102), {102, "CR", ";", 0});
+}
+
+// Every static table as data: its row count, every pattern readable whole by the matcher,
+// every row with a replacement, an action or both, and every action number with its case
+// (or one of the numbers that have none and act as action 0); no case goes unused.
+TEST(PreRuleTables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
+  struct Table {
+    const char* name;
+    const pattern_rule* rows;
+    int first;  // the number of its first row
+    int count;
+    action_cases cases;
+    std::vector<int> without_case;
+  };
+  const Table tables[] = {
+      {"pre_rules_1", pre_rules_1, 682, 7, pre_rule_cases_1(), {248}},
+      {"pre_rules_2", pre_rules_2, 1, 0, pre_rule_cases_2(), {}},
+      {"pre_rules_3", pre_rules_3, 1, 102, pre_rule_cases_3(), {4, 37}},
+  };
+  for (const Table& t : tables) {
+    SCOPED_TRACE(t.name);
+    EXPECT_EQ(RowCount(t.rows), t.count);
+    EXPECT_EQ(MalformedRows(t.rows, t.first), std::vector<int>{});
+    std::vector<int> used;
+    for (int i = 0; i < t.count; ++i) {
+      const pattern_rule& row = t.rows[i];
+      SCOPED_TRACE(t.first + i);
+      EXPECT_TRUE(row.replacement != nullptr || row.op != 0);
+      if (row.op == 0) continue;
+      used.push_back(row.op);
+      const bool none = std::find(t.without_case.begin(), t.without_case.end(), row.op) != t.without_case.end();
+      EXPECT_NE(find_case(t.cases, row.op) != nullptr, none) << "action " << static_cast<int>(row.op);
+    }
+    for (std::size_t i = 0; i < t.cases.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(t.cases[i].op));
+      if (i > 0) {
+        EXPECT_LT(t.cases[i - 1].op, t.cases[i].op);  // ascending, each number once
+      }
+      EXPECT_NE(t.cases[i].run, nullptr);
+      EXPECT_NE(std::find(used.begin(), used.end(), t.cases[i].op), used.end());
+    }
+    for (int op : t.without_case) EXPECT_NE(std::find(used.begin(), used.end(), op), used.end()) << op;
+  }
+}
+
+// The table check finds a row whose pattern the matcher cannot read whole.
+TEST(PreRuleTables, APlantedMalformedRowIsFound) {
+  const pattern_rule table[] = {
+      {"UBX", "@ X", 0}, {"X<N>[V", "@$N", 0}, {"[N`a`", nullptr, 3}, {"~", "N", 0}, {nullptr, nullptr, 0},
+  };
+  EXPECT_EQ(MalformedRows(table, 10), (std::vector<int>{11, 12, 13}));
 }
 
 int keys = 0;
@@ -127,62 +147,18 @@ void NoPicture(std::string_view) {}
 
 // An open question parser over the application's sentence queue, with the key wait
 // counted instead of read.
-class PreRules : public ::testing::Test {
+class PreRules : public testing_support::SentenceView<CEnQuestionParser> {
  protected:
   void SetUp() override {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    ASSERT_EQ(parser.OpenParser(&engine), 1);
+    SentenceView::SetUp();
     keys = 0;
     platform::set_hooks({CountKey, NoPicture, nullptr});
   }
   void TearDown() override {
     platform::reset_hooks();
-    parser.CloseParser();
-    clrtrans(q());
+    SentenceView::TearDown();
   }
-
- public:
-  QUE* q() { return &engine.sentence_queue; }
-
-  // A boundary, one word "w<i>" per category byte, a boundary; viewed.
-  void Sentence(const std::string& middle) {
-    clrtrans(q());
-    enque_dlm(q(), '*', '*');
-    for (std::size_t i = 0; i < middle.size(); ++i) {
-      std::string name = "w";
-      name += std::to_string(i + 1);
-      in_word* w = enque_word(q(), '?', name.c_str());
-      w->cat = static_cast<unsigned char>(middle[i]);
-      w->scat = w->cat;
-    }
-    enque_dlm(q(), '*', '*');
-    parser.Rebuild();
-  }
-  // The categories of the queue's records, which actions set before any rebuild.
-  std::string Records() {
-    std::string s;
-    for (que_node* n = q()->head; n != nullptr; n = n->next) s += static_cast<char>(static_cast<in_word*>(n)->cat);
-    return s;
-  }
-  std::vector<in_word*> Order() {
-    std::vector<in_word*> v;
-    for (que_node* n = q()->head; n != nullptr; n = n->next) v.push_back(static_cast<in_word*>(n));
-    return v;
-  }
-  in_word* W(int i) { return parser.words[i]; }
-
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-  CEnQuestionParser parser;
 };
-
-void Bit(in_word* w, int set, int bit) { gram_word(w->egram, set) |= 1u << bit; }
-void Translate(in_word* w, const char* text) {
-  std::strcpy(w->tr_text, text);
-  w->tr_cur = w->tr_text;
-}
 
 TEST_F(PreRules, ASentenceNoRowMatchesComesBackAsItWasAfterOneKeyWait) {
   Sentence("KK");
@@ -212,15 +188,15 @@ TEST_F(PreRules, TheThirdTableEndsATwoWordSentenceWithoutTheKeyWait) {
     const char* records;
   };
   const Case cases[] = {
-      {"adjective", [](PreRules& t) { Translate(t.W(1), "Agood"); }, 0, "*AN*"},
-      {"plural", [](PreRules& t) { Translate(t.W(1), "Agood"); t.W(1)->number = 1; }, 1, "*NN*"},
+      {"adjective", [](PreRules& t) { SetTranslation(t.W(1), "Agood"); }, 0, "*AN*"},
+      {"plural", [](PreRules& t) { SetTranslation(t.W(1), "Agood"); t.W(1)->number = 1; }, 1, "*NN*"},
       {"second word E7.15",
        [](PreRules& t) {
-         Translate(t.W(1), "Agood");
-         Bit(t.W(2), 7, 15);
+         SetTranslation(t.W(1), "Agood");
+         SetBit(t.W(2), 7, 15);
        },
        1, "*NN*"},
-      {"verb", [](PreRules& t) { Bit(t.W(1), 4, 30); }, 1, "*VN*"},
+      {"verb", [](PreRules& t) { SetBit(t.W(1), 4, 30); }, 1, "*VN*"},
       {"noun", [](PreRules&) {}, 1, "*NN*"},
   };
   for (const Case& c : cases) {
@@ -240,7 +216,7 @@ TEST_F(PreRules, TheLineEndRowsActOnlyForALineOrABlankEnd) {
   for (int16_t kind : {'\n', ' ', '.', '?'}) {
     SCOPED_TRACE(kind);
     Sentence("GZE");
-    Bit(W(1), 7, 2);
+    SetBit(W(1), 7, 2);
     parser.kind = kind;
     EXPECT_EQ(parser.ApplyPreRules(), 1);
     const bool acts = kind == '\n' || kind == ' ';
@@ -265,28 +241,28 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
   };
   auto none = [](PreRules&) {};
   const Case cases[] = {
-      {"7 translation with A", 7, ",Z,E,", 1, 5, [](PreRules& t) { Translate(t.W(2), "bAd"); }, ",A,E,"},
-      {"7 translation without", 7, ",Z,E,", 1, 5, [](PreRules& t) { Translate(t.W(2), "bad"); }, ",N,E,"},
+      {"7 translation with A", 7, ",Z,E,", 1, 5, [](PreRules& t) { SetTranslation(t.W(2), "bAd"); }, ",A,E,"},
+      {"7 translation without", 7, ",Z,E,", 1, 5, [](PreRules& t) { SetTranslation(t.W(2), "bad"); }, ",N,E,"},
       {"8 the match's G", 8, "gN,G", 1, 4, none, "gN,g"},
       {"9 the first G", 9, "VNPGN", 1, 5, none, "VNPFN"},
       {"10 plural", 10, "SsRVZN", 0, 6, [](PreRules& t) { t.W(5)->number = 1; }, "SsRVVN"},
       {"10 singular", 10, "SsRVZN", 0, 6, none, "SsRVZN"},
-      {"11 verb", 11, "VNZ", 1, 3, [](PreRules& t) { Bit(t.W(1), 7, 7); }, "VNV"},
+      {"11 verb", 11, "VNZ", 1, 3, [](PreRules& t) { SetBit(t.W(1), 7, 7); }, "VNV"},
       {"11 plural noun", 11, "VNZ", 1, 3,
        [](PreRules& t) {
-         Bit(t.W(1), 7, 6);
+         SetBit(t.W(1), 7, 6);
          t.W(3)->number = 1;
        },
        "VNN"},
-      {"13 the first of A and N", 13, "Z,E", 0, 3, [](PreRules& t) { Translate(t.W(1), "bAN"); }, "A,E"},
+      {"13 the first of A and N", 13, "Z,E", 0, 3, [](PreRules& t) { SetTranslation(t.W(1), "bAN"); }, "A,E"},
       {"13 plural", 13, "Z,E", 0, 3,
        [](PreRules& t) {
-         Translate(t.W(1), "A");
+         SetTranslation(t.W(1), "A");
          t.W(1)->number = 1;
        },
        "N,E"},
       {"14", 14, "sZU", 1, 3, none, "sNU"},
-      {"16 with E7.3", 16, "V,G", 1, 3, [](PreRules& t) { Bit(t.W(3), 7, 3); }, "V,N"},
+      {"16 with E7.3", 16, "V,G", 1, 3, [](PreRules& t) { SetBit(t.W(3), 7, 3); }, "V,N"},
       {"16 without", 16, "V,G", 1, 3, none, "V,G"},
       {"19 same number", 19, "VNCZ", 1, 4, none, "VNCV"},
       {"19 other number", 19, "VNCZ", 1, 4, [](PreRules& t) { t.W(4)->number = 2; }, "VNCZ"},
@@ -300,11 +276,11 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
          t.W(2)->scat = 'e';
        },
        "LVN", how::after, [](PreRules& t) { EXPECT_EQ(t.Order()[2]->tf, 1); }},
-      {"26", 26, "VG\xA4", 1, 3, [](PreRules& t) { Bit(t.W(1), 0, 3); }, "VG\xA4", how::after,
+      {"26", 26, "VG\xA4", 1, 3, [](PreRules& t) { SetBit(t.W(1), 0, 3); }, "VG\xA4", how::after,
        [](PreRules& t) { EXPECT_EQ(t.Order()[1]->link2, 0xAE); }},
       {"28", 28, "RXI", 1, 3,
        [](PreRules& t) {
-         Translate(t.W(2), "is");
+         SetTranslation(t.W(2), "is");
          t.W(2)->number = 1;
          t.W(2)->egram.govern = 0xFFFFFFFFu;
        },
@@ -319,11 +295,11 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
        }},
       {"28 with a tense keeps the translation", 28, "RXI", 1, 3,
        [](PreRules& t) {
-         Translate(t.W(2), "is");
+         SetTranslation(t.W(2), "is");
          t.W(2)->tense = 1;
        },
        "RXI", how::replacement, [](PreRules& t) { EXPECT_STREQ(t.Order()[2]->tr_cur, "is"); }},
-      {"29", 29, "VRN", 1, 3, [](PreRules& t) { Bit(t.W(2), 5, 29); }, "VMN"},
+      {"29", 29, "VRN", 1, 3, [](PreRules& t) { SetBit(t.W(2), 5, 29); }, "VMN"},
       {"29 second person", 29, "VRN", 1, 3,
        [](PreRules& t) {
          t.W(2)->number = 1;
@@ -332,47 +308,47 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
        "VMN"},
       {"29 blocked", 29, "VRN", 1, 3,
        [](PreRules& t) {
-         Bit(t.W(2), 5, 29);
-         Bit(t.W(1), 7, 13);
+         SetBit(t.W(2), 5, 29);
+         SetBit(t.W(1), 7, 13);
        },
        "VRN"},
       {"30", 30, "RUXA", 1, 4,
        [](PreRules& t) {
-         Bit(t.W(2), 7, 4);
-         Translate(t.W(3), "x");
+         SetBit(t.W(2), 7, 4);
+         SetTranslation(t.W(3), "x");
        },
        "RDXA", how::after, [](PreRules& t) { EXPECT_STREQ(t.Order()[3]->tr_cur, ""); }},
-      {"31", 31, "UYu", 1, 3, [](PreRules& t) { Bit(t.W(1), 7, 4); }, "DYu", how::after,
+      {"31", 31, "UYu", 1, 3, [](PreRules& t) { SetBit(t.W(1), 7, 4); }, "DYu", how::after,
        [](PreRules& t) { EXPECT_EQ(t.Order()[1]->person, 3); }},
       {"33", 33, "EsMZ", 1, 4,
        [](PreRules& t) {
-         Bit(t.W(1), 7, 12);
-         Bit(t.W(1), 6, 31);
+         SetBit(t.W(1), 7, 12);
+         SetBit(t.W(1), 6, 31);
        },
        "VsRV"},
       {"34", 34, "ERZN", 1, 5,
        [](PreRules& t) {
-         Bit(t.W(1), 7, 14);
-         Bit(t.W(1), 7, 7);
+         SetBit(t.W(1), 7, 14);
+         SetBit(t.W(1), 7, 7);
        },
        "ERVN", how::after,
        [](PreRules& t) {
          EXPECT_EQ(t.Order()[1]->link2, 0xA1);
          EXPECT_EQ(t.Order()[1]->tf, 1);
        }},
-      {"35", 35, "NEMV", 0, 4, [](PreRules& t) { Bit(t.W(2), 7, 6); t.W(2)->vflag = 1; }, "NVMV", how::after,
+      {"35", 35, "NEMV", 0, 4, [](PreRules& t) { SetBit(t.W(2), 7, 6); t.W(2)->vflag = 1; }, "NVMV", how::after,
        [](PreRules& t) { EXPECT_EQ(t.Order()[2]->vflag, 0); }},
       {"36 noun", 36, "J'G", 1, 3,
        [](PreRules& t) {
-         Bit(t.W(1), 7, 5);
-         Bit(t.W(3), 7, 3);
+         SetBit(t.W(1), 7, 5);
+         SetBit(t.W(3), 7, 3);
        },
        "P'N"},
-      {"36 ing", 36, "J'G", 1, 3, [](PreRules& t) { Bit(t.W(1), 7, 5); }, "J'g"},
-      {"40", 40, "RN=", 1, 3, [](PreRules& t) { Bit(t.W(1), 5, 29); }, "MN="},
+      {"36 ing", 36, "J'G", 1, 3, [](PreRules& t) { SetBit(t.W(1), 7, 5); }, "J'g"},
+      {"40", 40, "RN=", 1, 3, [](PreRules& t) { SetBit(t.W(1), 5, 29); }, "MN="},
       {"40 combination word", 40, "RN=", 1, 3,
        [](PreRules& t) {
-         Bit(t.W(1), 5, 29);
+         SetBit(t.W(1), 5, 29);
          t.W(1)->link = 'w';
        },
        "RN="},
@@ -414,10 +390,36 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
   }
 }
 
+// Rows of the tables run through the rule loop with their cases.
+TEST_F(PreRules, RowsRunThroughTheRuleLoopWithTheirCases) {
+  const rule_action third = [this](const pattern_rule& row, int16_t s, int16_t e) {
+    return parser.PreRuleAction3(row.op, s, e);
+  };
+  Sentence("VN\xA4");
+  SetBit(W(1), 0, 3);
+  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 2), scan_of(rule_table::pre_rules_3), third), std::nullopt);
+  EXPECT_EQ(Order()[1]->link2, 0xAE);
+  EXPECT_EQ(Records(), "*VN\xA4*");
+
+  // Row 37 has action 56, and row 75 action 4, which has no case: no replacement either.
+  Sentence("VN,NCNEs");
+  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 37), scan_of(rule_table::pre_rules_3), third), std::nullopt);
+  EXPECT_EQ(Records(), "*VN;NCNEs*");
+  Sentence("AR");
+  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 75), scan_of(rule_table::pre_rules_3), third), std::nullopt);
+  EXPECT_EQ(Records(), "*AR*");
+
+  // Row 71's case ends the pass.
+  Sentence("ZZ");
+  SetTranslation(W(1), "A");
+  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 93), scan_of(rule_table::pre_rules_3), third), 0);
+  EXPECT_EQ(Records(), "*AN*");
+}
+
 // Row 93 through its case: the queue is rebuilt and ungrouped, and the pass ends.
 TEST_F(PreRules, Case71EndsThePass) {
   Sentence("ZZ");
-  Translate(W(1), "A");
+  SetTranslation(W(1), "A");
   rule_resume r = parser.PreRuleAction3(71, 0, 3);
   EXPECT_EQ(r.kind, rule_resume::how::pass_end);
   EXPECT_EQ(r.value, 0);
@@ -446,7 +448,7 @@ TEST_F(PreRules, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
     Sentence(c.middle);
-    if (c.op == 1) Bit(W(1), 7, 5);
+    if (c.op == 1) SetBit(W(1), 7, 5);
     if (c.op == 74) W(3)->number = 1;
     const std::vector<in_word*> before = Order();
     EXPECT_EQ(parser.PreRuleAction3(c.op, c.s, c.e).kind, rule_resume::how::after);
@@ -472,15 +474,15 @@ TEST_F(PreRules, EntriesPastTheViewOrTheQueueAreNotThere) {
   EXPECT_EQ(W(511)->cat, 'Z');
   // Two entries on from the start of the match, at the end of the view.
   W(510)->cat = 'E';
-  Bit(W(510), 7, 14);
-  Bit(W(510), 7, 7);
+  SetBit(W(510), 7, 14);
+  SetBit(W(510), 7, 7);
   EXPECT_EQ(parser.PreRuleAction3(34, 510, 511).kind, rule_resume::how::after);
   EXPECT_EQ(W(510)->link2, 0xA1);
 
   // The successor of the queue's last record.
   Sentence("RU");
   in_word* last = W(3);
-  Bit(last, 7, 4);
+  SetBit(last, 7, 4);
   EXPECT_EQ(parser.PreRuleAction3(30, 3, 3).kind, rule_resume::how::after);
   EXPECT_EQ(parser.PreRuleAction3(74, 3, 3).kind, rule_resume::how::after);
   EXPECT_EQ(Records(), "*RU*");

@@ -1,0 +1,85 @@
+// What the actions of the question parser's rule tables share: the match an action works
+// on, the reads and edits of the records around it, and the tables of cases that hold the
+// actions of one table by action number.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "engine/parser.h"
+#include "kernel/grammar.h"
+#include "kernel/word_record.h"
+
+namespace pexora {
+
+// The view entry at i, or null outside the view: a match may end on the closing boundary,
+// and the entries an action reads around it need not exist.
+inline in_word* entry(const CParser& p, int i) {
+  if (i < 0 || i >= p.count || i >= kWordArraySize) return nullptr;
+  return p.words[i];
+}
+
+// A row's match as its action sees it: entries s to e of the parser's main view.
+struct rule_match {
+  CEnQuestionParser& parser;
+  int16_t op;
+  int16_t s;
+  int16_t e;
+
+  // w[i], through the null guard of entry.
+  in_word* w(int i) const { return entry(parser, i); }
+};
+
+// The record after w in the sentence queue; none after the last.
+inline in_word* successor(const in_word* w) { return w == nullptr ? nullptr : next_word(w); }
+
+// Whether w has the given bit of the given set of its E-side grammar record.
+inline bool has_bit(const in_word* w, int set, int bit) {
+  return w != nullptr && (gram_word(w->egram, set) & (1u << bit)) != 0;
+}
+
+inline bool is_cat(const in_word* w, unsigned char c) { return w != nullptr && w->cat == c; }
+
+// Sets the record's category alone; the category string follows at the next rebuild.
+inline void set_cat(in_word* w, unsigned char c) {
+  if (w != nullptr) w->cat = c;
+}
+
+// The text at the translation cursor; a record without one has none.
+inline const char* translation_of(const in_word* w) {
+  return w == nullptr || w->tr_cur == nullptr ? "" : w->tr_cur;
+}
+
+inline void empty_translation(in_word* w) {
+  if (w != nullptr && w->tr_cur != nullptr) w->tr_cur[0] = '\0';
+}
+
+inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
+
+// The first entry from `from` up to e - 1 of category c, else w[e]; its position in *at.
+in_word* first_of(const rule_match& m, int from, unsigned char c, int* at = nullptr);
+
+// Rebuilds the view, and the scan goes on after the match.
+rule_resume rebuild_and_go_on(const rule_match& m);
+
+// One case of a table's actions.
+using action_handler = rule_resume (*)(const rule_match& m);
+struct action_case {
+  uint8_t op;
+  action_handler run;
+};
+// A table's cases, in ascending order of action number, each number once.
+using action_cases = std::span<const action_case>;
+
+// The case of op; null when the table has none for it.
+const action_case* find_case(action_cases cases, int16_t op);
+
+// Runs op's case on the match s..e; a number without a case asks for the row's replacement.
+rule_resume run_case(action_cases cases, CEnQuestionParser& parser, int16_t op, int16_t s, int16_t e);
+
+// The cases of the pre-rule tables and of the question answers.
+action_cases pre_rule_cases_1();
+action_cases pre_rule_cases_2();
+action_cases pre_rule_cases_3();
+action_cases question_answer_cases();
+
+}  // namespace pexora
