@@ -334,6 +334,8 @@ class CEngine : public app_state {
   void* aux_buffer2_ref;
 
  private:
+  // The defaults the field list gives as plain values; SetDefaults does the rest.
+  void SetPlainDefaults();
   static char* copy_field(char* field, std::size_t size, const char* text);
   template <std::size_t N>
   static char* copy_field(char (&field)[N], const char* text) {
