@@ -91,7 +91,7 @@ void clean_w_text(const char* text, char* out, std::size_t size) {
 }  // namespace
 
 int16_t CEngine::BuildOutput(QUE* queue, char* out, int16_t mode) {
-  marked = 0;
+  tokeniser.marked = 0;
   if (out == nullptr) return 0;
   bounded_text text(out, kLineBufferSize);
   if (queue == nullptr || queue->head == nullptr) return 0;
@@ -180,7 +180,7 @@ int16_t CEngine::BuildOutput(QUE* queue, char* out, int16_t mode) {
         }
         text.add(t);
         if (alternatives_wanted && (r->alts != nullptr || r->alt_text != nullptr)) {
-          marked = 1;
+          tokeniser.marked = 1;
           text.add(settings.word_begin_marker, sizeof settings.word_begin_marker);
           const bool cap_first = isoemupper(byte_of(tr[0])) != 0;
           const bool cap_all = cap_first && isoemupper(byte_of(tr[1])) != 0;
@@ -206,7 +206,7 @@ int16_t CEngine::BuildOutput(QUE* queue, char* out, int16_t mode) {
     } else {
       if (r->cat != 'H' && r->cat != '#' && src0 != '_') {
         settings.unknown_count += 1;
-        marked = 1;
+        tokeniser.marked = 1;
       }
       if (r->dlm_attr == 0) text.add(' ');
       if (has_prefix) {

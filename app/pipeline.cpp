@@ -47,28 +47,28 @@ void CEngine::ResetPipeline() {
   std::size_t slot = line_slot_size();
   // Every item, the extra one included, gets its slot, so that a later change of
   // max_lines finds them all in place.
-  for (int i = 0; items && item_store && i <= kMaxLinesLimit; ++i) {
-    items[i].indent = 0;
-    items[i].text_start = 0;
-    items[i].length = 0;
-    items[i].last_seq = 0;
-    items[i].text = item_store.get() + static_cast<std::size_t>(i) * slot;
-    items[i].text[0] = '\0';
+  for (int i = 0; pipeline.items && pipeline.item_store && i <= kMaxLinesLimit; ++i) {
+    pipeline.items[i].indent = 0;
+    pipeline.items[i].text_start = 0;
+    pipeline.items[i].length = 0;
+    pipeline.items[i].last_seq = 0;
+    pipeline.items[i].text = pipeline.item_store.get() + static_cast<std::size_t>(i) * slot;
+    pipeline.items[i].text[0] = '\0';
   }
-  item_count = 0;
-  flushed_count = 0;
-  rest_pending = 0;
-  if (rest_buffer) rest_buffer[0] = '\0';
-  if (rest_prefix) rest_prefix[0] = '\0';
-  if (terminator) std::strcpy(terminator.get(), "\n");
-  in_block = 0;
-  span_open = 0;
-  line_marked = 0;
-  span_xliterate = 0;
-  block_xliterate = settings.la_flag;
+  pipeline.item_count = 0;
+  pipeline.flushed_count = 0;
+  pipeline.rest_pending = 0;
+  if (pipeline.rest_buffer) pipeline.rest_buffer[0] = '\0';
+  if (pipeline.rest_prefix) pipeline.rest_prefix[0] = '\0';
+  if (pipeline.terminator) std::strcpy(pipeline.terminator.get(), "\n");
+  tokeniser.in_block = 0;
+  tokeniser.span_open = 0;
+  tokeniser.line_marked = 0;
+  tokeniser.span_xliterate = 0;
+  tokeniser.block_xliterate = settings.la_flag;
   settings.line_per_sentence = 0;
   AllocLabelTables(0);
-  pre_markup[0] = '\0';
+  tokeniser.pre_markup[0] = '\0';
 }
 
 int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
@@ -77,9 +77,9 @@ int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
   const char* end_marker = settings.nt_end_marker;
   if (starts_with_marker(line, begin_marker, &rest)) {
     if (is_line_end(rest[0]) || (rest[0] == '=' && is_line_end(rest[1]))) {
-      in_block = 1;
-      span_open = 1;
-      if (rest[0] == '=') block_xliterate = 1;
+      tokeniser.in_block = 1;
+      tokeniser.span_open = 1;
+      if (rest[0] == '=') tokeniser.block_xliterate = 1;
       return 0;
     }
     if (rest[0] == '\\' && (rest[1] == 'n' || rest[1] == 'N') && is_line_end(rest[2])) {
@@ -96,16 +96,16 @@ int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
     }
   }
   if (starts_with_marker(line, end_marker, &rest) && is_line_end(rest[0])) {
-    block_xliterate = span_xliterate = in_block = span_open = 0;
+    tokeniser.block_xliterate = tokeniser.span_xliterate = tokeniser.in_block = tokeniser.span_open = 0;
     return 0;
   }
-  if (in_block != 0) {
-    if (block_xliterate != 0) {
+  if (tokeniser.in_block != 0) {
+    if (tokeniser.block_xliterate != 0) {
       // A transliterated line grows ("x" becomes "ks"): it is cut to the output buffer.
       std::string spelled(std::strlen(line) * 4 + 8, '\0');
       xliterate(spelled.data(), line, 1);
-      copy_cut(output_buffer.get(), kLineBufferSize, spelled.c_str());
-      PutText(output_buffer.get());
+      copy_cut(pipeline.output_buffer.get(), kLineBufferSize, spelled.c_str());
+      PutText(pipeline.output_buffer.get());
     } else {
       PutText(line);
     }
@@ -114,22 +114,22 @@ int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
 
   int16_t rc = CheckBullet(length, line);
   int16_t r = 2;
-  bool flush = rc != 0 || item_count >= MaxLines() || settings.line_per_sentence != 0;
-  if (!flush && rest_pending == 0 && mode != 1 && item_count > 0) {
-    const line_item& last = items[item_count - 1];
+  bool flush = rc != 0 || pipeline.item_count >= MaxLines() || settings.line_per_sentence != 0;
+  if (!flush && pipeline.rest_pending == 0 && mode != 1 && pipeline.item_count > 0) {
+    const line_item& last = pipeline.items[pipeline.item_count - 1];
     flush = length > 2 * last.length || (settings.ew_width != 0 && last.last_seq <= settings.ew_width);
   }
   if (flush) {
-    if (item_count > 0) {
-      flushed_count = item_count;
-      r = JoinSentence(mode, item_count, '\n');
-      WriteSentence(0, "\n", item_count);
+    if (pipeline.item_count > 0) {
+      pipeline.flushed_count = pipeline.item_count;
+      r = JoinSentence(mode, pipeline.item_count, '\n');
+      WriteSentence(0, "\n", pipeline.item_count);
       if (rc != -1) {
-        items[0].indent = items[item_count].indent;
-        items[0].text_start = items[item_count].text_start;
+        pipeline.items[0].indent = pipeline.items[pipeline.item_count].indent;
+        pipeline.items[0].text_start = pipeline.items[pipeline.item_count].text_start;
       }
-      item_count = 0;
-      rest_pending = 0;
+      pipeline.item_count = 0;
+      pipeline.rest_pending = 0;
     }
     if (rc == -1) {
       PutText(line);
@@ -138,99 +138,99 @@ int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
     if (settings.line_per_sentence != 0) {
       std::size_t n = std::strlen(line);
       bool full_stop = n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.';
-      std::strcpy(terminator.get(), full_stop ? ".\n" : "\n");
+      std::strcpy(pipeline.terminator.get(), full_stop ? ".\n" : "\n");
       if (full_stop) line[n - 2] = '\0';
-      copy_cut(items[0].text, line_slot_size(), line);
-      items[0].length = static_cast<int16_t>(std::strlen(items[0].text));
-      item_count = flushed_count = 1;
+      copy_cut(pipeline.items[0].text, line_slot_size(), line);
+      pipeline.items[0].length = static_cast<int16_t>(std::strlen(pipeline.items[0].text));
+      pipeline.item_count = pipeline.flushed_count = 1;
       r = JoinSentence(mode, 1, '\n');
-      WriteSentence(1, terminator.get(), 1);
-      if (terminator[0] == '.') PutText("\n");
-      item_count = 0;
+      WriteSentence(1, pipeline.terminator.get(), 1);
+      if (pipeline.terminator[0] == '.') PutText("\n");
+      pipeline.item_count = 0;
       return r;
     }
   }
-  line_item& item = items[item_count];
+  line_item& item = pipeline.items[pipeline.item_count];
   copy_cut(item.text, line_slot_size(), line);
   item.length = static_cast<int16_t>(std::strlen(item.text));
   return SplitSentences(line, mode, r);
 }
 
 int16_t CEngine::CheckBullet(int16_t length, const char* line) {
-  line_item& item = items[item_count <= kMaxLinesLimit ? item_count : kMaxLinesLimit];
+  line_item& item = pipeline.items[pipeline.item_count <= kMaxLinesLimit ? pipeline.item_count : kMaxLinesLimit];
   if (is_line_end(line[0])) return -1;
-  const char* first = lexer.First(line, nullptr);
+  const char* first = tokeniser.lexer.First(line, nullptr);
   if (first == nullptr) {
     item.indent = item.text_start = 0;
     return -1;
   }
   item.indent = item.text_start = static_cast<int16_t>(first - line);
-  line_marked = 0;
+  tokeniser.line_marked = 0;
   if (length > 80) return 0;
-  int16_t words = Tokenize(line, &line_queue, '=');
-  item.last_seq = line_queue.head != nullptr ? line_queue.tail->seq : 0;
+  int16_t words = Tokenize(line, &pipeline.line_queue, '=');
+  item.last_seq = pipeline.line_queue.head != nullptr ? pipeline.line_queue.tail->seq : 0;
   int16_t result = -1;
-  if (words != 0 || line_marked != 0) {
+  if (words != 0 || tokeniser.line_marked != 0) {
     if (settings.mode_letter == 'S' || settings.mode_letter == 'M') {
       result = 0;
     } else {
-      result = ParseBullets(&line_queue, &item.text_start);
+      result = ParseBullets(&pipeline.line_queue, &item.text_start);
     }
   }
-  clrtrans(&line_queue);
+  clrtrans(&pipeline.line_queue);
   return result;
 }
 
 int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
-  char* term = terminator.get();
+  char* term = pipeline.terminator.get();
   for (;;) {
-    line_item& item = items[item_count];
+    line_item& item = pipeline.items[pipeline.item_count];
     char* text = item.text + item.text_start;
     char* p = FindSentenceEnd(text, term);
-    split_pos = p;
+    pipeline.split_pos = p;
     if (p == nullptr) {
-      item_count += 1;
+      pipeline.item_count += 1;
       return result;
     }
     std::size_t term_length = std::strlen(term);
     const char* after = p + (term_length > 0 ? term_length : 1);
     if (after > p + std::strlen(p)) after = p + std::strlen(p);
-    copy_cut(rest_buffer.get(), line_slot_size(), after);
+    copy_cut(pipeline.rest_buffer.get(), line_slot_size(), after);
     *p = '\0';
     std::size_t indent = static_cast<std::size_t>(item.indent);
-    copy_cut(prefix_buffer.get(), kLineBufferSize, item.text, std::min(indent, std::strlen(item.text)));
+    copy_cut(pipeline.prefix_buffer.get(), kLineBufferSize, item.text, std::min(indent, std::strlen(item.text)));
 
-    flushed_count = static_cast<int16_t>(item_count + 1);
-    result = JoinSentence(mode, static_cast<int16_t>(item_count + 1), term[0]);
-    WriteSentence(1, term, static_cast<int16_t>(item_count + 1));
-    item_count = 0;
+    pipeline.flushed_count = static_cast<int16_t>(pipeline.item_count + 1);
+    result = JoinSentence(mode, static_cast<int16_t>(pipeline.item_count + 1), term[0]);
+    WriteSentence(1, term, static_cast<int16_t>(pipeline.item_count + 1));
+    pipeline.item_count = 0;
 
-    const char* rest = rest_buffer.get();
+    const char* rest = pipeline.rest_buffer.get();
     const char* after_marker = nullptr;
-    const char* first = lexer.First(rest, nullptr);
+    const char* first = tokeniser.lexer.First(rest, nullptr);
     if (rest[0] == '\0' || is_line_end(rest[0]) || first == nullptr ||
         (starts_with_marker(rest, settings.nt_end_marker, &after_marker) && is_line_end(after_marker[0]))) {
-      rest_pending = 0;
+      pipeline.rest_pending = 0;
       return result;
     }
-    items[0].indent = items[0].text_start = static_cast<int16_t>(first - rest);
-    copy_cut(items[0].text, line_slot_size(), rest);
-    items[0].length = static_cast<int16_t>(std::strlen(items[0].text));
+    pipeline.items[0].indent = pipeline.items[0].text_start = static_cast<int16_t>(first - rest);
+    copy_cut(pipeline.items[0].text, line_slot_size(), rest);
+    pipeline.items[0].length = static_cast<int16_t>(std::strlen(pipeline.items[0].text));
     // The indentation of the split line is kept for layout keeping, cut to its buffer.
-    copy_cut(rest_prefix.get(), kSmallBufferSize, prefix_buffer.get());
-    rest_pending = 1;
+    copy_cut(pipeline.rest_prefix.get(), kSmallBufferSize, pipeline.prefix_buffer.get());
+    pipeline.rest_pending = 1;
   }
 }
 
 int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
   // The joined sentence is cut to the sentence buffer.
-  char* out = sentence_buffer.get();
+  char* out = pipeline.sentence_buffer.get();
   std::size_t n = 0;
   constexpr std::size_t room = kLineBufferSize - 1;
   for (int16_t i = 0; i < count && i <= kMaxLinesLimit; ++i) {
-    const char* text = items[i].text;
+    const char* text = pipeline.items[i].text;
     if (text == nullptr) continue;
-    if (i == 0) text += std::min<std::size_t>(static_cast<std::size_t>(items[0].text_start), std::strlen(text));
+    if (i == 0) text += std::min<std::size_t>(static_cast<std::size_t>(pipeline.items[0].text_start), std::strlen(text));
     std::size_t length = std::strlen(text);
     if (length > room - n) length = room - n;
     std::memcpy(out + n, text, length);
@@ -238,7 +238,7 @@ int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
   }
   out[n] = '\0';
   if (n < 2) {
-    std::memcpy(output_buffer.get(), out, n + 1);
+    std::memcpy(pipeline.output_buffer.get(), out, n + 1);
     return 2;
   }
   int16_t result = TranslateSentence(out, &sentence_queue, kind, mode);
@@ -262,10 +262,10 @@ int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int1
     AllocLabelTables(1);
     if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
   }
-  output_buffer[0] = '\0';
-  BuildOutput(queue, output_buffer.get(), mode);
+  pipeline.output_buffer[0] = '\0';
+  BuildOutput(queue, pipeline.output_buffer.get(), mode);
   settings.sentence_count += 1;
-  if (marked != 0) settings.marked_sentence_count += 1;
+  if (tokeniser.marked != 0) settings.marked_sentence_count += 1;
   clrtrans(queue);
   return 2;
 }

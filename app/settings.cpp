@@ -31,8 +31,8 @@ void CEngine::ClearSettings() {
   std::memset(&settings, 0, sizeof settings);
   input_name_ref = nullptr;
   output_name_ref = nullptr;
-  aux_buffer1_ref = nullptr;
-  aux_buffer2_ref = nullptr;
+  aux_buffer1_ref.reset();
+  aux_buffer2_ref.reset();
 }
 
 int16_t CEngine::SetLanguageFiles(const char* /*pair*/) {
@@ -47,7 +47,7 @@ int16_t CEngine::SetLanguageFiles(const char* /*pair*/) {
 
 int16_t CEngine::LinkSettings() {
   word_list_link = settings.word_list_name;
-  current_dic_list = dictionary_lists[0];
+  current_dic_list = dictionary_lists[0].get();
   copy_field(settings.unknown_log_name, "unkndeen.unw");
   copy_field(settings.unknown_log2_name, "unknen.ung");
   profile_dictionary_link = settings.profile_dictionary_name;
@@ -88,10 +88,8 @@ void CEngine::SetPlainDefaults() {
 // The plain defaults read nothing that the linked steps before them write, and the
 // counters and times are left to ResetCounters.
 int16_t CEngine::SetDefaults() {
-  std::free(aux_buffer1_ref);
-  std::free(aux_buffer2_ref);
-  aux_buffer1_ref = nullptr;
-  aux_buffer2_ref = nullptr;
+  aux_buffer1_ref.reset();
+  aux_buffer2_ref.reset();
   if (settings.language_pair[0] == '\0') copy_field(settings.language_pair, "DEEN");
   SetLanguageFiles(settings.language_pair);
   SetInputNameLinked("*.*");

@@ -132,7 +132,7 @@ in_word* CEngine::TokenizeWord(QUE* queue, const char* word, int16_t* count, int
     if (r != nullptr) {
       r->gender = 1;
       r->person = 3;
-      give_pre_markup(pre_markup, r);
+      give_pre_markup(tokeniser.pre_markup, r);
     }
     return r;
   }
@@ -153,7 +153,7 @@ in_word* CEngine::TokenizeWord(QUE* queue, const char* word, int16_t* count, int
     copy_cut(part, sizeof part, work + start, end - start);
     in_word* r = enque_word(queue, cat, part);
     if (r == nullptr) return nullptr;
-    give_pre_markup(pre_markup, r);
+    give_pre_markup(tokeniser.pre_markup, r);
     r->pos = *position;
     if (r->cat == '#') {
       r->gender = 1;
@@ -264,7 +264,7 @@ int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
   auto put_punct = [&](unsigned char ch, unsigned char attr, in_word** made) -> bool {
     *made = nullptr;
     if (settings.input_code_set == 1 && ch == kMarkupChar) {
-      if (!add_markup(pre_markup, static_cast<char>(ch))) {
+      if (!add_markup(tokeniser.pre_markup, static_cast<char>(ch))) {
         if (in_word* last = last_record(queue)) {
           add_markup(last->pending + kMarkupHalfSize, static_cast<char>(ch));
         }
@@ -273,7 +273,7 @@ int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
     }
     in_word* d = enque_dlm(queue, ch, attr);
     if (d == nullptr) return false;
-    give_pre_markup(pre_markup, d);
+    give_pre_markup(tokeniser.pre_markup, d);
     *made = d;
     return true;
   };
@@ -288,7 +288,7 @@ int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
 
     if (!bullet_check) {
       if (std::size_t n = begins_with(token, begin_marker, begin_length)) {
-        span_open = 1;
+        tokeniser.span_open = 1;
         token += n;
         length -= n;
         skipped += n;
@@ -296,23 +296,23 @@ int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
           ++token;
           --length;
           ++skipped;
-          span_xliterate = 1;
+          tokeniser.span_xliterate = 1;
         }
       }
       const bool closes = ends_with(token, length, end_marker, end_length);
-      if (span_open != 0 || closes) {
+      if (tokeniser.span_open != 0 || closes) {
         if (closes) {
-          span_open = 0;
+          tokeniser.span_open = 0;
           length -= end_length;
           token[length] = '\0';
-          if (span_xliterate == 1) span_xliterate = 2;
+          if (tokeniser.span_xliterate == 1) tokeniser.span_xliterate = 2;
         }
         if (length > 0) {
           in_word* r = enque_word(queue, '#', token);
           if (r == nullptr) return count;
           r->gender = 1;
           r->person = 3;
-          if (span_xliterate != 0) {
+          if (tokeniser.span_xliterate != 0) {
             // A spelling grows ("x" becomes "ks"): written in full, then cut to tr_text.
             char* spelt = static_cast<char*>(std::malloc(length * kXliteratePieceMax + 1));
             if (spelt == nullptr) return count;
@@ -325,33 +325,33 @@ int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
             r->link = '=';
           }
         }
-        if (span_xliterate == 2) span_xliterate = 0;
+        if (tokeniser.span_xliterate == 2) tokeniser.span_xliterate = 0;
         continue;
       }
       if (std::size_t n = begins_with(token, end_marker, end_length)) {
         token += n;
         length -= n;
         skipped += n;
-        span_open = 0;
-        span_xliterate = 0;
+        tokeniser.span_open = 0;
+        tokeniser.span_xliterate = 0;
       }
     } else {
       if (std::size_t n = begins_with(token, begin_marker, begin_length)) {
         token += n;
         length -= n;
         skipped += n;
-        line_marked = 1;
+        tokeniser.line_marked = 1;
       }
       if (ends_with(token, length, end_marker, end_length)) {
         length -= end_length;
         token[length] = '\0';
-        line_marked = 1;
+        tokeniser.line_marked = 1;
       }
       if (std::size_t n = begins_with(token, end_marker, end_length)) {
         token += n;
         length -= n;
         skipped += n;
-        line_marked = 1;
+        tokeniser.line_marked = 1;
       }
     }
     // A token of markers only makes nothing.
@@ -359,8 +359,8 @@ int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
 
     if (length <= kChangeTokenLimit) {
       if (settings.p_flag != 0) zq_codr_create_spec_chars(token, token, settings.language_pair);
-      if (change_list_buffer != nullptr) {
-        ChangeWord(change_list_buffer, token, changed, sizeof changed);
+      if (dictionaries.change_list_buffer != nullptr) {
+        ChangeWord(dictionaries.change_list_buffer.get(), token, changed, sizeof changed);
         std::memcpy(token_buffer, changed, std::strlen(changed) + 1);
         token = token_buffer;
       }
