@@ -380,6 +380,14 @@ class CEngine : public app_state {
   int16_t SeekInputStart();
   std::size_t ReadFileLine(char* line);
   std::size_t ApplyEndLimits(std::size_t n);
+  // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
+  // block written, whether the buffered items are flushed before the line, the flush
+  // itself (its result is JoinSentence's), and a line translated alone as one sentence.
+  bool ControlLine(const char* line);
+  void PutBlockLine(const char* line);
+  bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
+  int16_t FlushItems(int16_t rc, int16_t mode);
+  int16_t TranslateWholeLine(char* line, int16_t mode);
   // The buffers of the line pipeline; 0 when memory is short.
   int16_t AllocPipelineBuffers();
   // The defaults the field list gives as plain values; SetDefaults does the rest.

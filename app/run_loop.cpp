@@ -218,9 +218,10 @@ int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t 
 void CEngine::EchoSource(int16_t with_rest, int16_t count) {
   if (settings.echo_source == 0) return;
   char* w = GetGBuf();
+  const line_item* items = pipeline.items.get();
   Print("\n");
   for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
-    if (pipeline.items[i].text != nullptr) Print(RecodeOutput(pipeline.items[i].text, w));
+    if (items[i].text != nullptr) Print(RecodeOutput(items[i].text, w));
   }
   if (with_rest != 0 && pipeline.terminator[0] != '\n') Print(RecodeOutput(pipeline.terminator.get(), w));
   Print("\n");
@@ -229,11 +230,12 @@ void CEngine::EchoSource(int16_t with_rest, int16_t count) {
 void CEngine::WriteTranslation(const char* end_text, int16_t count) {
   char* w = GetGBuf();
   char* out = pipeline.output_buffer.get();
+  const line_item* items = pipeline.items.get();
   if (settings.keep_layout != 0 && count != 0) {
     out[0] = '\0';
     char* e = GetEBuf();
     for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
-      const char* text = pipeline.items[i].text != nullptr ? pipeline.items[i].text : "";
+      const char* text = items[i].text != nullptr ? items[i].text : "";
       if (settings.latin_output != 0) text = ToLatin(text, e, kWorkBufferSize);
       Print(RecodeTarget(text, w));
     }
@@ -243,12 +245,12 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
   constexpr std::size_t room = kLineBufferSize - 1;
   const char* t = out[0] == ' ' ? out + 1 : out;
   std::size_t indent = 0;
-  if (pipeline.items && pipeline.items[0].text != nullptr && pipeline.items[0].text_start > 0) {
-    indent = static_cast<std::size_t>(pipeline.items[0].text_start);
-    std::size_t available = std::strlen(pipeline.items[0].text);
+  if (items && items[0].text != nullptr && items[0].text_start > 0) {
+    indent = static_cast<std::size_t>(items[0].text_start);
+    std::size_t available = std::strlen(items[0].text);
     if (indent > available) indent = available;
     if (indent > room) indent = room;
-    std::memcpy(w, pipeline.items[0].text, indent);
+    std::memcpy(w, items[0].text, indent);
   }
   std::size_t n = indent;
   for (const char* part : {t, end_text != nullptr ? end_text : ""}) {
