@@ -193,6 +193,14 @@ class CEngine : public app_state {
   void CloseLogs();
   void LogUnknownWord(const char* word);
   void LogUnknownWordClass(const char* word, char ch);
+  // Checks of a text before translation, which the run does not call; at most its first
+  // kCheckedTextLength characters count. The input code set follows the code page the
+  // Cyrillic letters read in, and the language pair is inverted when the script of the
+  // text is not that of the source language; each switch is asked for with a Y/N key
+  // unless detect_flag is set, and announced. 1 when something was switched, else 0.
+  static constexpr std::size_t kCheckedTextLength = 2048;
+  int16_t CheckInputCode(const char* text);
+  int16_t CheckInputLanguage(const char* text);
 
   // Sentence pipeline.
   int16_t ProcessLine(char* line, int16_t length, int16_t mode);
@@ -388,6 +396,8 @@ class CEngine : public app_state {
   bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
   int16_t FlushItems(int16_t rc, int16_t mode);
   int16_t TranslateWholeLine(char* line, int16_t mode);
+  // Asks a Y/N question on the output channel: true for a "Y" from the console.
+  bool AskYesNo(const char* question);
   // The buffers of the line pipeline; 0 when memory is short.
   int16_t AllocPipelineBuffers();
   // The defaults the field list gives as plain values; SetDefaults does the rest.
