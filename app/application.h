@@ -18,6 +18,7 @@
 namespace pexora {
 
 struct dic_system;
+struct dic_handler;
 struct dic_list_entry;
 struct in_word;
 class CDeEnEngine;
@@ -62,6 +63,8 @@ struct pipeline_state {
   owned_text terminator;
   char* split_pos = nullptr;
   int16_t layout_column = 0;
+  // The characters that can end a sentence; the sixth place is kept for a TAB.
+  char terminator_set[7] = ".?!:;";
 
   void release_buffers();
 };
@@ -217,6 +220,17 @@ class CEngine : public app_state {
   bool IsAbbreviation(const char* text, const char* t) const;
   int16_t DoOptionLine(const char* text);
   int16_t MaxLines() const;
+  // A TAB in the terminator set's reserved place ends sentences too; the run never sets it.
+  int16_t GetTabEndsSentence() const { return settings.tab_ends_sentence; }
+  void SetTabEndsSentence(int16_t value);
+  // Forwarders to the engine object, which the run does not call: the finder's current
+  // dictionary handler, its accent conversion (the number of folded letters), the
+  // paradigm look-up (-1: none), and a spare slot that answers 0. Without an engine
+  // nothing is set, no letter is folded (0) and there is no paradigm (-1).
+  void SetCurrentDicHandler(dic_handler* handler);
+  int16_t ConvertAccent(const char* from, char* to);
+  int16_t GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out);
+  int16_t EngineSpare();
 
   // Tokeniser: the text of one sentence (or, with kind '=', one line for the bullet
   // check) into word records appended to queue; the result is the number of words.

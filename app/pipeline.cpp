@@ -30,7 +30,6 @@ bool starts_with_marker(const char* text, const char* marker, const char** rest)
 }
 
 constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft"};
-constexpr const char* kTerminators = ".?!:;";
 
 }  // namespace
 
@@ -296,6 +295,27 @@ int16_t CEngine::ParseBullets(QUE* queue, int16_t* position) {
   return engine_object != nullptr ? engine_object->ParseBullets(queue, position) : 0;
 }
 
+void CEngine::SetCurrentDicHandler(dic_handler* handler) {
+  if (engine_object != nullptr) engine_object->SetCurrentDicHandler(handler);
+}
+
+int16_t CEngine::ConvertAccent(const char* from, char* to) {
+  if (engine_object == nullptr) return 0;
+  CFinder& finder = *engine_object;
+  return finder.ConvertAccent(from, to);
+}
+
+int16_t CEngine::GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out) {
+  return engine_object != nullptr ? engine_object->GetParadigm(a, b, text, c, d, out) : -1;
+}
+
+int16_t CEngine::EngineSpare() { return 0; }
+
+void CEngine::SetTabEndsSentence(int16_t value) {
+  settings.tab_ends_sentence = value;
+  pipeline.terminator_set[5] = value != 0 ? '\t' : '\0';
+}
+
 namespace {
 
 // Appends the line end at p to ending, a CR with the LF after it or an LF; false when p
@@ -351,7 +371,7 @@ bool colon_ends(const char* t, std::string& ending) {
 char* CEngine::FindSentenceEnd(char* text, char* term) {
   // Every round moves s past a terminator, so the search ends at the text's end.
   for (char* s = text;;) {
-    char* t = std::strpbrk(s, kTerminators);
+    char* t = std::strpbrk(s, pipeline.terminator_set);
     if (settings.blank_run != 0 && settings.blank_run_text[0] != '\0') {
       char* b = std::strstr(s, settings.blank_run_text);
       if (b != nullptr && (t == nullptr || b < t)) {
