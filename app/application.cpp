@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "engine/de_en_engine.h"
 #include "kernel/dictionary_system.h"
@@ -14,11 +13,10 @@
 
 namespace pexora {
 
-CDeEnEngine* engine_object = nullptr;
+std::unique_ptr<CDeEnEngine> engine_object;
 bool help_requested = false;
 
 namespace {
-
 
 bool names_console(const char* name) {
   return name[0] == '\0' || std::strcmp(name, "*.*") == 0 || stroemicmp(name, "CON") == 0;
@@ -26,66 +24,13 @@ bool names_console(const char* name) {
 
 void drop_first_char(char* text) { std::memmove(text, text + 1, std::strlen(text)); }
 
-owned_text alloc_text(std::size_t size) { return owned_text(static_cast<char*>(std::calloc(1, size))); }
-
 }  // namespace
 
 CEngine::CEngine(int arg_count, char** arg_values)
     : argc(arg_count),
       argv(arg_values),
       program_path(arg_count > 0 && arg_values != nullptr ? arg_values[0] : nullptr),
-      handle(-1),
-      self(this),
-      profile_dictionary_link(nullptr),
-      list_file_link(nullptr),
-      word_list_link(nullptr),
-      name_list_link(nullptr),
-      name_list2_link(nullptr),
-      word_list_buffer(nullptr),
-      change_list_buffer(nullptr),
-      word_list_text(nullptr),
-      input_file(nullptr),
-      output_file(nullptr),
-      unknown_log(nullptr),
-      unknown_log2(nullptr),
-      input_at_end(0),
-      stdout_is_terminal(0),
-      input_given(0),
-      output_given(0),
-      input_offset(0),
-      command_line_result(0),
-      file_error(0),
-      profile_header{},
-      profile_body(nullptr),
-      start_pair{},
-      section_name{},
-      section_name2{},
-      span_open(0),
-      line_marked(0),
-      in_block(0),
-      block_xliterate(0),
-      span_xliterate(0),
-      line_queue{},
-      lexer(nullptr),
-      marked(0),
-      rest_pending(0),
-      item_count(0),
-      flushed_count(0),
-      split_pos(nullptr),
-      layout_column(0),
-      pre_markup{},
-      markup_scratch1{},
-      markup_scratch2{},
-      line_end(nullptr),
-      dictionary_list_given(0),
-      dictionary_entry_count(0),
-      name_count(0),
-      input_name_ref(nullptr),
-      output_name_ref(nullptr),
-      aux_buffer1_ref(nullptr),
-      aux_buffer2_ref(nullptr) {
-  initque(&line_queue);
-}
+      self(this) {}
 
 CEngine::~CEngine() {
   if (settings.start_dir[0] != '\0') platform::change_dir(settings.start_dir);
@@ -117,45 +62,72 @@ int16_t CEngine::Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_
   return handle;
 }
 
-int16_t CEngine::Configure(const char* path) {
+void CEngine::ResetRunFields() {
   list_file = nullptr;
-  word_list_buffer = nullptr;
-  change_list_buffer = nullptr;
-  word_list_text = nullptr;
-  dictionary_list_given = 0;
-  dictionary_entry_count = 0;
-  name_count = 0;
-  input_file = nullptr;
-  output_file = nullptr;
-  unknown_log = nullptr;
-  unknown_log2 = nullptr;
-  input_at_end = 0;
-  stdout_is_terminal = 0;
-  input_given = 0;
-  output_given = 0;
-  input_offset = 0;
+  dictionaries = {};
+  files = {};
   command_line_result = 0;
-  file_error = 0;
-  profile_body = nullptr;
+  profile = {};
   std::memcpy(start_pair, settings.language_pair, sizeof start_pair);
-  std::strcpy(section_name, "Common");
-  // "Common" in Cyrillic, in the Windows code page, as a profile header stores it.
-  std::strcpy(section_name2, "\xCE\xE1\xF9\xE8\xE9");
   std::memset(label_tables, 0, sizeof label_tables);
   std::memset(label_counts, 0, sizeof label_counts);
   std::memset(new_word_lists, 0, sizeof new_word_lists);
   std::memset(new_word_limits, 0, sizeof new_word_limits);
   std::memset(new_word_counts, 0, sizeof new_word_counts);
-  lexer.SetPic(" \t\f\v\n");
-  span_open = line_marked = in_block = block_xliterate = span_xliterate = 0;
-  marked = 0;
+  tokeniser = {};
+  tokeniser.lexer.SetPic(" \t\f\v\n");
   initque(&sentence_queue);
-  initque(&line_queue);
-  rest_pending = item_count = flushed_count = 0;
-  split_pos = nullptr;
-  line_end = nullptr;
-  layout_column = 0;
+  pipeline = {};
+}
 
+void CEngine::PrintProgramHelp() {
+  std::string help_path = std::string(settings.program_dir) + "tolenpro.hlp";
+  PrintHelpFile(help_path.c_str());
+}
+
+int16_t CEngine::SetUpConsoleRun() {
+  dictionaries.list_file_owner = make_owned<CListFile>(0);
+  list_file = dictionaries.list_file_owner.get();
+  if (list_file == nullptr) return 0;
+  SetDefaultDictionaries(nullptr);
+  LinkSettings();
+  if (dictionaries.word_list_buffer) dictionaries.word_list_buffer->Load(settings.word_list_name);
+  if (dictionaries.change_list_buffer) dictionaries.change_list_buffer->Load(settings.change_list_name);
+  NormalizeNames(1);
+  ResetPipeline();
+  return 1;
+}
+
+void CEngine::DecideOutput() {
+  char* out = settings.output_name;
+  if (out[0] != '-' && (files.output_given != 0 || !names_console(out))) {
+    files.output_given = 1;
+    settings.output_file_flag = 1;
+    settings.output_file_saved = 1;
+    if (out[0] == '>') drop_first_char(out);
+    if (out[0] == '>') {
+      drop_first_char(out);
+      settings.write_mode = 'A';
+    }
+  } else {
+    files.stdout_is_terminal = platform::stdout_is_terminal() ? 1 : 0;
+    files.output_file.reset(stdout);
+    files.output_given = 0;
+  }
+}
+
+void CEngine::DecideInput() {
+  char* in = settings.input_name;
+  if (in[0] != '-' && (files.input_given != 0 || !names_console(in))) {
+    files.input_given = 1;
+    if (in[0] == '<') drop_first_char(in);
+  } else {
+    files.input_given = 0;
+  }
+}
+
+int16_t CEngine::Configure(const char* path) {
+  ResetRunFields();
   SetDefaults();
   StartupPaths(path);
   if (OpenDictionarySystem(1) == 0) return 0;
@@ -165,50 +137,17 @@ int16_t CEngine::Configure(const char* path) {
   }
   command_line_result = DoCommandLine();
   if (command_line_result != 0) {
-    std::string help_path = std::string(settings.program_dir) + "tolenpro.hlp";
-    PrintHelpFile(help_path.c_str());
+    PrintProgramHelp();
     std::fputs("Bad argument", stderr);
     return 0;
   }
   if (help_requested) {
-    std::string help_path = std::string(settings.program_dir) + "tolenpro.hlp";
-    PrintHelpFile(help_path.c_str());
+    PrintProgramHelp();
     return 1;
   }
-  if (settings.front_end_kind == 2) {
-    list_file = new (std::nothrow) CListFile(0);
-    if (list_file == nullptr) return 0;
-    SetDefaultDictionaries(nullptr);
-    LinkSettings();
-    if (word_list_buffer != nullptr) word_list_buffer->Load(settings.word_list_name);
-    if (change_list_buffer != nullptr) change_list_buffer->Load(settings.change_list_name);
-    NormalizeNames(1);
-    ResetPipeline();
-  }
-
-  char* out = settings.output_name;
-  if (out[0] != '-' && (output_given != 0 || !names_console(out))) {
-    output_given = 1;
-    settings.output_file_flag = 1;
-    settings.output_file_saved = 1;
-    if (out[0] == '>') drop_first_char(out);
-    if (out[0] == '>') {
-      drop_first_char(out);
-      settings.write_mode = 'A';
-    }
-  } else {
-    stdout_is_terminal = platform::stdout_is_terminal() ? 1 : 0;
-    output_file = stdout;
-    output_given = 0;
-  }
-
-  char* in = settings.input_name;
-  if (in[0] != '-' && (input_given != 0 || !names_console(in))) {
-    input_given = 1;
-    if (in[0] == '<') drop_first_char(in);
-  } else {
-    input_given = 0;
-  }
+  if (settings.front_end_kind == 2 && SetUpConsoleRun() == 0) return 0;
+  DecideOutput();
+  DecideInput();
   return 1;
 }
 
@@ -255,34 +194,32 @@ std::size_t CEngine::line_slot_size() const {
 
 int16_t CEngine::CreateEngine() {
   if (zq_comm_init_kernel(this) == 0) return 0;
-  engine_object = new (std::nothrow) CDeEnEngine();
-  if (engine_object == nullptr) return 0;
+  engine_object = make_owned<CDeEnEngine>();
+  if (!engine_object) return 0;
   if (engine_object->OpenEngine(this) == 0) return 0;
-
-  sentence_buffer = alloc_text(kLineBufferSize);
-  output_buffer = alloc_text(kLineBufferSize);
-  line_buffer = alloc_text(kLineBufferSize);
-  rest_prefix = alloc_text(kSmallBufferSize);
-  terminator = alloc_text(kSmallBufferSize);
-  prefix_buffer = alloc_text(kLineBufferSize);
-  rest_buffer = alloc_text(line_slot_size());
-  items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
-  item_store = alloc_text((kMaxLinesLimit + 1) * line_slot_size());
-  if (!sentence_buffer || !output_buffer || !line_buffer || !rest_prefix || !terminator || !prefix_buffer ||
-      !rest_buffer || !items || !item_store) {
-    return 0;
-  }
+  if (AllocPipelineBuffers() == 0) return 0;
   if (settings.use_labels != 0 && AllocLabelTables(0) == 0) return 0;
   return CreateFindBuffers();
 }
 
-void CEngine::DestroyEngine() {
-  if (engine_object != nullptr) {
-    engine_object->CloseEngine();
-    delete engine_object;
-    engine_object = nullptr;
-  }
-  zq_comm_free_kernel();
+int16_t CEngine::AllocPipelineBuffers() {
+  pipeline_state& p = pipeline;
+  p.sentence_buffer = alloc_text(kLineBufferSize);
+  p.output_buffer = alloc_text(kLineBufferSize);
+  p.line_buffer = alloc_text(kLineBufferSize);
+  p.rest_prefix = alloc_text(kSmallBufferSize);
+  p.terminator = alloc_text(kSmallBufferSize);
+  p.prefix_buffer = alloc_text(kLineBufferSize);
+  p.rest_buffer = alloc_text(line_slot_size());
+  p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
+  p.item_store = alloc_text((kMaxLinesLimit + 1) * line_slot_size());
+  return p.sentence_buffer && p.output_buffer && p.line_buffer && p.rest_prefix && p.terminator &&
+                 p.prefix_buffer && p.rest_buffer && p.items && p.item_store
+             ? 1
+             : 0;
+}
+
+void pipeline_state::release_buffers() {
   sentence_buffer.reset();
   output_buffer.reset();
   line_buffer.reset();
@@ -293,6 +230,15 @@ void CEngine::DestroyEngine() {
   items.reset();
   item_store.reset();
   split_pos = nullptr;
+}
+
+void CEngine::DestroyEngine() {
+  if (engine_object) {
+    engine_object->CloseEngine();
+    engine_object.reset();
+  }
+  zq_comm_free_kernel();
+  pipeline.release_buffers();
   FreeLabelTables();
   CloseLogs();
   DestroyFindBuffers();
@@ -301,13 +247,11 @@ void CEngine::DestroyEngine() {
 void CEngine::Close() {
   CloseDictionarySystem();
   dic_system = nullptr;
-  std::free(aux_buffer1_ref);
-  std::free(aux_buffer2_ref);
-  aux_buffer1_ref = nullptr;
-  aux_buffer2_ref = nullptr;
+  aux_buffer1_ref.reset();
+  aux_buffer2_ref.reset();
   DestroyEngine();
-  delete list_file;
   list_file = nullptr;
+  dictionaries.list_file_owner.reset();
 }
 
 int16_t CEngine::Shutdown() {

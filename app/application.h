@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/owners.h"
 #include "kernel/app_state.h"
 #include "kernel/labels.h"
 #include "kernel/queue.h"
@@ -17,12 +18,13 @@
 namespace pexora {
 
 struct dic_system;
+struct dic_handler;
 struct dic_list_entry;
 struct in_word;
 class CDeEnEngine;
 
 // The one engine object of the process, from engine creation to engine destruction.
-extern CDeEnEngine* engine_object;
+extern std::unique_ptr<CDeEnEngine> engine_object;
 // Set by the help switch: the run is skipped.
 extern bool help_requested;
 
@@ -42,10 +44,84 @@ struct line_item {
   char* text;
 };
 
-struct c_free {
-  void operator()(void* p) const { std::free(p); }
+// The line pipeline: the buffered line items, the rest of a split line, the sentence and
+// output buffers and where the last sentence ended. The buffers are made by CreateEngine
+// and released by DestroyEngine.
+struct pipeline_state {
+  QUE line_queue{};
+  int16_t rest_pending = 0;
+  int16_t item_count = 0;
+  int16_t flushed_count = 0;
+  owned_text line_buffer;
+  owned_text rest_buffer;
+  owned_text rest_prefix;
+  owned_text prefix_buffer;
+  owned_text item_store;
+  std::unique_ptr<line_item[], c_free> items;
+  owned_text sentence_buffer;
+  owned_text output_buffer;
+  owned_text terminator;
+  char* split_pos = nullptr;
+  int16_t layout_column = 0;
+  // The characters that can end a sentence; the sixth place is kept for a TAB.
+  char terminator_set[7] = ".?!:;";
+
+  void release_buffers();
 };
-using owned_text = std::unique_ptr<char[], c_free>;
+
+// The tokeniser's state across tokens and lines: the open span or block, their
+// transliteration, the line marks of the bullet check, the markup waiting for the next
+// record, and whether the output builder marked a word.
+struct tokeniser_state {
+  int16_t span_open = 0;
+  int16_t line_marked = 0;
+  int16_t in_block = 0;
+  int16_t block_xliterate = 0;
+  int16_t span_xliterate = 0;
+  char pre_markup[4] = {};
+  char markup_scratch1[2] = {};
+  char markup_scratch2[2] = {};
+  // The default delimiters until Configure gives the picture.
+  CStrLex lexer{nullptr};
+  int16_t marked = 0;
+};
+
+// The input, output and log files of a run and the state of reading the input.
+struct run_files {
+  owned_stream input_file;
+  owned_stream output_file;
+  owned_stream unknown_log;
+  owned_stream unknown_log2;
+  int16_t input_at_end = 0;
+  int16_t stdout_is_terminal = 0;
+  int16_t input_given = 0;
+  int16_t output_given = 0;
+  int32_t input_offset = 0;
+  char* line_end = nullptr;
+};
+
+// The dictionary set-up: the list file (published to the lower layers as list_file), the
+// two word-list buffers and what the command line gave of the dictionary lists.
+struct dictionary_setup {
+  std::unique_ptr<CListFile> list_file_owner;
+  std::unique_ptr<CFindBuffer> word_list_buffer;
+  std::unique_ptr<CFindBuffer> change_list_buffer;
+  // Not owned: a text given by SetWordListText, searched instead of the word list.
+  char* word_list_text = nullptr;
+  int16_t dictionary_list_given = 0;
+  int16_t dictionary_entry_count = 0;
+  int16_t name_count = 0;
+};
+
+// The profile read or written last and the names its header carries.
+struct profile_state {
+  int16_t file_error = 0;
+  uint8_t profile_header[kProfileHeaderSize] = {};
+  std::unique_ptr<uint8_t[], c_free> profile_body;
+  char section_name[kSectionNameSize] = "Common";
+  // "Common" in Cyrillic, in the Windows code page, as a profile header stores it.
+  char section_name2[kSectionNameSize] = "\xCE\xE1\xF9\xE8\xE9";
+};
 
 class CEngine : public app_state {
  public:
@@ -99,10 +175,10 @@ class CEngine : public app_state {
   void FillDefaultList(dic_list_entry* list);
   int16_t CreateFindBuffers();
   void DestroyFindBuffers();
-  CFindBuffer* GetWordListBuffer() { return word_list_buffer; }
-  CFindBuffer* GetChangeListBuffer() { return change_list_buffer; }
+  CFindBuffer* GetWordListBuffer() { return dictionaries.word_list_buffer.get(); }
+  CFindBuffer* GetChangeListBuffer() { return dictionaries.change_list_buffer.get(); }
   int16_t IsInWordList(const char* word);
-  void SetWordListText(char* text) { word_list_text = text; }
+  void SetWordListText(char* text) { dictionaries.word_list_text = text; }
   char* GetGBuf();
   char* GetEBuf();
 
@@ -120,6 +196,14 @@ class CEngine : public app_state {
   void CloseLogs();
   void LogUnknownWord(const char* word);
   void LogUnknownWordClass(const char* word, char ch);
+  // Checks of a text before translation, which the run does not call; at most its first
+  // kCheckedTextLength characters count. The input code set follows the code page the
+  // Cyrillic letters read in, and the language pair is inverted when the script of the
+  // text is not that of the source language; each switch is asked for with a Y/N key
+  // unless detect_flag is set, and announced. 1 when something was switched, else 0.
+  static constexpr std::size_t kCheckedTextLength = 2048;
+  int16_t CheckInputCode(const char* text);
+  int16_t CheckInputLanguage(const char* text);
 
   // Sentence pipeline.
   int16_t ProcessLine(char* line, int16_t length, int16_t mode);
@@ -136,6 +220,17 @@ class CEngine : public app_state {
   bool IsAbbreviation(const char* text, const char* t) const;
   int16_t DoOptionLine(const char* text);
   int16_t MaxLines() const;
+  // A TAB in the terminator set's reserved place ends sentences too; the run never sets it.
+  int16_t GetTabEndsSentence() const { return settings.tab_ends_sentence; }
+  void SetTabEndsSentence(int16_t value);
+  // Forwarders to the engine object, which the run does not call: the finder's current
+  // dictionary handler, its accent conversion (the number of folded letters), the
+  // paradigm look-up (-1: none), and a spare slot that answers 0. Without an engine
+  // nothing is set, no letter is folded (0) and there is no paradigm (-1).
+  void SetCurrentDicHandler(dic_handler* handler);
+  int16_t ConvertAccent(const char* from, char* to);
+  int16_t GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out);
+  int16_t EngineSpare();
 
   // Tokeniser: the text of one sentence (or, with kind '=', one line for the bullet
   // check) into word records appended to queue; the result is the number of words.
@@ -271,69 +366,56 @@ class CEngine : public app_state {
   int argc;
   char** argv;
   const char* program_path;
-  int16_t handle;
+  int16_t handle = -1;
   CEngine* self;
-  char* profile_dictionary_link;
-  char* list_file_link;
-  char* word_list_link;
-  char* name_list_link;
-  char* name_list2_link;
-  CFindBuffer* word_list_buffer;
-  CFindBuffer* change_list_buffer;
-  char* word_list_text;
-  FILE* input_file;
-  FILE* output_file;
-  FILE* unknown_log;
-  FILE* unknown_log2;
-  int16_t input_at_end;
-  int16_t stdout_is_terminal;
-  int16_t input_given;
-  int16_t output_given;
-  int32_t input_offset;
-  owned_text line_buffer;
-  int16_t command_line_result;
-  int16_t file_error;
-  uint8_t profile_header[kProfileHeaderSize];
-  uint8_t* profile_body;
-  char start_pair[5];
-  char section_name[kSectionNameSize];
-  char section_name2[kSectionNameSize];
-  int16_t span_open;
-  int16_t line_marked;
-  int16_t in_block;
-  int16_t block_xliterate;
-  int16_t span_xliterate;
-  QUE line_queue;
-  CStrLex lexer;
-  int16_t marked;
-  int16_t rest_pending;
-  int16_t item_count;
-  int16_t flushed_count;
-  owned_text rest_buffer;
-  owned_text rest_prefix;
-  owned_text prefix_buffer;
-  owned_text item_store;
-  std::unique_ptr<line_item[], c_free> items;
-  owned_text sentence_buffer;
-  owned_text output_buffer;
-  owned_text terminator;
-  char* split_pos;
-  int16_t layout_column;
-  char pre_markup[4];
-  char markup_scratch1[2];
-  char markup_scratch2[2];
-  char* line_end;
-  int16_t dictionary_list_given;
-  int16_t dictionary_entry_count;
-  int16_t name_count;
+  char* profile_dictionary_link = nullptr;
+  char* list_file_link = nullptr;
+  char* word_list_link = nullptr;
+  char* name_list_link = nullptr;
+  char* name_list2_link = nullptr;
+  int16_t command_line_result = 0;
+  char start_pair[5] = {};
+  run_files files;
+  profile_state profile;
+  dictionary_setup dictionaries;
+  tokeniser_state tokeniser;
+  pipeline_state pipeline;
 
   // The references of the settings block, held here: the block keeps 4-byte slots.
-  char* input_name_ref;
-  char* output_name_ref;
-  void* aux_buffer1_ref;
-  void* aux_buffer2_ref;
+  char* input_name_ref = nullptr;
+  char* output_name_ref = nullptr;
+  std::unique_ptr<void, c_free> aux_buffer1_ref;
+  std::unique_ptr<void, c_free> aux_buffer2_ref;
 
  private:
+  // Configure's steps: the run fields cleared, the help printed, the full console set-up
+  // (list file, default dictionaries, word lists, names, pipeline), and the console-or-file
+  // decisions on the output and the input names.
+  void ResetRunFields();
+  void PrintProgramHelp();
+  int16_t SetUpConsoleRun();
+  void DecideOutput();
+  void DecideInput();
+  // The input-file loop's steps: the start position (0 when the lines to skip run past
+  // the end), one line read into line (its length with the appended newline, 0 at the
+  // end), and the end limits that cut the line and end the input.
+  int16_t SeekInputStart();
+  std::size_t ReadFileLine(char* line);
+  std::size_t ApplyEndLimits(std::size_t n);
+  // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
+  // block written, whether the buffered items are flushed before the line, the flush
+  // itself (its result is JoinSentence's), and a line translated alone as one sentence.
+  bool ControlLine(const char* line);
+  void PutBlockLine(const char* line);
+  bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
+  int16_t FlushItems(int16_t rc, int16_t mode);
+  int16_t TranslateWholeLine(char* line, int16_t mode);
+  // Asks a Y/N question on the output channel: true for a "Y" from the console.
+  bool AskYesNo(const char* question);
+  // The buffers of the line pipeline; 0 when memory is short.
+  int16_t AllocPipelineBuffers();
+  // The defaults the field list gives as plain values; SetDefaults does the rest.
+  void SetPlainDefaults();
   static char* copy_field(char* field, std::size_t size, const char* text);
   template <std::size_t N>
   static char* copy_field(char (&field)[N], const char* text) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "app/application.h"
@@ -14,7 +13,7 @@
 
 namespace pexora {
 
-dic_list_entry* dictionary_lists[kDictionaryLists] = {};
+std::unique_ptr<dic_list_entry[]> dictionary_lists[kDictionaryLists];
 dic_list_entry* current_dic_list = nullptr;
 
 namespace {
@@ -22,8 +21,7 @@ namespace {
 dic_list_entry* list_or_current(dic_list_entry* list) { return list != nullptr ? list : current_dic_list; }
 
 void set_entry_name(dic_list_entry& entry, const char* name) {
-  std::free(entry.name);
-  entry.name = name != nullptr ? strdup(name) : nullptr;
+  entry.name.reset(name != nullptr ? strdup(name) : nullptr);
 }
 
 bool holds_separator(const char* name) { return std::strpbrk(name, "/\\") != nullptr; }
@@ -58,38 +56,33 @@ void CEngine::CloseDictionarySystem() {
 
 int16_t CEngine::AllocDictionaryLists() {
   for (auto& list : dictionary_lists) {
-    list = static_cast<dic_list_entry*>(std::calloc(kDictionaryListSlots, sizeof(dic_list_entry)));
-    if (list == nullptr) {
+    list = make_owned_array<dic_list_entry>(kDictionaryListSlots);
+    if (!list) {
       FreeDictionaryLists();
       return 0;
     }
   }
-  current_dic_list = dictionary_lists[0];
+  current_dic_list = dictionary_lists[0].get();
   return 1;
 }
 
 // The names still held by a list are released with it.
 void CEngine::FreeDictionaryLists() {
-  for (auto& list : dictionary_lists) {
-    if (list == nullptr) continue;
-    for (int i = 0; i < kDictionaryListSlots; ++i) std::free(list[i].name);
-    std::free(list);
-    list = nullptr;
-  }
+  for (auto& list : dictionary_lists) list.reset();
   current_dic_list = nullptr;
 }
 
 void CEngine::SetDictionaryEntry(int16_t i, dic_list_entry* list, const char* file) {
   list = list_or_current(list);
   if (list == nullptr || i < 0 || i >= kDictionaryListUsed) return;
-  if (list[i].name != nullptr && dic_system != nullptr) dic_unload(dic_system, list[i].name, 0);
+  if (list[i].name && dic_system != nullptr) dic_unload(dic_system, list[i].name.get(), 0);
   std::string path = std::string(settings.library_dir) + (file != nullptr ? file : "");
   set_entry_name(list[i], path.c_str());
   set_entry_name(list[i + 1], nullptr);
 }
 
 int16_t CEngine::SetDefaultDictionaries(dic_list_entry* list) {
-  if (dictionary_list_given == 0) {
+  if (dictionaries.dictionary_list_given == 0) {
     list = current_dic_list;
     SetDictionaryEntry(0, list, "basedeen.dic");
     SetDictionaryEntry(1, list, "baseen.dig");
@@ -97,17 +90,16 @@ int16_t CEngine::SetDefaultDictionaries(dic_list_entry* list) {
   }
   LoadDictionaryList(list, 1);
   RenumberDictionaries();
-  name_count = 0;
+  dictionaries.name_count = 0;
   return 1;
 }
 
 int16_t CEngine::LoadDictionaryList(dic_list_entry* list, int16_t report) {
   list = list_or_current(list);
   int16_t reported = 0;
-  for (int i = 0; list != nullptr && dic_system != nullptr && i < kDictionaryListUsed && list[i].name != nullptr;
-       ++i) {
-    std::string path =
-        holds_separator(list[i].name) ? std::string(list[i].name) : std::string(settings.library_dir) + list[i].name;
+  for (int i = 0; list != nullptr && dic_system != nullptr && i < kDictionaryListUsed && list[i].name; ++i) {
+    const char* name = list[i].name.get();
+    std::string path = holds_separator(name) ? std::string(name) : std::string(settings.library_dir) + name;
     if (dic_load(dic_system, static_cast<uint8_t>(i + 1), path.c_str(), list[i].kind) == nullptr && report != 0) {
       std::fputs("\n", stderr);
       std::fprintf(stderr, message_text(18, 44, settings.message_language != 0), path.c_str());
@@ -115,8 +107,8 @@ int16_t CEngine::LoadDictionaryList(dic_list_entry* list, int16_t report) {
       reported = 1;
     }
   }
-  dictionary_list_given = 0;
-  dictionary_entry_count = 0;
+  dictionaries.dictionary_list_given = 0;
+  dictionaries.dictionary_entry_count = 0;
   return reported;
 }
 
@@ -147,23 +139,21 @@ void CEngine::RenumberDictionaries() {
 }
 
 int16_t CEngine::CreateFindBuffers() {
-  word_list_buffer = new (std::nothrow) CFindBuffer(0);
-  if (word_list_buffer == nullptr) return 0;
-  change_list_buffer = new (std::nothrow) CFindBuffer(1);
-  return change_list_buffer != nullptr ? 1 : 0;
+  dictionaries.word_list_buffer = make_owned<CFindBuffer>(0);
+  if (!dictionaries.word_list_buffer) return 0;
+  dictionaries.change_list_buffer = make_owned<CFindBuffer>(1);
+  return dictionaries.change_list_buffer ? 1 : 0;
 }
 
 void CEngine::DestroyFindBuffers() {
-  delete word_list_buffer;
-  delete change_list_buffer;
-  word_list_buffer = nullptr;
-  change_list_buffer = nullptr;
+  dictionaries.word_list_buffer.reset();
+  dictionaries.change_list_buffer.reset();
 }
 
 int16_t CEngine::IsInWordList(const char* word) {
   if (word == nullptr || word[0] == '\0') return 0;
-  const char* text = word_list_text;
-  if (text == nullptr && word_list_buffer != nullptr) text = word_list_buffer->GetBuffer();
+  const char* text = dictionaries.word_list_text;
+  if (text == nullptr && dictionaries.word_list_buffer) text = dictionaries.word_list_buffer->GetBuffer();
   return zq_comm_find_word_in_buffer(text, word, 0) != nullptr ? 1 : 0;
 }
 

@@ -1,7 +1,6 @@
 // The program's entry: one application object from the command line, opened, run over
 // the input and shut down; the run's result is the exit code.
 #include <cstdio>
-#include <new>
 
 #include "app/application.h"
 #include "kernel/messages.h"
@@ -12,8 +11,8 @@ int main(int argc, char** argv) {
   using namespace pexora;
   platform::make_standard_descriptors_valid();
   zq_data_init(2);
-  auto* engine = new (std::nothrow) CEngine(argc, argv);
-  if (engine == nullptr) {
+  std::unique_ptr<CEngine> engine = make_owned<CEngine>(argc, argv);
+  if (!engine) {
     std::fputs(name_table[35], stderr);
     zq_data_free();
     return 1;
@@ -22,14 +21,14 @@ int main(int argc, char** argv) {
     if (engine->command_line_result == 0) std::fputs(name_table[35], stderr);
     // A partly configured object releases what it holds: every release checks its pointer.
     engine->Shutdown();
-    delete engine;
+    engine.reset();
     zq_data_free();
     return 1;
   }
   int16_t result = 0;
   if (!help_requested) result = engine->Run(engine->settings.input_name, engine->settings.output_name);
   engine->Shutdown();
-  delete engine;
+  engine.reset();
   zq_data_free();
   return result;
 }

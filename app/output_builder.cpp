@@ -57,6 +57,7 @@ void upper_all(char* text) {
 bool joined_link(uint8_t link) { return link == 'w' || link == 'W'; }
 
 char* translation_of(in_word* w) { return w->tr_cur != nullptr ? w->tr_cur : w->tr_text; }
+const char* translation_of(const in_word* w) { return w->tr_cur != nullptr ? w->tr_cur : w->tr_text; }
 
 // A markup half is output once and cleared.
 void put_markup(bounded_text& out, char* half) {
@@ -88,139 +89,175 @@ void clean_w_text(const char* text, char* out, std::size_t size) {
   if (out[0] == ' ') std::memmove(out, out + 1, n);
 }
 
+// The output of one sentence, record by record: delimiters as written, the case of each
+// translation restored from its source, translated words with their alternatives, and
+// untranslated words in their source form.
+class output_pass {
+ public:
+  output_pass(CEngine& app, bounded_text& text, const in_word* head, int16_t mode)
+      : app_(app),
+        s_(app.settings),
+        text_(text),
+        caps0_(head->did),
+        alternatives_wanted_((mode == 0 || s_.save_new_words != 0) &&
+                             (s_.mm_flag != 0 || s_.ma_flag != 0 || s_.skip_parser != 0)) {}
+
+  void run(in_word* head) {
+    in_word* prev = head;
+    for (in_word* r = head; r != nullptr; prev = r, r = next_word(r)) {
+      put_markup(text_, r->pending);
+      if (r->kind == 'D') {
+        put_delimiter(r);
+      } else {
+        put_word(r, prev);
+      }
+      put_markup(text_, r->pending + kMarkupHalfSize);
+    }
+  }
+
+ private:
+  void put_delimiter(const in_word* r) {
+    const char ch = r->src[0];
+    if (r->dlm_attr == ' ') {
+      text_.add(' ');
+      if (ch != '\0') text_.add(ch);
+    } else if (r->dlm_attr != '*' && r->dlm_attr != '^' && r->dlm_attr != '|') {
+      if (ch != '\0') text_.add(ch);
+    }
+    in_word* next = next_word(r);
+    if (r->link != 0 && next != nullptr && next->kind == 'W') next->dlm_attr = ' ';
+  }
+
+  void put_word(in_word* r, const in_word* prev) {
+    char* tr = translation_of(r);
+    const bool has_prefix = r->pref_tr[0] != '\0';
+    if (r->cat != '?' && (tr[0] != '\0' || has_prefix)) restore_case(r, prev, tr, has_prefix);
+    if (r->state > 1 && !zq_codr_is_spec_char(byte_of(tr[0]), s_.language_pair)) {
+      if (tr[0] != '\0') put_translation(r, prev, tr, has_prefix);
+    } else {
+      put_source(r, has_prefix);
+    }
+  }
+
+  // Capitals of the source onto the translation and its prefix: the first word of the
+  // sentence takes the sentence's capitals, a word joined to the one before follows it.
+  void restore_case(in_word* r, const in_word* prev, char* tr, bool has_prefix) {
+    const unsigned char src0 = byte_of(r->src[0]);
+    const bool guarded = (r->link == '=' || r->link == '%') && (!isoemupper(src0) || isoemupper(byte_of(tr[0])));
+    const int src_caps = guarded ? 0 : capitals(r->src, sizeof r->src);
+    const int pref_caps = capitals(r->pref_src, sizeof r->pref_src);
+    if (joined_link(r->link) && joined_link(prev->link)) {
+      if (isoemupper(byte_of(translation_of(prev)[0])) || isoemupper(src0)) {
+        upper_first(tr);
+        if (n_ > 1) upper_all(tr);
+      }
+    } else if (first_ && caps0_ != 0) {
+      first_ = false;
+      if (has_prefix) {
+        n_ = caps0_ > pref_caps ? caps0_ : pref_caps;
+        if (n_ > 1) {
+          upper_all(r->pref_tr);
+        } else {
+          upper_first(r->pref_tr);
+        }
+      }
+      n_ = guarded ? 0 : (caps0_ > src_caps ? caps0_ : src_caps);
+      if (n_ > 1) {
+        upper_all(tr);
+      } else {
+        char* p = tr;
+        if (*p == ',') ++p;
+        if (*p == ' ') ++p;
+        upper_first(p);
+      }
+    } else {
+      if (has_prefix) {
+        n_ = guarded ? 0 : pref_caps;
+        if (isoemupper(byte_of(r->pref_src[0]))) upper_first(r->pref_tr);
+        if (n_ > 1) upper_all(r->pref_tr);
+      }
+      n_ = src_caps;
+      if (isoemupper(src0)) upper_first(tr);
+      if (n_ > 1) upper_all(tr);
+    }
+  }
+
+  void put_translation(const in_word* r, const in_word* prev, const char* tr, bool has_prefix) {
+    if (r->dlm_attr == 0 && tr[0] != ',' && tr[0] != ':') text_.add(' ');
+    if (has_prefix) text_.add(r->pref_tr, sizeof r->pref_tr);
+    const char* t = tr;
+    if (t[0] == ',' && prev->kind == 'D' && (prev->dlm_attr == '*' || prev->cat == '(' || prev->cat == ',')) {
+      ++t;
+      // Past the blank after the comma, but never past the translation's end.
+      if (prev->cat != ',' && *t != '\0') ++t;
+    }
+    text_.add(t);
+    if (alternatives_wanted_ && (r->alts != nullptr || r->alt_text != nullptr)) put_alternatives(r, tr, has_prefix);
+  }
+
+  // The alternatives between the word markers, in the translation's case, ";" between them.
+  void put_alternatives(const in_word* r, const char* tr, bool has_prefix) {
+    app_.tokeniser.marked = 1;
+    text_.add(s_.word_begin_marker, sizeof s_.word_begin_marker);
+    const bool cap_first = isoemupper(byte_of(tr[0])) != 0;
+    const bool cap_all = cap_first && isoemupper(byte_of(tr[1])) != 0;
+    for (in_word* a = r->alts; a != nullptr; a = a->alts) {
+      const char* alt_source = translation_of(a);
+      char alt[kTrTextSize];
+      if (alt_source[0] == 'W') {
+        clean_w_text(alt_source + 1, alt, sizeof alt);
+      } else {
+        const std::size_t n = strnlen(alt_source, sizeof alt - 1);
+        std::memcpy(alt, alt_source, n);
+        alt[n] = '\0';
+      }
+      if (cap_first) upper_first(alt);
+      if (cap_all) upper_all(alt);
+      if (has_prefix) text_.add(r->pref_tr, sizeof r->pref_tr);
+      text_.add(alt);
+      if (a->alts != nullptr) text_.add(';');
+    }
+    text_.add(s_.word_end_marker, sizeof s_.word_end_marker);
+  }
+
+  // An untranslated word in its source form; an unknown one is counted and marks the
+  // sentence.
+  void put_source(const in_word* r, bool has_prefix) {
+    if (r->cat != 'H' && r->cat != '#' && byte_of(r->src[0]) != '_') {
+      s_.unknown_count += 1;
+      app_.tokeniser.marked = 1;
+    }
+    if (r->dlm_attr == 0) text_.add(' ');
+    if (has_prefix) {
+      const std::size_t prefix_length = strnlen(r->pref_tr, sizeof r->pref_tr);
+      if (r->cat == '#' && std::memchr(r->pref_tr, '-', prefix_length) != nullptr) {
+        text_.add(r->pref_tr, sizeof r->pref_tr);
+      } else {
+        text_.add(r->pref_src, sizeof r->pref_src);
+      }
+    }
+    text_.add(r->src, sizeof r->src);
+  }
+
+  CEngine& app_;
+  engine_settings& s_;
+  bounded_text& text_;
+  const int caps0_;
+  const bool alternatives_wanted_;
+  bool first_ = true;
+  // The capitals counted last; a joined word after it is upper-cased whole when above 1.
+  int n_ = 0;
+};
+
 }  // namespace
 
 int16_t CEngine::BuildOutput(QUE* queue, char* out, int16_t mode) {
-  marked = 0;
+  tokeniser.marked = 0;
   if (out == nullptr) return 0;
   bounded_text text(out, kLineBufferSize);
   if (queue == nullptr || queue->head == nullptr) return 0;
-
   in_word* head = static_cast<in_word*>(queue->head);
-  const int caps0 = head->did;
-  bool first = true;
-  int n = 0;
-  in_word* prev = head;
-  const bool alternatives_wanted =
-      (mode == 0 || settings.save_new_words != 0) &&
-      (settings.mm_flag != 0 || settings.ma_flag != 0 || settings.skip_parser != 0);
-
-  for (in_word* r = head; r != nullptr; prev = r, r = next_word(r)) {
-    in_word* next = next_word(r);
-    put_markup(text, r->pending);
-
-    if (r->kind == 'D') {
-      const char ch = r->src[0];
-      if (r->dlm_attr == ' ') {
-        text.add(' ');
-        if (ch != '\0') text.add(ch);
-      } else if (r->dlm_attr != '*' && r->dlm_attr != '^' && r->dlm_attr != '|') {
-        if (ch != '\0') text.add(ch);
-      }
-      if (r->link != 0 && next != nullptr && next->kind == 'W') next->dlm_attr = ' ';
-      put_markup(text, r->pending + kMarkupHalfSize);
-      continue;
-    }
-
-    char* tr = translation_of(r);
-    const bool has_prefix = r->pref_tr[0] != '\0';
-    const unsigned char src0 = byte_of(r->src[0]);
-
-    if (r->cat != '?' && (tr[0] != '\0' || has_prefix)) {
-      const bool guarded = (r->link == '=' || r->link == '%') &&
-                           (!isoemupper(src0) || isoemupper(byte_of(tr[0])));
-      const int src_caps = guarded ? 0 : capitals(r->src, sizeof r->src);
-      const int pref_caps = capitals(r->pref_src, sizeof r->pref_src);
-      if (joined_link(r->link) && joined_link(prev->link)) {
-        if (isoemupper(byte_of(translation_of(prev)[0])) || isoemupper(src0)) {
-          upper_first(tr);
-          if (n > 1) upper_all(tr);
-        }
-      } else if (first && caps0 != 0) {
-        first = false;
-        if (has_prefix) {
-          n = caps0 > pref_caps ? caps0 : pref_caps;
-          if (n > 1) {
-            upper_all(r->pref_tr);
-          } else {
-            upper_first(r->pref_tr);
-          }
-        }
-        n = guarded ? 0 : (caps0 > src_caps ? caps0 : src_caps);
-        if (n > 1) {
-          upper_all(tr);
-        } else {
-          char* p = tr;
-          if (*p == ',') ++p;
-          if (*p == ' ') ++p;
-          upper_first(p);
-        }
-      } else {
-        if (has_prefix) {
-          n = guarded ? 0 : pref_caps;
-          if (isoemupper(byte_of(r->pref_src[0]))) upper_first(r->pref_tr);
-          if (n > 1) upper_all(r->pref_tr);
-        }
-        n = src_caps;
-        if (isoemupper(src0)) upper_first(tr);
-        if (n > 1) upper_all(tr);
-      }
-    }
-
-    if (r->state > 1 && !zq_codr_is_spec_char(byte_of(tr[0]), settings.language_pair)) {
-      if (tr[0] != '\0') {
-        if (r->dlm_attr == 0 && tr[0] != ',' && tr[0] != ':') text.add(' ');
-        if (has_prefix) text.add(r->pref_tr, sizeof r->pref_tr);
-        const char* t = tr;
-        if (t[0] == ',' && prev->kind == 'D' &&
-            (prev->dlm_attr == '*' || prev->cat == '(' || prev->cat == ',')) {
-          ++t;
-          // Past the blank after the comma, but never past the translation's end.
-          if (prev->cat != ',' && *t != '\0') ++t;
-        }
-        text.add(t);
-        if (alternatives_wanted && (r->alts != nullptr || r->alt_text != nullptr)) {
-          marked = 1;
-          text.add(settings.word_begin_marker, sizeof settings.word_begin_marker);
-          const bool cap_first = isoemupper(byte_of(tr[0])) != 0;
-          const bool cap_all = cap_first && isoemupper(byte_of(tr[1])) != 0;
-          for (in_word* a = r->alts; a != nullptr; a = a->alts) {
-            const char* alt_source = translation_of(a);
-            char alt[kTrTextSize];
-            if (alt_source[0] == 'W') {
-              clean_w_text(alt_source + 1, alt, sizeof alt);
-            } else {
-              const std::size_t n = strnlen(alt_source, sizeof alt - 1);
-              std::memcpy(alt, alt_source, n);
-              alt[n] = '\0';
-            }
-            if (cap_first) upper_first(alt);
-            if (cap_all) upper_all(alt);
-            if (has_prefix) text.add(r->pref_tr, sizeof r->pref_tr);
-            text.add(alt);
-            if (a->alts != nullptr) text.add(';');
-          }
-          text.add(settings.word_end_marker, sizeof settings.word_end_marker);
-        }
-      }
-    } else {
-      if (r->cat != 'H' && r->cat != '#' && src0 != '_') {
-        settings.unknown_count += 1;
-        marked = 1;
-      }
-      if (r->dlm_attr == 0) text.add(' ');
-      if (has_prefix) {
-        const std::size_t prefix_length = strnlen(r->pref_tr, sizeof r->pref_tr);
-        if (r->cat == '#' && std::memchr(r->pref_tr, '-', prefix_length) != nullptr) {
-          text.add(r->pref_tr, sizeof r->pref_tr);
-        } else {
-          text.add(r->pref_src, sizeof r->pref_src);
-        }
-      }
-      text.add(r->src, sizeof r->src);
-    }
-    put_markup(text, r->pending + kMarkupHalfSize);
-  }
+  output_pass(*this, text, head, mode).run(head);
   return 0;
 }
 

@@ -29,9 +29,7 @@ bool starts_with_marker(const char* text, const char* marker, const char** rest)
   return true;
 }
 
-
 constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft"};
-constexpr const char* kTerminators = ".?!:;";
 
 }  // namespace
 
@@ -44,193 +42,216 @@ int16_t CEngine::MaxLines() const {
 }
 
 void CEngine::ResetPipeline() {
+  pipeline_state& p = pipeline;
   std::size_t slot = line_slot_size();
   // Every item, the extra one included, gets its slot, so that a later change of
   // max_lines finds them all in place.
-  for (int i = 0; items && item_store && i <= kMaxLinesLimit; ++i) {
-    items[i].indent = 0;
-    items[i].text_start = 0;
-    items[i].length = 0;
-    items[i].last_seq = 0;
-    items[i].text = item_store.get() + static_cast<std::size_t>(i) * slot;
-    items[i].text[0] = '\0';
+  for (int i = 0; p.items && p.item_store && i <= kMaxLinesLimit; ++i) {
+    p.items[i].indent = 0;
+    p.items[i].text_start = 0;
+    p.items[i].length = 0;
+    p.items[i].last_seq = 0;
+    p.items[i].text = p.item_store.get() + static_cast<std::size_t>(i) * slot;
+    p.items[i].text[0] = '\0';
   }
-  item_count = 0;
-  flushed_count = 0;
-  rest_pending = 0;
-  if (rest_buffer) rest_buffer[0] = '\0';
-  if (rest_prefix) rest_prefix[0] = '\0';
-  if (terminator) std::strcpy(terminator.get(), "\n");
-  in_block = 0;
-  span_open = 0;
-  line_marked = 0;
-  span_xliterate = 0;
-  block_xliterate = settings.la_flag;
+  p.item_count = 0;
+  p.flushed_count = 0;
+  p.rest_pending = 0;
+  if (p.rest_buffer) p.rest_buffer[0] = '\0';
+  if (p.rest_prefix) p.rest_prefix[0] = '\0';
+  if (p.terminator) std::strcpy(p.terminator.get(), "\n");
+  tokeniser.in_block = 0;
+  tokeniser.span_open = 0;
+  tokeniser.line_marked = 0;
+  tokeniser.span_xliterate = 0;
+  tokeniser.block_xliterate = settings.la_flag;
   settings.line_per_sentence = 0;
   AllocLabelTables(0);
-  pre_markup[0] = '\0';
+  tokeniser.pre_markup[0] = '\0';
 }
 
-int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
+bool CEngine::ControlLine(const char* line) {
   const char* rest = nullptr;
-  const char* begin_marker = settings.nt_begin_marker;
-  const char* end_marker = settings.nt_end_marker;
-  if (starts_with_marker(line, begin_marker, &rest)) {
+  tokeniser_state& state = tokeniser;
+  if (starts_with_marker(line, settings.nt_begin_marker, &rest)) {
     if (is_line_end(rest[0]) || (rest[0] == '=' && is_line_end(rest[1]))) {
-      in_block = 1;
-      span_open = 1;
-      if (rest[0] == '=') block_xliterate = 1;
-      return 0;
+      state.in_block = 1;
+      state.span_open = 1;
+      if (rest[0] == '=') state.block_xliterate = 1;
+      return true;
     }
     if (rest[0] == '\\' && (rest[1] == 'n' || rest[1] == 'N') && is_line_end(rest[2])) {
       settings.line_per_sentence = 1;
-      return 0;
+      return true;
     }
     if (rest[0] == '\\' && rest[1] == '.' && is_line_end(rest[2])) {
       settings.line_per_sentence = 0;
-      return 0;
+      return true;
     }
     if (rest[0] == '/' || rest[0] == '-') {
       DoOptionLine(rest);
-      return 0;
+      return true;
     }
   }
-  if (starts_with_marker(line, end_marker, &rest) && is_line_end(rest[0])) {
-    block_xliterate = span_xliterate = in_block = span_open = 0;
-    return 0;
+  if (starts_with_marker(line, settings.nt_end_marker, &rest) && is_line_end(rest[0])) {
+    state.block_xliterate = state.span_xliterate = state.in_block = state.span_open = 0;
+    return true;
   }
-  if (in_block != 0) {
-    if (block_xliterate != 0) {
-      // A transliterated line grows ("x" becomes "ks"): it is cut to the output buffer.
-      std::string spelled(std::strlen(line) * 4 + 8, '\0');
-      xliterate(spelled.data(), line, 1);
-      copy_cut(output_buffer.get(), kLineBufferSize, spelled.c_str());
-      PutText(output_buffer.get());
-    } else {
-      PutText(line);
-    }
+  return false;
+}
+
+void CEngine::PutBlockLine(const char* line) {
+  if (tokeniser.block_xliterate == 0) {
+    PutText(line);
+    return;
+  }
+  // A transliterated line grows ("x" becomes "ks"): it is cut to the output buffer.
+  std::string spelled(std::strlen(line) * 4 + 8, '\0');
+  xliterate(spelled.data(), line, 1);
+  copy_cut(pipeline.output_buffer.get(), kLineBufferSize, spelled.c_str());
+  PutText(pipeline.output_buffer.get());
+}
+
+bool CEngine::LineFlushes(int16_t rc, int16_t length, int16_t mode) const {
+  const pipeline_state& p = pipeline;
+  if (rc != 0 || p.item_count >= MaxLines() || settings.line_per_sentence != 0) return true;
+  if (p.rest_pending != 0 || mode == 1 || p.item_count == 0) return false;
+  const line_item& last = p.items[p.item_count - 1];
+  return length > 2 * last.length || (settings.ew_width != 0 && last.last_seq <= settings.ew_width);
+}
+
+int16_t CEngine::FlushItems(int16_t rc, int16_t mode) {
+  pipeline_state& p = pipeline;
+  p.flushed_count = p.item_count;
+  int16_t r = JoinSentence(mode, p.item_count, '\n');
+  WriteSentence(0, "\n", p.item_count);
+  // The new line's bullet check, noted in the item after the last, moves to the front.
+  if (rc != -1) {
+    p.items[0].indent = p.items[p.item_count].indent;
+    p.items[0].text_start = p.items[p.item_count].text_start;
+  }
+  p.item_count = 0;
+  p.rest_pending = 0;
+  return r;
+}
+
+int16_t CEngine::TranslateWholeLine(char* line, int16_t mode) {
+  pipeline_state& p = pipeline;
+  char* terminator = p.terminator.get();
+  std::size_t n = std::strlen(line);
+  bool full_stop = n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.';
+  std::strcpy(terminator, full_stop ? ".\n" : "\n");
+  if (full_stop) line[n - 2] = '\0';
+  copy_cut(p.items[0].text, line_slot_size(), line);
+  p.items[0].length = static_cast<int16_t>(std::strlen(p.items[0].text));
+  p.item_count = p.flushed_count = 1;
+  int16_t r = JoinSentence(mode, 1, '\n');
+  WriteSentence(1, terminator, 1);
+  if (terminator[0] == '.') PutText("\n");
+  p.item_count = 0;
+  return r;
+}
+
+int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
+  if (ControlLine(line)) return 0;
+  if (tokeniser.in_block != 0) {
+    PutBlockLine(line);
     return 2;
   }
-
   int16_t rc = CheckBullet(length, line);
   int16_t r = 2;
-  bool flush = rc != 0 || item_count >= MaxLines() || settings.line_per_sentence != 0;
-  if (!flush && rest_pending == 0 && mode != 1 && item_count > 0) {
-    const line_item& last = items[item_count - 1];
-    flush = length > 2 * last.length || (settings.ew_width != 0 && last.last_seq <= settings.ew_width);
-  }
-  if (flush) {
-    if (item_count > 0) {
-      flushed_count = item_count;
-      r = JoinSentence(mode, item_count, '\n');
-      WriteSentence(0, "\n", item_count);
-      if (rc != -1) {
-        items[0].indent = items[item_count].indent;
-        items[0].text_start = items[item_count].text_start;
-      }
-      item_count = 0;
-      rest_pending = 0;
-    }
+  if (LineFlushes(rc, length, mode)) {
+    if (pipeline.item_count > 0) r = FlushItems(rc, mode);
     if (rc == -1) {
       PutText(line);
       return r;
     }
-    if (settings.line_per_sentence != 0) {
-      std::size_t n = std::strlen(line);
-      bool full_stop = n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.';
-      std::strcpy(terminator.get(), full_stop ? ".\n" : "\n");
-      if (full_stop) line[n - 2] = '\0';
-      copy_cut(items[0].text, line_slot_size(), line);
-      items[0].length = static_cast<int16_t>(std::strlen(items[0].text));
-      item_count = flushed_count = 1;
-      r = JoinSentence(mode, 1, '\n');
-      WriteSentence(1, terminator.get(), 1);
-      if (terminator[0] == '.') PutText("\n");
-      item_count = 0;
-      return r;
-    }
+    if (settings.line_per_sentence != 0) return TranslateWholeLine(line, mode);
   }
-  line_item& item = items[item_count];
+  line_item& item = pipeline.items[pipeline.item_count];
   copy_cut(item.text, line_slot_size(), line);
   item.length = static_cast<int16_t>(std::strlen(item.text));
   return SplitSentences(line, mode, r);
 }
 
 int16_t CEngine::CheckBullet(int16_t length, const char* line) {
-  line_item& item = items[item_count <= kMaxLinesLimit ? item_count : kMaxLinesLimit];
+  pipeline_state& p = pipeline;
+  line_item& item = p.items[p.item_count <= kMaxLinesLimit ? p.item_count : kMaxLinesLimit];
   if (is_line_end(line[0])) return -1;
-  const char* first = lexer.First(line, nullptr);
+  const char* first = tokeniser.lexer.First(line, nullptr);
   if (first == nullptr) {
     item.indent = item.text_start = 0;
     return -1;
   }
   item.indent = item.text_start = static_cast<int16_t>(first - line);
-  line_marked = 0;
+  tokeniser.line_marked = 0;
   if (length > 80) return 0;
-  int16_t words = Tokenize(line, &line_queue, '=');
-  item.last_seq = line_queue.head != nullptr ? line_queue.tail->seq : 0;
+  int16_t words = Tokenize(line, &p.line_queue, '=');
+  item.last_seq = p.line_queue.head != nullptr ? p.line_queue.tail->seq : 0;
   int16_t result = -1;
-  if (words != 0 || line_marked != 0) {
+  if (words != 0 || tokeniser.line_marked != 0) {
     if (settings.mode_letter == 'S' || settings.mode_letter == 'M') {
       result = 0;
     } else {
-      result = ParseBullets(&line_queue, &item.text_start);
+      result = ParseBullets(&p.line_queue, &item.text_start);
     }
   }
-  clrtrans(&line_queue);
+  clrtrans(&p.line_queue);
   return result;
 }
 
 int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
-  char* term = terminator.get();
+  pipeline_state& p = pipeline;
+  char* term = p.terminator.get();
   for (;;) {
-    line_item& item = items[item_count];
+    line_item& item = p.items[p.item_count];
     char* text = item.text + item.text_start;
-    char* p = FindSentenceEnd(text, term);
-    split_pos = p;
-    if (p == nullptr) {
-      item_count += 1;
+    char* end = FindSentenceEnd(text, term);
+    p.split_pos = end;
+    if (end == nullptr) {
+      p.item_count += 1;
       return result;
     }
     std::size_t term_length = std::strlen(term);
-    const char* after = p + (term_length > 0 ? term_length : 1);
-    if (after > p + std::strlen(p)) after = p + std::strlen(p);
-    copy_cut(rest_buffer.get(), line_slot_size(), after);
-    *p = '\0';
+    const char* after = end + (term_length > 0 ? term_length : 1);
+    if (after > end + std::strlen(end)) after = end + std::strlen(end);
+    copy_cut(p.rest_buffer.get(), line_slot_size(), after);
+    *end = '\0';
     std::size_t indent = static_cast<std::size_t>(item.indent);
-    copy_cut(prefix_buffer.get(), kLineBufferSize, item.text, std::min(indent, std::strlen(item.text)));
+    copy_cut(p.prefix_buffer.get(), kLineBufferSize, item.text, std::min(indent, std::strlen(item.text)));
 
-    flushed_count = static_cast<int16_t>(item_count + 1);
-    result = JoinSentence(mode, static_cast<int16_t>(item_count + 1), term[0]);
-    WriteSentence(1, term, static_cast<int16_t>(item_count + 1));
-    item_count = 0;
+    p.flushed_count = static_cast<int16_t>(p.item_count + 1);
+    result = JoinSentence(mode, static_cast<int16_t>(p.item_count + 1), term[0]);
+    WriteSentence(1, term, static_cast<int16_t>(p.item_count + 1));
+    p.item_count = 0;
 
-    const char* rest = rest_buffer.get();
+    const char* rest = p.rest_buffer.get();
     const char* after_marker = nullptr;
-    const char* first = lexer.First(rest, nullptr);
+    const char* first = tokeniser.lexer.First(rest, nullptr);
     if (rest[0] == '\0' || is_line_end(rest[0]) || first == nullptr ||
         (starts_with_marker(rest, settings.nt_end_marker, &after_marker) && is_line_end(after_marker[0]))) {
-      rest_pending = 0;
+      p.rest_pending = 0;
       return result;
     }
-    items[0].indent = items[0].text_start = static_cast<int16_t>(first - rest);
-    copy_cut(items[0].text, line_slot_size(), rest);
-    items[0].length = static_cast<int16_t>(std::strlen(items[0].text));
+    p.items[0].indent = p.items[0].text_start = static_cast<int16_t>(first - rest);
+    copy_cut(p.items[0].text, line_slot_size(), rest);
+    p.items[0].length = static_cast<int16_t>(std::strlen(p.items[0].text));
     // The indentation of the split line is kept for layout keeping, cut to its buffer.
-    copy_cut(rest_prefix.get(), kSmallBufferSize, prefix_buffer.get());
-    rest_pending = 1;
+    copy_cut(p.rest_prefix.get(), kSmallBufferSize, p.prefix_buffer.get());
+    p.rest_pending = 1;
   }
 }
 
 int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
+  pipeline_state& p = pipeline;
   // The joined sentence is cut to the sentence buffer.
-  char* out = sentence_buffer.get();
+  char* out = p.sentence_buffer.get();
   std::size_t n = 0;
   constexpr std::size_t room = kLineBufferSize - 1;
   for (int16_t i = 0; i < count && i <= kMaxLinesLimit; ++i) {
-    const char* text = items[i].text;
+    const char* text = p.items[i].text;
     if (text == nullptr) continue;
-    if (i == 0) text += std::min<std::size_t>(static_cast<std::size_t>(items[0].text_start), std::strlen(text));
+    if (i == 0) text += std::min<std::size_t>(static_cast<std::size_t>(p.items[0].text_start), std::strlen(text));
     std::size_t length = std::strlen(text);
     if (length > room - n) length = room - n;
     std::memcpy(out + n, text, length);
@@ -238,7 +259,7 @@ int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
   }
   out[n] = '\0';
   if (n < 2) {
-    std::memcpy(output_buffer.get(), out, n + 1);
+    std::memcpy(p.output_buffer.get(), out, n + 1);
     return 2;
   }
   int16_t result = TranslateSentence(out, &sentence_queue, kind, mode);
@@ -262,10 +283,10 @@ int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int1
     AllocLabelTables(1);
     if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
   }
-  output_buffer[0] = '\0';
-  BuildOutput(queue, output_buffer.get(), mode);
+  pipeline.output_buffer[0] = '\0';
+  BuildOutput(queue, pipeline.output_buffer.get(), mode);
   settings.sentence_count += 1;
-  if (marked != 0) settings.marked_sentence_count += 1;
+  if (tokeniser.marked != 0) settings.marked_sentence_count += 1;
   clrtrans(queue);
   return 2;
 }
@@ -274,10 +295,83 @@ int16_t CEngine::ParseBullets(QUE* queue, int16_t* position) {
   return engine_object != nullptr ? engine_object->ParseBullets(queue, position) : 0;
 }
 
+void CEngine::SetCurrentDicHandler(dic_handler* handler) {
+  if (engine_object != nullptr) engine_object->SetCurrentDicHandler(handler);
+}
+
+int16_t CEngine::ConvertAccent(const char* from, char* to) {
+  if (engine_object == nullptr) return 0;
+  CFinder& finder = *engine_object;
+  return finder.ConvertAccent(from, to);
+}
+
+int16_t CEngine::GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out) {
+  return engine_object != nullptr ? engine_object->GetParadigm(a, b, text, c, d, out) : -1;
+}
+
+int16_t CEngine::EngineSpare() { return 0; }
+
+void CEngine::SetTabEndsSentence(int16_t value) {
+  settings.tab_ends_sentence = value;
+  pipeline.terminator_set[5] = value != 0 ? '\t' : '\0';
+}
+
+namespace {
+
+// Appends the line end at p to ending, a CR with the LF after it or an LF; false when p
+// is at no line end.
+bool take_line_end(const char* p, std::string& ending) {
+  if (p[0] == '\r') {
+    ending += '\r';
+    if (p[1] == '\n') ending += '\n';
+    return true;
+  }
+  if (p[0] == '\n') {
+    ending += '\n';
+    return true;
+  }
+  return false;
+}
+
+bool closes_after_stop(char c) {
+  return c == ')' || c == ']' || c == '.' || IsSourceQmark(byte(c)) || IsSourceApostrophe(byte(c));
+}
+
+// Whether the ".", "?" or "!" at t ends the sentence, and the ending it takes.
+bool stop_ends(const CEngine& app, const char* text, const char* t, std::string& ending) {
+  const char next = t[1];
+  if (next == '\0' || is_white(next)) {
+    if (t[0] == '.' && (app.NoSentenceStart(t + 1) || app.IsAbbreviation(text, t))) return false;
+    take_line_end(t + 1, ending);
+    return true;
+  }
+  const char after_next = t[2];
+  if (closes_after_stop(next) && (after_next == '\0' || is_line_end(after_next) || after_next == ')' ||
+                                  after_next == ']' || after_next == '.' || app.StartsSentence(t + 2))) {
+    ending += next;
+    const char* after = t + 2;
+    if (!take_line_end(after, ending) && (after[0] == ')' || after[0] == ']' || after[0] == '.')) {
+      ending += after[0];
+      take_line_end(after + 1, ending);
+    }
+    return true;
+  }
+  return app.EndsWithoutBlank(text, t);
+}
+
+// Whether the ":" or ";" at t ends the sentence: at a line end or the text's end, and a
+// ";" before white space; a ":" inside a line never does.
+bool colon_ends(const char* t, std::string& ending) {
+  if (take_line_end(t + 1, ending) || t[1] == '\0') return true;
+  return t[0] == ';' && is_white(t[1]);
+}
+
+}  // namespace
+
 char* CEngine::FindSentenceEnd(char* text, char* term) {
-  char* s = text;
-  for (;;) {
-    char* t = std::strpbrk(s, kTerminators);
+  // Every round moves s past a terminator, so the search ends at the text's end.
+  for (char* s = text;;) {
+    char* t = std::strpbrk(s, pipeline.terminator_set);
     if (settings.blank_run != 0 && settings.blank_run_text[0] != '\0') {
       char* b = std::strstr(s, settings.blank_run_text);
       if (b != nullptr && (t == nullptr || b < t)) {
@@ -286,59 +380,15 @@ char* CEngine::FindSentenceEnd(char* text, char* term) {
       }
     }
     if (t == nullptr) return nullptr;
-    char c = t[0];
-    char next = t[1];
-    std::string ending(1, c);
-    if (c == '.' || c == '?' || c == '!') {
-      if (next == '\0' || is_white(next)) {
-        if (c == '.' && (NoSentenceStart(t + 1) || IsAbbreviation(text, t))) {
-          s = t + 1;
-          continue;
-        }
-        if (next == '\r') {
-          ending += '\r';
-          if (t[2] == '\n') ending += '\n';
-        } else if (next == '\n') {
-          ending += '\n';
-        }
-      } else if ((next == ')' || next == ']' || next == '.' || IsSourceQmark(byte(next)) ||
-                  IsSourceApostrophe(byte(next))) &&
-                 (t[2] == '\0' || is_line_end(t[2]) || t[2] == ')' || t[2] == ']' || t[2] == '.' ||
-                  StartsSentence(t + 2))) {
-        ending += next;
-        const char* after = t + 2;
-        if (after[0] == '\r') {
-          ending += '\r';
-          if (after[1] == '\n') ending += '\n';
-        } else if (after[0] == '\n') {
-          ending += '\n';
-        } else if (after[0] == ')' || after[0] == ']' || after[0] == '.') {
-          ending += after[0];
-          if (after[1] == '\r') {
-            ending += '\r';
-            if (after[2] == '\n') ending += '\n';
-          } else if (after[1] == '\n') {
-            ending += '\n';
-          }
-        }
-      } else if (!EndsWithoutBlank(text, t)) {
-        s = t + 1;
-        continue;
-      }
-    } else if (c == ':' || c == ';') {
-      if (next == '\r') {
-        ending += '\r';
-        if (t[2] == '\n') ending += '\n';
-      } else if (next == '\n') {
-        ending += '\n';
-      } else if (next == '\0') {
-      } else if (!(c == ';' && is_white(next))) {
-        s = t + 1;
-        continue;
-      }
+    std::string ending(1, t[0]);
+    bool ends = true;
+    if (t[0] == '.' || t[0] == '?' || t[0] == '!') ends = stop_ends(*this, text, t, ending);
+    if (t[0] == ':' || t[0] == ';') ends = colon_ends(t, ending);
+    if (ends) {
+      copy_cut(term, kSmallBufferSize, ending.c_str());
+      return t;
     }
-    copy_cut(term, kSmallBufferSize, ending.c_str());
-    return t;
+    s = t + 1;
   }
 }
 

@@ -30,16 +30,23 @@ std::size_t fold_line_end(char* line, std::size_t n) {
 // of the file, the appended newline and the NUL must still fit.
 constexpr std::size_t kFileLineRoom = kLineBufferSize - 3;
 
+// After a CR, a following LF belongs to the same line end (LF, CR LF and a lone CR end
+// lines alike).
+void skip_lf_after_cr(FILE* f) {
+  int d = std::fgetc(f);
+  if (d != '\n' && d != EOF) std::ungetc(d, f);
+}
+
 }  // namespace
 
 int16_t CEngine::Run(const char* input_name, const char* output_name) {
   settings.run_state = 2;
   LinkSettings();
   if (settings.log_unknown != 0) OpenLogs();
-  if (output_given != 0 && OpenOutput(output_name) == -1) return -1;
+  if (files.output_given != 0 && OpenOutput(output_name) == -1) return -1;
   if (list_file != nullptr) list_file->Load(settings.list_file_name, settings.library_dir);
   ShowBanner(input_name, output_name);
-  if (input_given != 0) {
+  if (files.input_given != 0) {
     if (OpenInput(input_name, output_name) == -1) return -1;
     ReadInputFile(0);
   } else {
@@ -50,8 +57,8 @@ int16_t CEngine::Run(const char* input_name, const char* output_name) {
 }
 
 int16_t CEngine::ReadStdin() {
-  input_at_end = 0;
-  char* line = line_buffer.get();
+  files.input_at_end = 0;
+  char* line = pipeline.line_buffer.get();
   int size = settings.line_buffer_size < kLineBufferSize ? settings.line_buffer_size : kLineBufferSize;
   if (size < 2) size = 2;
   while (std::fgets(line, size, stdin) != nullptr) {
@@ -64,9 +71,8 @@ int16_t CEngine::ReadStdin() {
   return 0;
 }
 
-int16_t CEngine::ReadInputFile(int16_t kind) {
-  input_at_end = 0;
-  FILE* f = input_file;
+int16_t CEngine::SeekInputStart() {
+  FILE* f = files.input_file.get();
   long start = settings.first_column;
   if (settings.start_offset >= 0) {
     start = settings.start_offset;
@@ -76,88 +82,93 @@ int16_t CEngine::ReadInputFile(int16_t kind) {
     for (int32_t skipped = 0; skipped < settings.first_line;) {
       int c = std::fgetc(f);
       if (c == EOF) {
-        input_at_end = 1;
+        files.input_at_end = 1;
         return 0;
       }
-      if (c == '\n') {
-        ++skipped;
-      } else if (c == '\r') {
-        int d = std::fgetc(f);
-        if (d != '\n' && d != EOF) std::ungetc(d, f);
-        ++skipped;
-      }
+      if (c == '\r') skip_lf_after_cr(f);
+      if (c == '\n' || c == '\r') ++skipped;
     }
     start = std::ftell(f) + settings.first_column;
   }
-  input_offset = static_cast<int32_t>(start);
+  files.input_offset = static_cast<int32_t>(start);
   std::fseek(f, start, SEEK_SET);
+  return 1;
+}
 
-  char* line = line_buffer.get();
+std::size_t CEngine::ReadFileLine(char* line) {
+  FILE* f = files.input_file.get();
+  files.line_end = line;
+  std::size_t stored = 0;
+  bool ended = false;
+  while (stored < kFileLineRoom) {
+    int c = std::fgetc(f);
+    if (c == EOF) break;
+    if (c == '\0') c = ' ';
+    line[stored++] = static_cast<char>(c);
+    if (c == '\r') skip_lf_after_cr(f);
+    if (c == '\r' || c == '\n') {
+      ended = true;
+      break;
+    }
+  }
+  if (!ended && stored < kFileLineRoom) {
+    // The end of the file: a last line without a line end gets a CR.
+    if (stored == 0) return 0;
+    line[stored++] = '\r';
+    files.input_at_end = 1;
+  } else if (!ended) {
+    // A line longer than the buffer goes on as a further line; look ahead so that a
+    // file ending right here still ends the loop.
+    int c = std::fgetc(f);
+    if (c == EOF) {
+      files.input_at_end = 1;
+    } else {
+      std::ungetc(c, f);
+    }
+  }
+  line[stored++] = '\n';
+  line[stored] = '\0';
+  files.line_end = line + stored;
+  return stored;
+}
+
+std::size_t CEngine::ApplyEndLimits(std::size_t n) {
+  if (settings.end_offset != -1 && settings.end_offset != 0 && settings.input_position > 0 &&
+      settings.input_position > settings.end_offset) {
+    long keep = static_cast<long>(n) - (settings.input_position - settings.end_offset) + 1;
+    files.input_at_end = 1;
+    return keep < 1 ? 1 : (static_cast<std::size_t>(keep) < n ? static_cast<std::size_t>(keep) : n);
+  }
+  if (settings.first_line != 0 && settings.last_line != 0 && settings.line_count > settings.last_line) {
+    files.input_at_end = 1;
+    if (settings.cut_column != 0 && static_cast<long>(n) > settings.cut_column + 1) {
+      return static_cast<std::size_t>(settings.cut_column) + 1;
+    }
+  }
+  return n;
+}
+
+int16_t CEngine::ReadInputFile(int16_t kind) {
+  files.input_at_end = 0;
+  if (SeekInputStart() == 0) return 0;
+  char* line = pipeline.line_buffer.get();
   for (;;) {
-    line_end = line;
-    std::size_t stored = 0;
-    bool ended = false;
-    while (stored < kFileLineRoom) {
-      int c = std::fgetc(f);
-      if (c == EOF) break;
-      if (c == '\0') c = ' ';
-      line[stored++] = static_cast<char>(c);
-      if (c == '\r') {
-        int d = std::fgetc(f);
-        if (d != '\n' && d != EOF) std::ungetc(d, f);
-        ended = true;
-        break;
-      }
-      if (c == '\n') {
-        ended = true;
-        break;
-      }
-    }
-    if (!ended && stored < kFileLineRoom) {
-      // The end of the file: a last line without a line end gets a CR.
-      if (stored == 0) return 0;
-      line[stored++] = '\r';
-      input_at_end = 1;
-    } else if (!ended) {
-      // A line longer than the buffer goes on as a further line; look ahead so that a
-      // file ending right here still ends the loop.
-      int c = std::fgetc(f);
-      if (c == EOF) {
-        input_at_end = 1;
-      } else {
-        std::ungetc(c, f);
-      }
-    }
-    line[stored++] = '\n';
-    line[stored] = '\0';
-    line_end = line + stored;
-
+    std::size_t n = ReadFileLine(line);
+    if (n == 0) return 0;
     settings.line_count += 1;
-    std::size_t n = stored;
-    if (settings.end_offset != -1 && settings.end_offset != 0 && settings.input_position > 0 &&
-        settings.input_position > settings.end_offset) {
-      long keep = static_cast<long>(n) - (settings.input_position - settings.end_offset) + 1;
-      n = keep < 1 ? 1 : (static_cast<std::size_t>(keep) < n ? static_cast<std::size_t>(keep) : n);
-      input_at_end = 1;
-    } else if (settings.first_line != 0 && settings.last_line != 0 && settings.line_count > settings.last_line) {
-      input_at_end = 1;
-      if (settings.cut_column != 0 && static_cast<long>(n) > settings.cut_column + 1) {
-        n = static_cast<std::size_t>(settings.cut_column) + 1;
-      }
-    }
+    n = ApplyEndLimits(n);
     line[n - 1] = '\n';
     n = fold_line_end(line, n);
-
     settings.char_count += static_cast<int32_t>(n);
     RecodeInput(line, line);
     ProcessLine(line, static_cast<int16_t>(n), kind);
-    if (input_at_end != 0) return 0;
+    if (files.input_at_end != 0) return 0;
   }
 }
 
 int16_t CEngine::OpenOutput(const char* name) {
-  output_file = platform::open_file(name, settings.write_mode == 'N' ? "wt" : "at");
-  if (output_file == nullptr) {
+  files.output_file.reset(platform::open_file(name, settings.write_mode == 'N' ? "wt" : "at"));
+  if (!files.output_file) {
     std::fprintf(stderr, message_table[10], errno, name);
     return -1;
   }
@@ -166,8 +177,8 @@ int16_t CEngine::OpenOutput(const char* name) {
 
 int16_t CEngine::OpenInput(const char* name, const char* /*output_name*/) {
   settings.input_kind = 'F';
-  input_file = platform::open_file(name, "rb");
-  if (input_file == nullptr) {
+  files.input_file.reset(platform::open_file(name, "rb"));
+  if (!files.input_file) {
     std::fprintf(stderr, message_table[10], errno, name);
     return -1;
   }
@@ -175,8 +186,8 @@ int16_t CEngine::OpenInput(const char* name, const char* /*output_name*/) {
 }
 
 void CEngine::Print(const char* text) {
-  if (settings.echo_stderr != 0 && stdout_is_terminal == 0) std::fprintf(stderr, "%s", text);
-  if (output_given != 0) {
+  if (settings.echo_stderr != 0 && files.stdout_is_terminal == 0) std::fprintf(stderr, "%s", text);
+  if (files.output_given != 0) {
     WriteOutputFile(text);
   } else {
     std::fprintf(stdout, "%s", text);
@@ -184,8 +195,8 @@ void CEngine::Print(const char* text) {
 }
 
 void CEngine::WriteOutputFile(const char* text) {
-  if (text == nullptr || text[0] == '\0' || output_file == nullptr) return;
-  std::fputs(text, output_file);
+  if (text == nullptr || text[0] == '\0' || !files.output_file) return;
+  std::fputs(text, files.output_file.get());
   settings.output_line_count += 1;
 }
 
@@ -199,7 +210,7 @@ void CEngine::PutMessage(const char* text) { Print(RecodeMessage(text, GetGBuf()
 
 int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
   EchoSource(with_rest, count);
-  if (settings.keep_layout != 0) count = KeepLayout(output_buffer.get(), end_text, count);
+  if (settings.keep_layout != 0) count = KeepLayout(pipeline.output_buffer.get(), end_text, count);
   WriteTranslation(end_text, count);
   return 2;
 }
@@ -207,17 +218,19 @@ int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t 
 void CEngine::EchoSource(int16_t with_rest, int16_t count) {
   if (settings.echo_source == 0) return;
   char* w = GetGBuf();
+  const line_item* items = pipeline.items.get();
   Print("\n");
   for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
     if (items[i].text != nullptr) Print(RecodeOutput(items[i].text, w));
   }
-  if (with_rest != 0 && terminator[0] != '\n') Print(RecodeOutput(terminator.get(), w));
+  if (with_rest != 0 && pipeline.terminator[0] != '\n') Print(RecodeOutput(pipeline.terminator.get(), w));
   Print("\n");
 }
 
 void CEngine::WriteTranslation(const char* end_text, int16_t count) {
   char* w = GetGBuf();
-  char* out = output_buffer.get();
+  char* out = pipeline.output_buffer.get();
+  const line_item* items = pipeline.items.get();
   if (settings.keep_layout != 0 && count != 0) {
     out[0] = '\0';
     char* e = GetEBuf();
@@ -257,24 +270,18 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
 }
 
 void CEngine::Finish(const char* input_name, const char* output_name) {
-  if (item_count != 0) {
-    JoinSentence(0, item_count, '\n');
-    WriteSentence(0, settings.quiet != 0 ? "" : "\n", item_count);
+  if (pipeline.item_count != 0) {
+    JoinSentence(0, pipeline.item_count, '\n');
+    WriteSentence(0, settings.quiet != 0 ? "" : "\n", pipeline.item_count);
   }
   settings.run_time = static_cast<double>(platform::now() - settings.start_time);
   if (settings.mode_letter == 0) ShowStatistics(input_name, output_name);
-  if (settings.input_kind != 'B' && input_file != nullptr) {
-    platform::close_file(input_file);
-    input_file = nullptr;
-  }
+  if (settings.input_kind != 'B') files.input_file.reset();
   CloseLogs();
-  if (output_file != nullptr) {
-    platform::close_file(output_file);
-    output_file = nullptr;
-  }
+  files.output_file.reset();
   if (settings.run_state == 2) settings.output_file_flag = settings.output_file_saved;
-  output_given = 0;
-  input_given = 0;
+  files.output_given = 0;
+  files.input_given = 0;
   settings.spare_double1 = 1.0;
   if (settings.beep_flag != 0) beep();
   settings.open_flag3 = 0;
@@ -282,24 +289,22 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
 
 int16_t CEngine::OpenLogs() {
   CloseLogs();
-  unknown_log = platform::open_file(settings.unknown_log_name, "a+t");
-  unknown_log2 = platform::open_file(settings.unknown_log2_name, "a+t");
-  return unknown_log != nullptr && unknown_log2 != nullptr ? 0 : -1;
+  files.unknown_log.reset(platform::open_file(settings.unknown_log_name, "a+t"));
+  files.unknown_log2.reset(platform::open_file(settings.unknown_log2_name, "a+t"));
+  return files.unknown_log && files.unknown_log2 ? 0 : -1;
 }
 
 void CEngine::CloseLogs() {
-  if (unknown_log != nullptr) platform::close_file(unknown_log);
-  if (unknown_log2 != nullptr) platform::close_file(unknown_log2);
-  unknown_log = nullptr;
-  unknown_log2 = nullptr;
+  files.unknown_log.reset();
+  files.unknown_log2.reset();
 }
 
 void CEngine::LogUnknownWord(const char* word) {
-  if (unknown_log != nullptr) std::fprintf(unknown_log, "%s*\n", word);
+  if (files.unknown_log) std::fprintf(files.unknown_log.get(), "%s*\n", word);
 }
 
 void CEngine::LogUnknownWordClass(const char* word, char ch) {
-  if (unknown_log2 != nullptr) std::fprintf(unknown_log2, "%s*%c\n", word, ch);
+  if (files.unknown_log2) std::fprintf(files.unknown_log2.get(), "%s*%c\n", word, ch);
 }
 
 }  // namespace pexora

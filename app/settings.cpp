@@ -31,8 +31,8 @@ void CEngine::ClearSettings() {
   std::memset(&settings, 0, sizeof settings);
   input_name_ref = nullptr;
   output_name_ref = nullptr;
-  aux_buffer1_ref = nullptr;
-  aux_buffer2_ref = nullptr;
+  aux_buffer1_ref.reset();
+  aux_buffer2_ref.reset();
 }
 
 int16_t CEngine::SetLanguageFiles(const char* /*pair*/) {
@@ -47,7 +47,7 @@ int16_t CEngine::SetLanguageFiles(const char* /*pair*/) {
 
 int16_t CEngine::LinkSettings() {
   word_list_link = settings.word_list_name;
-  current_dic_list = dictionary_lists[0];
+  current_dic_list = dictionary_lists[0].get();
   copy_field(settings.unknown_log_name, "unkndeen.unw");
   copy_field(settings.unknown_log2_name, "unknen.ung");
   profile_dictionary_link = settings.profile_dictionary_name;
@@ -60,126 +60,44 @@ int16_t CEngine::LinkSettings() {
   return 1;
 }
 
+// The plain defaults of the field list: a number or letter stored, a text copied.
+void CEngine::SetPlainDefaults() {
+#define PX_PLAIN_TEXT(name, value) copy_field(settings.name, value);
+#define PX_PLAIN_NUMBER(name, value) settings.name = value;
+#define PX_PLAIN_I16 PX_PLAIN_NUMBER
+#define PX_PLAIN_I32 PX_PLAIN_NUMBER
+#define PX_PLAIN_BYTE PX_PLAIN_NUMBER
+#define PX_PLAIN_F32 PX_PLAIN_NUMBER
+#define PX_PLAIN_F64 PX_PLAIN_NUMBER
+#define PX_DEFAULT_HAND(kind, name, value)
+#define PX_DEFAULT_PLAIN(kind, name, value) PX_PLAIN_##kind(name, value)
+#define PX_DEFAULT(kind, name, size, offset, acc, Name, init, value) PX_DEFAULT_##init(kind, name, value)
+  PX_SETTINGS_FIELDS(PX_DEFAULT)
+#undef PX_DEFAULT
+#undef PX_DEFAULT_PLAIN
+#undef PX_DEFAULT_HAND
+#undef PX_PLAIN_F64
+#undef PX_PLAIN_F32
+#undef PX_PLAIN_BYTE
+#undef PX_PLAIN_I32
+#undef PX_PLAIN_I16
+#undef PX_PLAIN_NUMBER
+#undef PX_PLAIN_TEXT
+}
+
+// The plain defaults read nothing that the linked steps before them write, and the
+// counters and times are left to ResetCounters.
 int16_t CEngine::SetDefaults() {
-  engine_settings& s = settings;
-  std::free(aux_buffer1_ref);
-  std::free(aux_buffer2_ref);
-  aux_buffer1_ref = nullptr;
-  aux_buffer2_ref = nullptr;
-  s.spare_word7 = 0;
-  if (s.language_pair[0] == '\0') copy_field(s.language_pair, "DEEN");
-  SetLanguageFiles(s.language_pair);
+  aux_buffer1_ref.reset();
+  aux_buffer2_ref.reset();
+  if (settings.language_pair[0] == '\0') copy_field(settings.language_pair, "DEEN");
+  SetLanguageFiles(settings.language_pair);
   SetInputNameLinked("*.*");
   SetOutputNameLinked("*.*");
-  s.spare_long2 = 0;
   LinkSettings();
   profile_dictionary_link[0] = '\0';
-  s.input_kind = 'F';
-  s.profile_path[0] = '\0';
-  s.program_dir[0] = '\0';
-  s.library_dir[0] = '\0';
-  s.help_file[0] = '\0';
-  s.start_dir[0] = '\0';
-  s.temp_dir[0] = '\0';
-
-  // Switches and numbers.
-  s.spare_word1 = 0;
-  s.spare_word2 = 0;
-  s.input_code_set = 0;
-  s.output_code_set = 0;
-  s.prompt_language = 0;
-  s.message_language = 0;
-  s.spare_word3 = 0;
-  s.spare_word4 = 0;
-  s.spare_long1 = 0;
-  s.s_flag = 0;
-  s.save_new_words = 0;
-  s.mm_flag = 0;
-  s.tu_letter = 0;
-  s.save_options = 1;
-  s.q_flag = 0;
-  s.qq_flag = 0;
-  s.write_mode = 'A';
-  s.beep_flag = 1;
-  s.si_flag = 0;
-  s.echo_stderr = 0;
-  s.fl_flag = 0;
-  s.echo_source = 0;
-  s.output_file_flag = 0;
-  s.keep_layout = 0;
-  s.p_flag = 0;
-  s.ee_flag = 0;
-  s.spare_word8 = 0;
-  s.m_flag = 1;
-  s.uw_flag = 0;
-  s.ar_flag = 1;
-  s.use_labels = 1;
-  s.left_margin = 0;
-  s.line_width = 72;
-  s.spare_word9 = 1;
-  s.latin_output = 0;
-  s.la_flag = 0;
-  s.left_indent = 0;
-  s.right_indent = 3072;
-  s.sm_flag = 0;
-  s.ma_flag = 0;
-  s.wm_flag = 0;
-  s.spare_word10 = 0;
-  s.spare_word11 = 0;
-  s.spare_word12 = 1;
-  s.tab_ends_sentence = 0;
-  s.skip_parser = 0;
-  s.show_banner = 1;
-  s.spare_word13 = 0;
-  s.line_per_sentence = 0;
-  s.max_lines = 20;
-  s.line_buffer_size = 3073;
-  s.ew_width = 0;
-  s.blank_run = 0;
-  copy_field(s.blank_run_text, "      ");
-  s.start_offset = -1;
-  s.end_offset = -1;
-  s.first_line = 0;
-  s.last_line = 0;
-  s.first_column = 0;
-  s.cut_column = 0;
-  s.name_list_flag = 1;
-  s.subject_filter = 1;
-  s.output_file_saved = 0;
-  s.spare_word14 = 0;
-  s.spare_word15 = 0;
-
-  s.name_list1[0] = '\0';
-  s.name_list1b[0] = '\0';
-  s.name_list2[0] = '\0';
-  s.name_list2b[0] = '\0';
-  copy_field(s.subject_letters, "VN");
-  copy_field(s.new_word_classes, "all");
-  copy_field(s.nt_begin_marker, "{~");
-  copy_field(s.nt_end_marker, "~}");
-  copy_field(s.word_begin_marker, "{");
-  copy_field(s.word_end_marker, "}");
-
-  s.bw_flag = 0;
-  s.spare_long3 = 0;
-  s.input_position = 0;
-  s.spare_double1 = 0;
-
+  SetPlainDefaults();
   ResetCounters();
-
-  s.charge_rate = 0.1f;
-  copy_field(s.charge_rate_text, ".10");
-  s.stat_counts = 1;
-  s.stat_found = 1;
-  s.stat_percent = 1;
-  s.stat_speed = 1;
-  s.stat_time = 1;
-  s.stat_charge = 1;
-  s.spare_word16 = 1;
-  s.spare_word18 = 1;
-  s.spare_word19 = 1;
-  s.spare_word20 = 1;
-  s.spare_word17 = 0;
   return 1;
 }
 

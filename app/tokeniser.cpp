@@ -113,6 +113,132 @@ int16_t CEngine::IsTrailingPunct(const char* p) const {
   return IsSourcePunct(c) ? 1 : 0;
 }
 
+namespace {
+
+// The parts of a word that TokenizeWord splits: each part is classified by the letters,
+// digits and other characters it holds, and each separator becomes a delimiter record.
+class word_splitter {
+ public:
+  word_splitter(CEngine& app, QUE* queue, const char* work, int16_t& count, int16_t& position)
+      : app_(app), queue_(queue), work_(work), count_(count), position_(position),
+        russian_(app.SourceIsRussian()) {}
+
+  // The last record made, or null when memory is short.
+  in_word* run() {
+    std::size_t i = 0;
+    if (work_[0] == '/') {
+      counts_.oth = 1;
+      i = 1;
+    }
+    for (; work_[i] != '\0'; ++i) {
+      const unsigned char ch = byte_of(work_[i]);
+      const bool dash = IsSourceDash(ch) != 0;
+      const bool comma = IsSourceComma(ch) && !is_digit(byte_of(work_[i + 1]));
+      if (dash || ch == '(' || ch == '[' || ch == '/' || comma) {
+        const bool latin_only = counts_.lat > 0 && counts_.dig == 0 && counts_.cyr == 0 && counts_.oth == 0;
+        if (latin_only && (dash || ch == '/')) continue;  // hyphenated and slashed words
+        if (!split_at(i, ch, dash)) return nullptr;
+        continue;
+      }
+      count_letter(ch);
+    }
+    if (i > part_start_) {
+      in_word* r = make_part(part_start_, i, category());
+      if (r == nullptr) return nullptr;
+      if (r->cat == '?') count_ += 1;
+      mark_sentence_caps(r);
+      last_ = r;
+    }
+    return last_;
+  }
+
+ private:
+  void count_letter(unsigned char ch) {
+    if (ch == kIgnoredChar || ch == kMarkupChar || ch == '.' || IsSourceApostrophe(ch)) return;
+    if (is_digit(ch)) {
+      ++counts_.dig;
+    } else if (ch < 0x80 ? _isalpha(ch) != 0 : (!russian_ && isoemalpha(ch))) {
+      ++counts_.lat;
+      if (isoemupper(ch)) ++counts_.up;
+    } else if (isruoemalpha(ch)) {
+      ++counts_.cyr;
+    } else if (russian_ && isoemalpha(ch)) {
+      ++counts_.lat;
+      if (isoemupper(ch)) ++counts_.up;
+    } else {
+      ++counts_.oth;
+    }
+  }
+
+  unsigned char category() const {
+    const letter_counts& c = counts_;
+    if ((c.lat > 0 && c.dig > 0) || c.cyr > 0 || c.oth > 0 ||
+        (app_.settings.tu_letter != 0 && c.up > 1 && c.lat > 0)) {
+      return '#';
+    }
+    if (c.lat == 0 && c.dig > 0) return 'H';
+    return '?';
+  }
+
+  // One part of the word as its record; null when memory is short.
+  in_word* make_part(std::size_t start, std::size_t end, unsigned char cat) {
+    char part[kWordCopySize];
+    copy_cut(part, sizeof part, work_ + start, end - start);
+    in_word* r = enque_word(queue_, cat, part);
+    if (r == nullptr) return nullptr;
+    give_pre_markup(app_.tokeniser.pre_markup, r);
+    r->pos = position_;
+    if (r->cat == '#') {
+      r->gender = 1;
+      r->person = 3;
+    }
+    r->did = static_cast<int16_t>(counts_.up);
+    return r;
+  }
+
+  // The capitals of a sentence's first word go to its leading boundary too.
+  void mark_sentence_caps(const in_word* r) {
+    if (count_ == 1 && r->cat == '?' && queue_->head != nullptr) {
+      queue_->head->did = static_cast<int16_t>(counts_.up);
+    }
+  }
+
+  // The part before a separator (none right after another separator) and the separator's
+  // delimiter record; false when memory is short.
+  bool split_at(std::size_t i, unsigned char ch, bool dash) {
+    if (i > part_start_) {
+      in_word* r = make_part(part_start_, i, category());
+      if (r == nullptr) return false;
+      position_ = clamp16(position_ + static_cast<std::ptrdiff_t>(i - part_start_));
+      count_ += 1;
+      mark_sentence_caps(r);
+    }
+    in_word* d = enque_dlm(queue_, ch, 0);
+    if (d == nullptr) return false;
+    d->link = ' ';
+    d->pos = position_;
+    position_ = clamp16(position_ + 1);
+    if (dash) d->cat = '-';
+    if (IsSourceComma(ch)) d->cat = ',';
+    last_ = d;
+    counts_ = letter_counts{};
+    part_start_ = i + 1;
+    return true;
+  }
+
+  CEngine& app_;
+  QUE* queue_;
+  const char* work_;
+  int16_t& count_;
+  int16_t& position_;
+  const bool russian_;
+  letter_counts counts_;
+  in_word* last_ = nullptr;
+  std::size_t part_start_ = 0;
+};
+
+}  // namespace
+
 in_word* CEngine::TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position) {
   if (queue == nullptr) return nullptr;
   int16_t own_count = 0;
@@ -124,364 +250,366 @@ in_word* CEngine::TokenizeWord(QUE* queue, const char* word, int16_t* count, int
   if (work[0] == '\0') return last_record(queue);
   const unsigned char first = byte_of(work[0]);
 
+  // A number: one record, neither placed nor counted.
   if (is_digit(first) && work[std::strspn(work, "0123456789.,")] == '\0') {
     return enque_word(queue, 'H', work);
   }
+  // A verbatim word: one record, not counted.
   if (first == '.' || first == '#' || first == '_' || first == '?' || IsInWordList(work)) {
     in_word* r = enque_word(queue, first == '_' ? '?' : '#', work);
     if (r != nullptr) {
       r->gender = 1;
       r->person = 3;
-      give_pre_markup(pre_markup, r);
+      give_pre_markup(tokeniser.pre_markup, r);
     }
     return r;
   }
-
-  const bool russian = SourceIsRussian();
-  auto category = [this](const letter_counts& c) -> unsigned char {
-    if ((c.lat > 0 && c.dig > 0) || c.cyr > 0 || c.oth > 0 ||
-        (settings.tu_letter != 0 && c.up > 1 && c.lat > 0)) {
-      return '#';
-    }
-    if (c.lat == 0 && c.dig > 0) return 'H';
-    return '?';
-  };
-  // One part of the word as its record; null when memory is short.
-  auto make_part = [&](std::size_t start, std::size_t end, unsigned char cat,
-                       const letter_counts& c) -> in_word* {
-    char part[kWordCopySize];
-    copy_cut(part, sizeof part, work + start, end - start);
-    in_word* r = enque_word(queue, cat, part);
-    if (r == nullptr) return nullptr;
-    give_pre_markup(pre_markup, r);
-    r->pos = *position;
-    if (r->cat == '#') {
-      r->gender = 1;
-      r->person = 3;
-    }
-    r->did = static_cast<int16_t>(c.up);
-    return r;
-  };
-  auto mark_sentence_caps = [&](const in_word* r, const letter_counts& c) {
-    if (*count == 1 && r->cat == '?' && queue->head != nullptr) {
-      queue->head->did = static_cast<int16_t>(c.up);
-    }
-  };
-
-  letter_counts c;
-  in_word* last = nullptr;
-  std::size_t part_start = 0;
-  std::size_t i = 0;
-  if (work[0] == '/') {
-    c.oth = 1;
-    i = 1;
-  }
-  for (; work[i] != '\0'; ++i) {
-    const unsigned char ch = byte_of(work[i]);
-    const bool dash = IsSourceDash(ch) != 0;
-    const bool comma = IsSourceComma(ch) && !is_digit(byte_of(work[i + 1]));
-    if (dash || ch == '(' || ch == '[' || ch == '/' || comma) {
-      const bool latin_only = c.lat > 0 && c.dig == 0 && c.cyr == 0 && c.oth == 0;
-      if (latin_only && (dash || ch == '/')) continue;  // hyphenated and slashed words
-      // A separator right after another makes no empty word.
-      if (i > part_start) {
-        in_word* r = make_part(part_start, i, category(c), c);
-        if (r == nullptr) return nullptr;
-        *position = clamp16(*position + static_cast<std::ptrdiff_t>(i - part_start));
-        *count += 1;
-        mark_sentence_caps(r, c);
-      }
-      in_word* d = enque_dlm(queue, ch, 0);
-      if (d == nullptr) return nullptr;
-      d->link = ' ';
-      d->pos = *position;
-      *position = clamp16(*position + 1);
-      if (dash) d->cat = '-';
-      if (IsSourceComma(ch)) d->cat = ',';
-      last = d;
-      c = letter_counts{};
-      part_start = i + 1;
-      continue;
-    }
-    if (ch == kIgnoredChar || ch == kMarkupChar || ch == '.' || IsSourceApostrophe(ch)) continue;
-    if (is_digit(ch)) {
-      ++c.dig;
-    } else if (ch < 0x80 ? _isalpha(ch) != 0 : (!russian && isoemalpha(ch))) {
-      ++c.lat;
-      if (isoemupper(ch)) ++c.up;
-    } else if (isruoemalpha(ch)) {
-      ++c.cyr;
-    } else if (russian && isoemalpha(ch)) {
-      ++c.lat;
-      if (isoemupper(ch)) ++c.up;
-    } else {
-      ++c.oth;
-    }
-  }
-  if (i > part_start) {
-    in_word* r = make_part(part_start, i, category(c), c);
-    if (r == nullptr) return nullptr;
-    if (r->cat == '?') *count += 1;
-    mark_sentence_caps(r, c);
-    last = r;
-  }
-  return last;
+  return word_splitter(*this, queue, work, *count, *position).run();
 }
 
-int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
-  if (text == nullptr || queue == nullptr) return 0;
-  const bool bullet_check = kind == '=';
-  const char* begin_marker = settings.nt_begin_marker;
-  const char* end_marker = settings.nt_end_marker;
-  const std::size_t begin_length = strnlen(begin_marker, sizeof settings.nt_begin_marker);
-  const std::size_t end_length = strnlen(end_marker, sizeof settings.nt_end_marker);
+namespace {
 
-  int16_t count = 0;
-  int16_t position = 0;
-  // Belongs to this call: a hyphenated word never waits for the next sentence.
-  hyphen_pending pending;
-  char token_buffer[kWorkBufferSize];
-  char changed[kWorkBufferSize];
+// How a token goes on after a step: to the next step, to the next token, or nowhere
+// because memory is short (the words made so far stay queued).
+enum class token_step { go_on, done, stop };
 
-  // Joins the pending word with part; keeps the hyphen only when the dictionaries of
-  // queue 1 know the hyphenated form.
-  auto join_pending = [&](const char* part, char* out, std::size_t out_size) {
-    std::size_t held = std::strlen(pending.text);
-    copy_cut(out, out_size, pending.text, held);
-    std::size_t have = std::strlen(out);
-    copy_cut(out + have, out_size - have, part);
-    bool found = false;
-    if (dic_system != nullptr) {
-      dic_system->q1_last = nullptr;
-      found = dic_find(dic_system, &dic_system->que1, out, 1) != nullptr;
+// The token being worked on: its place in the text and in the token buffer, the marker
+// characters cut from its front, and the parts the later steps find.
+struct token_view {
+  const char* start = nullptr;      // in the text
+  const char* token_end = nullptr;  // in the text
+  char* token = nullptr;
+  std::size_t length = 0;
+  std::size_t skipped = 0;  // marker characters removed from the token's front
+  int16_t offset = 0;       // of the token's text in the sentence
+  std::size_t lead = 0;     // leading punctuation characters
+  in_word* last_lead = nullptr;
+  char* word = nullptr;  // after the leading punctuation
+  std::size_t word_length = 0;
+  std::size_t tail_from = 0;  // where the trailing punctuation begins in word
+
+  void cut_front(std::size_t n) {
+    token += n;
+    length -= n;
+    skipped += n;
+  }
+};
+
+// One Tokenize call: the tokens of a text one by one, through the markers, the change
+// list, the leading punctuation, the word part and the trailing punctuation.
+class token_pass {
+ public:
+  token_pass(CEngine& app, const char* text, QUE* queue, bool bullet_check)
+      : app_(app),
+        text_(text),
+        queue_(queue),
+        bullet_check_(bullet_check),
+        begin_marker_(app.settings.nt_begin_marker),
+        end_marker_(app.settings.nt_end_marker),
+        begin_length_(strnlen(begin_marker_, sizeof app.settings.nt_begin_marker)),
+        end_length_(strnlen(end_marker_, sizeof app.settings.nt_end_marker)) {}
+
+  // The number of words made.
+  int16_t run() {
+    CStrLex lex;
+    for (const char* start = lex.First(text_, token_buffer_, sizeof token_buffer_); start != nullptr;
+         start = lex.Next(token_buffer_, sizeof token_buffer_)) {
+      token_view t;
+      t.start = start;
+      t.token_end = start + lex.LastLen();
+      t.token = token_buffer_;
+      t.length = std::strlen(t.token);
+      if (token_one(t) == token_step::stop) return count_;
     }
-    if (!found && held > 0 && held <= have && IsSourceDash(byte_of(out[held - 1]))) {
-      std::memmove(out + held - 1, out + held, std::strlen(out + held) + 1);
+    // A word held at the text's end (after it only spans followed) goes out as written.
+    if (pending_.active) app_.TokenizeWord(queue_, pending_.text, &count_, &pending_.position);
+    return count_;
+  }
+
+ private:
+  token_step token_one(token_view& t) {
+    if (bullet_check_) {
+      bullet_markers(t);
+    } else if (token_step s = span_markers(t); s != token_step::go_on) {
+      return s;
     }
-  };
+    // A token of markers only makes nothing.
+    if (t.length == 0) return token_step::done;
+    if (!apply_change_list(t)) return token_step::done;
+    t.offset = clamp16(t.start - text_ + static_cast<std::ptrdiff_t>(t.skipped));
+    if (!leading_punct(t) || !word_part(t) || !trailing_punct(t)) return token_step::stop;
+    return token_step::go_on;
+  }
+
+  // Sentence mode: the begin marker opens a span ("=" after it transliterates the span),
+  // the tokens of an open span and the one that closes it are kept verbatim, and an end
+  // marker with no span open is cut off.
+  token_step span_markers(token_view& t) {
+    tokeniser_state& state = app_.tokeniser;
+    if (std::size_t n = begins_with(t.token, begin_marker_, begin_length_)) {
+      state.span_open = 1;
+      t.cut_front(n);
+      if (*t.token == '=') {
+        t.cut_front(1);
+        state.span_xliterate = 1;
+      }
+    }
+    const bool closes = ends_with(t.token, t.length, end_marker_, end_length_);
+    if (state.span_open != 0 || closes) {
+      if (closes) {
+        state.span_open = 0;
+        t.length -= end_length_;
+        t.token[t.length] = '\0';
+        if (state.span_xliterate == 1) state.span_xliterate = 2;
+      }
+      if (t.length > 0 && !make_verbatim(t)) return token_step::stop;
+      if (state.span_xliterate == 2) state.span_xliterate = 0;
+      return token_step::done;
+    }
+    if (std::size_t n = begins_with(t.token, end_marker_, end_length_)) {
+      t.cut_front(n);
+      state.span_open = 0;
+      state.span_xliterate = 0;
+    }
+    return token_step::go_on;
+  }
+
+  // A token of a span as one verbatim record, transliterated when the span asks for it;
+  // false when memory is short.
+  bool make_verbatim(const token_view& t) {
+    in_word* r = enque_word(queue_, '#', t.token);
+    if (r == nullptr) return false;
+    r->gender = 1;
+    r->person = 3;
+    if (app_.tokeniser.span_xliterate == 0) return true;
+    // A spelling grows ("x" becomes "ks"): written in full, then cut to tr_text.
+    owned_text spelt = alloc_text(t.length * kXliteratePieceMax + 1);
+    if (!spelt) return false;
+    xliterate(spelt.get(), t.token, 1);
+    copy_cut(r->tr_text, sizeof r->tr_text, spelt.get());
+    r->tr_cur = r->tr_text;
+    r->state = 3;
+    r->link = '=';
+    return true;
+  }
+
+  // Bullet-check mode: the markers are cut off and only mark the line.
+  void bullet_markers(token_view& t) {
+    int16_t& line_marked = app_.tokeniser.line_marked;
+    if (std::size_t n = begins_with(t.token, begin_marker_, begin_length_)) {
+      t.cut_front(n);
+      line_marked = 1;
+    }
+    if (ends_with(t.token, t.length, end_marker_, end_length_)) {
+      t.length -= end_length_;
+      t.token[t.length] = '\0';
+      line_marked = 1;
+    }
+    if (std::size_t n = begins_with(t.token, end_marker_, end_length_)) {
+      t.cut_front(n);
+      line_marked = 1;
+    }
+  }
+
+  // The special letters and the change list on a token short enough for them; false when
+  // nothing is left of it.
+  bool apply_change_list(token_view& t) {
+    if (t.length > kChangeTokenLimit) return true;
+    const engine_settings& s = app_.settings;
+    if (s.p_flag != 0) zq_codr_create_spec_chars(t.token, t.token, s.language_pair);
+    if (CFindBuffer* changes = app_.GetChangeListBuffer()) {
+      ChangeWord(changes, t.token, changed_, sizeof changed_);
+      std::memcpy(token_buffer_, changed_, std::strlen(changed_) + 1);
+      t.token = token_buffer_;
+    }
+    t.length = std::strlen(t.token);
+    return t.length != 0;
+  }
+
   // One punctuation character: markup of ANSI input, or a delimiter record. False when
   // memory is short.
-  auto put_punct = [&](unsigned char ch, unsigned char attr, in_word** made) -> bool {
+  bool put_punct(unsigned char ch, unsigned char attr, in_word** made) {
     *made = nullptr;
-    if (settings.input_code_set == 1 && ch == kMarkupChar) {
+    char* pre_markup = app_.tokeniser.pre_markup;
+    if (app_.settings.input_code_set == 1 && ch == kMarkupChar) {
       if (!add_markup(pre_markup, static_cast<char>(ch))) {
-        if (in_word* last = last_record(queue)) {
-          add_markup(last->pending + kMarkupHalfSize, static_cast<char>(ch));
-        }
+        if (in_word* last = last_record(queue_)) add_markup(last->pending + kMarkupHalfSize, static_cast<char>(ch));
       }
       return true;
     }
-    in_word* d = enque_dlm(queue, ch, attr);
+    in_word* d = enque_dlm(queue_, ch, attr);
     if (d == nullptr) return false;
     give_pre_markup(pre_markup, d);
     *made = d;
     return true;
-  };
+  }
 
-  CStrLex lex;
-  for (const char* start = lex.First(text, token_buffer, sizeof token_buffer); start != nullptr;
-       start = lex.Next(token_buffer, sizeof token_buffer)) {
-    const char* token_end = start + lex.LastLen();
-    char* token = token_buffer;
-    std::size_t length = std::strlen(token);
-    std::size_t skipped = 0;  // marker characters removed from the token's front
-
-    if (!bullet_check) {
-      if (std::size_t n = begins_with(token, begin_marker, begin_length)) {
-        span_open = 1;
-        token += n;
-        length -= n;
-        skipped += n;
-        if (*token == '=') {
-          ++token;
-          --length;
-          ++skipped;
-          span_xliterate = 1;
-        }
+  // The token's leading punctuation as delimiter records; false when memory is short.
+  bool leading_punct(token_view& t) {
+    if (!app_.StartsWithPunct(t.token)) return true;
+    for (; t.token[t.lead] != '\0' && t.token[t.lead] != '_' && IsSourcePunct(byte_of(t.token[t.lead]));
+         ++t.lead) {
+      const unsigned char ch = byte_of(t.token[t.lead]);
+      const bool first = t.last_lead == nullptr;
+      in_word* d = nullptr;
+      if (!put_punct(ch, first ? ' ' : 0, &d)) return false;
+      if (d == nullptr) continue;
+      if (first) {
+        d->pos = t.offset;
+        if (IsSourceQmark(ch)) d->cat = '"';
+        if (IsSourceApostrophe(ch)) d->cat = '\'';
+      } else if (ch == '.') {
+        d->cat = '#';
       }
-      const bool closes = ends_with(token, length, end_marker, end_length);
-      if (span_open != 0 || closes) {
-        if (closes) {
-          span_open = 0;
-          length -= end_length;
-          token[length] = '\0';
-          if (span_xliterate == 1) span_xliterate = 2;
-        }
-        if (length > 0) {
-          in_word* r = enque_word(queue, '#', token);
-          if (r == nullptr) return count;
-          r->gender = 1;
-          r->person = 3;
-          if (span_xliterate != 0) {
-            // A spelling grows ("x" becomes "ks"): written in full, then cut to tr_text.
-            char* spelt = static_cast<char*>(std::malloc(length * kXliteratePieceMax + 1));
-            if (spelt == nullptr) return count;
-            spelt[0] = '\0';
-            xliterate(spelt, token, 1);
-            copy_cut(r->tr_text, sizeof r->tr_text, spelt);
-            std::free(spelt);
-            r->tr_cur = r->tr_text;
-            r->state = 3;
-            r->link = '=';
-          }
-        }
-        if (span_xliterate == 2) span_xliterate = 0;
-        continue;
-      }
-      if (std::size_t n = begins_with(token, end_marker, end_length)) {
-        token += n;
-        length -= n;
-        skipped += n;
-        span_open = 0;
-        span_xliterate = 0;
-      }
-    } else {
-      if (std::size_t n = begins_with(token, begin_marker, begin_length)) {
-        token += n;
-        length -= n;
-        skipped += n;
-        line_marked = 1;
-      }
-      if (ends_with(token, length, end_marker, end_length)) {
-        length -= end_length;
-        token[length] = '\0';
-        line_marked = 1;
-      }
-      if (std::size_t n = begins_with(token, end_marker, end_length)) {
-        token += n;
-        length -= n;
-        skipped += n;
-        line_marked = 1;
-      }
+      t.last_lead = d;
     }
-    // A token of markers only makes nothing.
-    if (length == 0) continue;
+    return true;
+  }
 
-    if (length <= kChangeTokenLimit) {
-      if (settings.p_flag != 0) zq_codr_create_spec_chars(token, token, settings.language_pair);
-      if (change_list_buffer != nullptr) {
-        ChangeWord(change_list_buffer, token, changed, sizeof changed);
-        std::memcpy(token_buffer, changed, std::strlen(changed) + 1);
-        token = token_buffer;
-      }
-      length = std::strlen(token);
-      if (length == 0) continue;
-    }
-    const int16_t offset = clamp16(start - text + static_cast<std::ptrdiff_t>(skipped));
-
-    // Leading punctuation.
-    std::size_t lead = 0;
-    in_word* last_lead = nullptr;
-    if (StartsWithPunct(token)) {
-      for (; token[lead] != '\0' && token[lead] != '_' && IsSourcePunct(byte_of(token[lead]));
-           ++lead) {
-        const unsigned char ch = byte_of(token[lead]);
-        const bool first = last_lead == nullptr;
-        in_word* d = nullptr;
-        if (!put_punct(ch, first ? ' ' : 0, &d)) return count;
-        if (d == nullptr) continue;
-        if (first) {
-          d->pos = offset;
-          if (IsSourceQmark(ch)) d->cat = '"';
-          if (IsSourceApostrophe(ch)) d->cat = '\'';
-        } else if (ch == '.') {
-          d->cat = '#';
-        }
-        last_lead = d;
-      }
-    }
-
-    // The word part.
-    char* word = token + lead;
-    const std::size_t word_length = std::strlen(word);
-    std::size_t l = word_length;
-    // Never below 0: a lone apostrophe leaves no word part to shorten.
-    if (l > 0 && IsSourceApostrophe(byte_of(word[l - 1])) &&
-        IsSourceApostrophe(byte_of(token[0]))) {
-      --l;
-    }
+  // The length of the word part without its trailing punctuation, from l down.
+  std::size_t word_end(const token_view& t, std::size_t l) const {
     std::size_t w = l;
     while (w > 0) {
       bool trailing;
-      if (w - 1 > 0 || lead > 0) {
-        trailing = IsTrailingPunct(word + w - 2) != 0;
+      if (w - 1 > 0 || t.lead > 0) {
+        trailing = app_.IsTrailingPunct(t.word + w - 2) != 0;
       } else {
-        const char alone[2] = {'\0', word[0]};  // nothing before the token's first character
-        trailing = IsTrailingPunct(alone) != 0;
+        const char alone[2] = {'\0', t.word[0]};  // nothing before the token's first character
+        trailing = app_.IsTrailingPunct(alone) != 0;
       }
       if (!trailing) break;
       --w;
     }
+    return w;
+  }
+
+  // The word part after the leading punctuation: held when it is hyphenated at a line end,
+  // otherwise made into records, joined with a held word first; false when memory is short.
+  bool word_part(token_view& t) {
+    t.word = t.token + t.lead;
+    t.word_length = std::strlen(t.word);
+    std::size_t l = t.word_length;
+    // Never below 0: a lone apostrophe leaves no word part to shorten.
+    if (l > 0 && IsSourceApostrophe(byte_of(t.word[l - 1])) && IsSourceApostrophe(byte_of(t.token[0]))) --l;
+    const std::size_t w = word_end(t, l);
     // Only a word attaches the leading punctuation, so a lone dash leaves the next word
     // its blank.
-    if (last_lead != nullptr && !pending.active && w > 0) last_lead->link = ' ';
+    if (t.last_lead != nullptr && !pending_.active && w > 0) t.last_lead->link = ' ';
+    t.tail_from = w;
+    if (w == 0) return release_pending();
+    return make_word(t, w);
+  }
 
-    std::size_t tail_from = w;
-    if (w == 0) {
-      // A word part of punctuation only makes no word; a held word goes out as it is.
-      if (pending.active) {
-        char joined[2 * kWordCopySize];
-        join_pending("", joined, sizeof joined);
-        pending.active = false;
-        position = pending.position;
-        if (TokenizeWord(queue, joined, &count, &position) == nullptr) return count;
-      }
-    } else {
-      const unsigned char s = byte_of(word[w]);
-      if (!pending.active) position = clamp16(offset + static_cast<std::ptrdiff_t>(lead));
-      char part[kWordCopySize];
-      copy_cut(part, sizeof part, word, w);
-      if (IsSourceDash(s) && hyphen_can_continue(token_end)) {
-        if (pending.active) {
-          char joined[2 * kWordCopySize];
-          join_pending(part, joined, sizeof joined);
-          copy_cut(pending.text, sizeof pending.text, joined);
-        } else {
-          copy_cut(pending.text, sizeof pending.text, part);
-          pending.position = position;
-        }
-        std::size_t held = std::strlen(pending.text);
-        if (held + 1 < sizeof pending.text) {
-          pending.text[held] = static_cast<char>(s);
-          pending.text[held + 1] = '\0';
-        }
-        pending.active = true;
-        tail_from = w + 1;
-      } else {
-        const char* make = part;
-        char joined[2 * kWordCopySize];
-        if (pending.active) {
-          join_pending(part, joined, sizeof joined);
-          make = joined;
-          position = pending.position;
-        }
-        pending.active = false;
-        if (TokenizeWord(queue, make, &count, &position) == nullptr) return count;
-      }
+  // A word part of punctuation only makes no word; a held word goes out as it is.
+  bool release_pending() {
+    if (!pending_.active) return true;
+    char joined[2 * kWordCopySize];
+    join_pending("", joined, sizeof joined);
+    pending_.active = false;
+    position_ = pending_.position;
+    return app_.TokenizeWord(queue_, joined, &count_, &position_) != nullptr;
+  }
+
+  bool make_word(token_view& t, std::size_t w) {
+    const unsigned char s = byte_of(t.word[w]);
+    if (!pending_.active) position_ = clamp16(t.offset + static_cast<std::ptrdiff_t>(t.lead));
+    char part[kWordCopySize];
+    copy_cut(part, sizeof part, t.word, w);
+    if (IsSourceDash(s) && hyphen_can_continue(t.token_end)) {
+      hold_hyphenated(part, s);
+      t.tail_from = w + 1;
+      return true;
     }
+    const char* make = part;
+    char joined[2 * kWordCopySize];
+    if (pending_.active) {
+      join_pending(part, joined, sizeof joined);
+      make = joined;
+      position_ = pending_.position;
+    }
+    pending_.active = false;
+    return app_.TokenizeWord(queue_, make, &count_, &position_) != nullptr;
+  }
 
-    // Trailing punctuation. A final full stop after anything but a digit makes nothing
-    // (an abbreviation's, or a sentence end); the characters before it are still made.
-    std::size_t tail_end = word_length;
-    const std::size_t total = std::strlen(token);
-    if (token[total - 1] == '.' && (total < 2 || !is_digit(byte_of(token[total - 2])))) {
+  // The word before a dash at a line end waits, with its dash, for the next line's part.
+  void hold_hyphenated(const char* part, unsigned char dash) {
+    if (pending_.active) {
+      char joined[2 * kWordCopySize];
+      join_pending(part, joined, sizeof joined);
+      copy_cut(pending_.text, sizeof pending_.text, joined);
+    } else {
+      copy_cut(pending_.text, sizeof pending_.text, part);
+      pending_.position = position_;
+    }
+    std::size_t held = std::strlen(pending_.text);
+    if (held + 1 < sizeof pending_.text) {
+      pending_.text[held] = static_cast<char>(dash);
+      pending_.text[held + 1] = '\0';
+    }
+    pending_.active = true;
+  }
+
+  // Joins the held word with part; keeps the hyphen only when the dictionaries of queue 1
+  // know the hyphenated form.
+  void join_pending(const char* part, char* out, std::size_t out_size) {
+    std::size_t held = std::strlen(pending_.text);
+    copy_cut(out, out_size, pending_.text, held);
+    std::size_t have = std::strlen(out);
+    copy_cut(out + have, out_size - have, part);
+    bool found = false;
+    if (dic_system* sys = app_.dic_system) {
+      sys->q1_last = nullptr;
+      found = dic_find(sys, &sys->que1, out, 1) != nullptr;
+    }
+    if (!found && held > 0 && held <= have && IsSourceDash(byte_of(out[held - 1]))) {
+      std::memmove(out + held - 1, out + held, std::strlen(out + held) + 1);
+    }
+  }
+
+  // The trailing punctuation as delimiter records. A final full stop after anything but a
+  // digit makes nothing (an abbreviation's, or a sentence end); the characters before it
+  // are still made. False when memory is short.
+  bool trailing_punct(const token_view& t) {
+    std::size_t tail_end = t.word_length;
+    const std::size_t total = std::strlen(t.token);
+    if (t.token[total - 1] == '.' && (total < 2 || !is_digit(byte_of(t.token[total - 2])))) {
       tail_end = tail_end > 0 ? tail_end - 1 : 0;
     }
-    for (std::size_t k = tail_from; k < tail_end; ++k) {
-      const unsigned char ch = byte_of(word[k]);
+    for (std::size_t k = t.tail_from; k < tail_end; ++k) {
+      const unsigned char ch = byte_of(t.word[k]);
       in_word* d = nullptr;
-      if (!put_punct(ch, 0, &d)) return count;
+      if (!put_punct(ch, 0, &d)) return false;
       if (d == nullptr) continue;
       if (ch == '.') d->cat = '#';
-      if (k + 1 == word_length) {
+      if (k + 1 == t.word_length) {
         if (IsSourceQmark(ch)) d->cat = '"';
         if (IsSourceApostrophe(ch)) d->cat = '\'';
       }
     }
+    return true;
   }
-  // A word held at the text's end (after it only spans followed) goes out as written.
-  if (pending.active) TokenizeWord(queue, pending.text, &count, &pending.position);
-  return count;
+
+  CEngine& app_;
+  const char* text_;
+  QUE* queue_;
+  const bool bullet_check_;
+  const char* begin_marker_;
+  const char* end_marker_;
+  const std::size_t begin_length_;
+  const std::size_t end_length_;
+  int16_t count_ = 0;
+  int16_t position_ = 0;
+  // Belongs to this call: a hyphenated word never waits for the next sentence.
+  hyphen_pending pending_;
+  char token_buffer_[kWorkBufferSize] = {};
+  char changed_[kWorkBufferSize] = {};
+};
+
+}  // namespace
+
+int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
+  if (text == nullptr || queue == nullptr) return 0;
+  return token_pass(*this, text, queue, kind == '=').run();
 }
 
 }  // namespace pexora

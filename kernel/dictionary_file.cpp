@@ -348,43 +348,51 @@ unsigned char letter_shown(const dic_handler* h, int x) {
 // Header -------------------------------------------------------------------------------
 
 void dic_header_decode(const uint8_t* bytes, dic_header* hdr) {
-  std::memcpy(hdr->banner, bytes + DIC_AT(banner), sizeof hdr->banner);
-  std::memcpy(hdr->code, bytes + DIC_AT(code), sizeof hdr->code);
-  std::memcpy(hdr->lang_pair, bytes + DIC_AT(lang_pair), sizeof hdr->lang_pair);
-  std::memcpy(hdr->dic_class, bytes + DIC_AT(dic_class), sizeof hdr->dic_class);
-  std::memcpy(hdr->title, bytes + DIC_AT(title), sizeof hdr->title);
-  hdr->access[0] = get_le<uint32_t>(bytes + DIC_AT(access));
-  hdr->access[1] = get_le<uint32_t>(bytes + DIC_AT(access) + 4);
-  hdr->props = bytes[DIC_AT(props)];
-  hdr->version = get_le<uint16_t>(bytes + DIC_AT(version));
-  hdr->depth = static_cast<int16_t>(get_le<uint16_t>(bytes + DIC_AT(depth)));
-  hdr->letters = static_cast<int16_t>(get_le<uint16_t>(bytes + DIC_AT(letters)));
-  hdr->index_offset = get_le<int32_t>(bytes + DIC_AT(index_offset));
-  hdr->text_offset = get_le<int32_t>(bytes + DIC_AT(text_offset));
-  hdr->file_size = get_le<uint32_t>(bytes + DIC_AT(file_size));
-  hdr->time = get_le<int32_t>(bytes + DIC_AT(time));
-  hdr->articles = get_le<int32_t>(bytes + DIC_AT(articles));
-  hdr->checksum = get_le<uint16_t>(bytes + DIC_AT(checksum));
+#define PX_GET_TEXT(name, offset) std::memcpy(hdr->name, bytes + (offset), sizeof hdr->name);
+#define PX_GET_U32_PAIR(name, offset)                        \
+  hdr->name[0] = get_le<uint32_t>(bytes + (offset));         \
+  hdr->name[1] = get_le<uint32_t>(bytes + (offset) + 4);
+#define PX_GET_U8(name, offset) hdr->name = bytes[offset];
+#define PX_GET_NUMBER(name, offset) hdr->name = get_le<decltype(hdr->name)>(bytes + (offset));
+#define PX_GET_U16 PX_GET_NUMBER
+#define PX_GET_I16 PX_GET_NUMBER
+#define PX_GET_I32 PX_GET_NUMBER
+#define PX_GET_U32 PX_GET_NUMBER
+#define PX_GET(kind, name, size, offset) PX_GET_##kind(name, offset)
+  PX_DIC_HEADER_FIELDS(PX_GET)
+#undef PX_GET
+#undef PX_GET_U32
+#undef PX_GET_I32
+#undef PX_GET_I16
+#undef PX_GET_U16
+#undef PX_GET_NUMBER
+#undef PX_GET_U8
+#undef PX_GET_U32_PAIR
+#undef PX_GET_TEXT
 }
 
 void dic_header_encode(const dic_header* hdr, uint8_t* bytes) {
-  std::memcpy(bytes + DIC_AT(banner), hdr->banner, sizeof hdr->banner);
-  std::memcpy(bytes + DIC_AT(code), hdr->code, sizeof hdr->code);
-  std::memcpy(bytes + DIC_AT(lang_pair), hdr->lang_pair, sizeof hdr->lang_pair);
-  std::memcpy(bytes + DIC_AT(dic_class), hdr->dic_class, sizeof hdr->dic_class);
-  std::memcpy(bytes + DIC_AT(title), hdr->title, sizeof hdr->title);
-  put_le<uint32_t>(bytes + DIC_AT(access), hdr->access[0]);
-  put_le<uint32_t>(bytes + DIC_AT(access) + 4, hdr->access[1]);
-  bytes[DIC_AT(props)] = hdr->props;
-  put_le<uint16_t>(bytes + DIC_AT(version), hdr->version);
-  put_le<uint16_t>(bytes + DIC_AT(depth), static_cast<uint16_t>(hdr->depth));
-  put_le<uint16_t>(bytes + DIC_AT(letters), static_cast<uint16_t>(hdr->letters));
-  put_le<uint32_t>(bytes + DIC_AT(index_offset), static_cast<uint32_t>(hdr->index_offset));
-  put_le<uint32_t>(bytes + DIC_AT(text_offset), static_cast<uint32_t>(hdr->text_offset));
-  put_le<uint32_t>(bytes + DIC_AT(file_size), hdr->file_size);
-  put_le<uint32_t>(bytes + DIC_AT(time), static_cast<uint32_t>(hdr->time));
-  put_le<uint32_t>(bytes + DIC_AT(articles), static_cast<uint32_t>(hdr->articles));
-  put_le<uint16_t>(bytes + DIC_AT(checksum), hdr->checksum);
+#define PX_PUT_TEXT(name, offset) std::memcpy(bytes + (offset), hdr->name, sizeof hdr->name);
+#define PX_PUT_U32_PAIR(name, offset)                  \
+  put_le<uint32_t>(bytes + (offset), hdr->name[0]);    \
+  put_le<uint32_t>(bytes + (offset) + 4, hdr->name[1]);
+#define PX_PUT_U8(name, offset) bytes[offset] = hdr->name;
+#define PX_PUT_NUMBER(name, offset) put_le(bytes + (offset), hdr->name);
+#define PX_PUT_U16 PX_PUT_NUMBER
+#define PX_PUT_I16 PX_PUT_NUMBER
+#define PX_PUT_I32 PX_PUT_NUMBER
+#define PX_PUT_U32 PX_PUT_NUMBER
+#define PX_PUT(kind, name, size, offset) PX_PUT_##kind(name, offset)
+  PX_DIC_HEADER_FIELDS(PX_PUT)
+#undef PX_PUT
+#undef PX_PUT_U32
+#undef PX_PUT_I32
+#undef PX_PUT_I16
+#undef PX_PUT_U16
+#undef PX_PUT_NUMBER
+#undef PX_PUT_U8
+#undef PX_PUT_U32_PAIR
+#undef PX_PUT_TEXT
 }
 
 uint16_t zq_dict_set_csd(const dic_header* hdr) {

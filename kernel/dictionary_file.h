@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "kernel/dictionary_header_fields.h"
 #include "kernel/queue.h"
 
 namespace pexora {
@@ -29,61 +30,46 @@ inline constexpr int16_t kDicErrHeader = 202;
 // The fixed banner every file written here begins with (44 characters, then a NUL).
 extern const char dic_banner[kDicBannerLength + 1];
 
-// The header as held in memory; dic_header_decode/encode give its file form.
+// The header as held in memory; dic_header_decode/encode give its file form. The text
+// fields are raw bytes: code is NUL-terminated only when shorter than its 8 bytes.
+#define PX_DIC_FIELD_TEXT(name, size) char name[size];
+#define PX_DIC_FIELD_U32_PAIR(name, size) uint32_t name[2];
+#define PX_DIC_FIELD_U8(name, size) uint8_t name;
+#define PX_DIC_FIELD_U16(name, size) uint16_t name;
+#define PX_DIC_FIELD_I16(name, size) int16_t name;
+#define PX_DIC_FIELD_I32(name, size) int32_t name;
+#define PX_DIC_FIELD_U32(name, size) uint32_t name;
+#define PX_DIC_DECLARE(kind, name, size, offset) PX_DIC_FIELD_##kind(name, size)
 struct dic_header {
-  char banner[48];
-  char code[8];  // NUL-terminated only when shorter than 8
-  char lang_pair[5];
-  char dic_class[2];
-  char title[41];
-  uint32_t access[2];
-  uint8_t props;
-  uint16_t version;
-  int16_t depth;
-  int16_t letters;
-  int32_t index_offset;
-  int32_t text_offset;
-  uint32_t file_size;
-  int32_t time;
-  int32_t articles;
-  uint16_t checksum;
+  PX_DIC_HEADER_FIELDS(PX_DIC_DECLARE)
 };
+#undef PX_DIC_DECLARE
+#undef PX_DIC_FIELD_TEXT
+#undef PX_DIC_FIELD_U32_PAIR
+#undef PX_DIC_FIELD_U8
+#undef PX_DIC_FIELD_U16
+#undef PX_DIC_FIELD_I16
+#undef PX_DIC_FIELD_I32
+#undef PX_DIC_FIELD_U32
 
-// Byte layout of the header in the file; only its offsets are used, never its storage.
-struct [[gnu::packed]] dic_header_layout {
-  char banner[48];
-  char code[8];
-  char lang_pair[5];
-  char dic_class[2];
-  char title[41];
-  uint32_t access[2];
-  uint8_t props;
-  uint16_t version;
-  int16_t depth;
-  int16_t letters;
-  int32_t index_offset;
-  int32_t text_offset;
-  uint32_t file_size;
-  int32_t time;
-  int32_t articles;
-  uint16_t checksum;
+// Byte layout of the header in the file: each field as raw bytes at its file offset; only
+// its offsets are used, never its storage.
+#pragma pack(push, 1)
+#define PX_DIC_LAYOUT(kind, name, size, offset) uint8_t name[size];
+struct dic_header_layout {
+  PX_DIC_HEADER_FIELDS(PX_DIC_LAYOUT)
 };
+#undef PX_DIC_LAYOUT
+#pragma pack(pop)
+
 static_assert(sizeof(dic_header_layout) == kDicHeaderSize);
-static_assert(offsetof(dic_header_layout, code) == 48);
-static_assert(offsetof(dic_header_layout, lang_pair) == 56);
-static_assert(offsetof(dic_header_layout, dic_class) == 61);
-static_assert(offsetof(dic_header_layout, title) == 63);
-static_assert(offsetof(dic_header_layout, access) == 104);
-static_assert(offsetof(dic_header_layout, props) == 112);
-static_assert(offsetof(dic_header_layout, version) == 113);
-static_assert(offsetof(dic_header_layout, depth) == 115);
-static_assert(offsetof(dic_header_layout, letters) == 117);
-static_assert(offsetof(dic_header_layout, index_offset) == 119);
-static_assert(offsetof(dic_header_layout, text_offset) == 123);
-static_assert(offsetof(dic_header_layout, file_size) == 127);
-static_assert(offsetof(dic_header_layout, time) == 131);
-static_assert(offsetof(dic_header_layout, articles) == 135);
-static_assert(offsetof(dic_header_layout, checksum) == 139);
+#define PX_DIC_CHECK_OFFSET(kind, name, size, offset) \
+  static_assert(offsetof(dic_header_layout, name) == (offset), #name " is off its stored offset");
+PX_DIC_HEADER_FIELDS(PX_DIC_CHECK_OFFSET)
+#undef PX_DIC_CHECK_OFFSET
+#define PX_DIC_CHECK_SIZE(kind, name, size, offset) static_assert(sizeof(dic_header{}.name) == (size), #name);
+PX_DIC_HEADER_FIELDS(PX_DIC_CHECK_SIZE)
+#undef PX_DIC_CHECK_SIZE
 
 void dic_header_decode(const uint8_t* bytes, dic_header* hdr);
 void dic_header_encode(const dic_header* hdr, uint8_t* bytes);

@@ -20,7 +20,7 @@ inline constexpr std::size_t kSettingsSize = 6271;
 #define PX_FIELD_BYTE(name, size) char name;
 #define PX_FIELD_F32(name, size) float name;
 #define PX_FIELD_F64(name, size) double name;
-#define PX_DECLARE_FIELD(kind, name, size, offset) PX_FIELD_##kind(name, size)
+#define PX_DECLARE_FIELD(kind, name, size, offset, acc, Name, init, value) PX_FIELD_##kind(name, size)
 
 struct engine_settings {
   PX_SETTINGS_FIELDS(PX_DECLARE_FIELD)
@@ -28,7 +28,7 @@ struct engine_settings {
 
 // The stored layout: each field as raw bytes at its file offset.
 #pragma pack(push, 1)
-#define PX_LAYOUT_FIELD(kind, name, size, offset) uint8_t name[size];
+#define PX_LAYOUT_FIELD(kind, name, size, offset, acc, Name, init, value) uint8_t name[size];
 struct engine_settings_layout {
   PX_SETTINGS_FIELDS(PX_LAYOUT_FIELD)
 };
@@ -36,11 +36,11 @@ struct engine_settings_layout {
 #pragma pack(pop)
 
 static_assert(sizeof(engine_settings_layout) == kSettingsSize);
-#define PX_CHECK_OFFSET(kind, name, size, offset) \
+#define PX_CHECK_OFFSET(kind, name, size, offset, acc, Name, init, value) \
   static_assert(offsetof(engine_settings_layout, name) == (offset), #name " is off its stored offset");
 PX_SETTINGS_FIELDS(PX_CHECK_OFFSET)
 #undef PX_CHECK_OFFSET
-#define PX_CHECK_SIZE(kind, name, size, offset) static_assert(sizeof(engine_settings{}.name) == (size), #name);
+#define PX_CHECK_SIZE(kind, name, size, offset, acc, Name, init, value) static_assert(sizeof(engine_settings{}.name) == (size), #name);
 PX_SETTINGS_FIELDS(PX_CHECK_SIZE)
 #undef PX_CHECK_SIZE
 

@@ -15,7 +15,7 @@ void settings_to_bytes(const engine_settings& s, uint8_t out[kSettingsSize]) {
 #define PX_PUT_I32(name, size, offset) put_le(out + (offset), s.name);
 #define PX_PUT_F32(name, size, offset) put_le(out + (offset), s.name);
 #define PX_PUT_F64(name, size, offset) put_le(out + (offset), s.name);
-#define PX_PUT(kind, name, size, offset) PX_PUT_##kind(name, size, offset)
+#define PX_PUT(kind, name, size, offset, acc, Name, init, value) PX_PUT_##kind(name, size, offset)
   PX_SETTINGS_FIELDS(PX_PUT)
 }
 
@@ -30,7 +30,7 @@ void settings_from_bytes(const uint8_t in[kSettingsSize], engine_settings& s) {
 #define PX_GET_I32(name, size, offset) s.name = get_le<int32_t>(in + (offset));
 #define PX_GET_F32(name, size, offset) s.name = get_le<float>(in + (offset));
 #define PX_GET_F64(name, size, offset) s.name = get_le<double>(in + (offset));
-#define PX_GET(kind, name, size, offset) PX_GET_##kind(name, size, offset)
+#define PX_GET(kind, name, size, offset, acc, Name, init, value) PX_GET_##kind(name, size, offset)
   PX_SETTINGS_FIELDS(PX_GET)
 }
 

@@ -1,162 +1,167 @@
-// Field list of the settings block: kind, name, stored size, stored offset, in file order.
-// Included by app/settings.h, which turns it into the struct, the layout checks and the codec.
+// Field list of the settings block, in file order: kind, name, stored size, stored offset,
+// the plain accessors (G getter, S setter, GS both, A address getter, AX address getter and
+// text setter, AD address getter and directory setter, NONE), the accessor name, and the
+// default SetDefaults writes: PLAIN with its value, or HAND when the field is set by hand
+// (through a link or an operation of its own) or left as it is. kernel/settings.h turns the
+// list into the struct, the layout checks and the codec; the application into its plain
+// accessors and defaults.
 #define PX_SETTINGS_FIELDS(X) \
-  X(BYTES, reserved, 162, 0) /* 1 */ \
-  X(I16, spare_word1, 2, 162) /* 2 */ \
-  X(I16, spare_word2, 2, 164) /* 3 */ \
-  X(TEXT, language_pair, 5, 166) /* 4 */ \
-  X(TEXT, direction_pair, 5, 171) /* 5 */ \
-  X(I16, input_code_set, 2, 176) /* 6 */ \
-  X(I16, output_code_set, 2, 178) /* 7 */ \
-  X(I16, prompt_language, 2, 180) /* 8 */ \
-  X(I16, message_language, 2, 182) /* 9 */ \
-  X(I16, spare_word3, 2, 184) /* 10 */ \
-  X(BYTES, reserved2, 2, 186) /* 11 */ \
-  X(I16, open_mode, 2, 188) /* 12 */ \
-  X(I16, mode_letter, 2, 190) /* 13 */ \
-  X(I16, front_end_kind, 2, 192) /* 14 */ \
-  X(I16, run_state, 2, 194) /* 15 */ \
-  X(I16, open_flag1, 2, 196) /* 16 */ \
-  X(I16, spare_word4, 2, 198) /* 17 */ \
-  X(BYTES, reserved3, 2, 200) /* 18 */ \
-  X(I16, open_flag2, 2, 202) /* 19 */ \
-  X(I16, open_flag3, 2, 204) /* 20 */ \
-  X(I16, pending_text_mode, 2, 206) /* 21 */ \
-  X(I16, open_flag4, 2, 208) /* 22 */ \
-  X(I16, open_flag5, 2, 210) /* 23 */ \
-  X(I16, quiet, 2, 212) /* 24 */ \
-  X(I16, open_flag6, 2, 214) /* 25 */ \
-  X(I16, open_flag7, 2, 216) /* 26 */ \
-  X(I16, open_flag8, 2, 218) /* 27 */ \
-  X(BYTES, reserved4, 26, 220) /* 28 */ \
-  X(REF, aux_buffer1, 4, 246) /* 29 */ \
-  X(REF, aux_buffer2, 4, 250) /* 30 */ \
-  X(BYTES, reserved5, 4, 254) /* 31 */ \
-  X(I16, spare_word5, 2, 258) /* 32 */ \
-  X(I16, spare_word6, 2, 260) /* 33 */ \
-  X(I32, spare_long1, 4, 262) /* 34 */ \
-  X(REF, input_name_ptr, 4, 266) /* 35 */ \
-  X(REF, output_name_ptr, 4, 270) /* 36 */ \
-  X(I32, spare_long2, 4, 274) /* 37 */ \
-  X(BYTES, reserved6, 2, 278) /* 38 */ \
-  X(I16, s_flag, 2, 280) /* 39 */ \
-  X(I16, save_new_words, 2, 282) /* 40 */ \
-  X(I16, mm_flag, 2, 284) /* 41 */ \
-  X(I16, tu_letter, 2, 286) /* 42 */ \
-  X(I16, spare_word7, 2, 288) /* 43 */ \
-  X(TEXT, profile_dictionary_name, 260, 290) /* 44 */ \
-  X(TEXT, list_file_name, 260, 550) /* 45 */ \
-  X(TEXT, word_list_name, 260, 810) /* 46 */ \
-  X(TEXT, aux_file_name, 260, 1070) /* 47 */ \
-  X(BYTES, reserved7, 520, 1330) /* 48 */ \
-  X(BYTE, input_kind, 1, 1850) /* 49 */ \
-  X(TEXT, input_name, 260, 1851) /* 50 */ \
-  X(TEXT, output_name, 260, 2111) /* 51 */ \
-  X(TEXT, profile_path, 260, 2371) /* 52 */ \
-  X(TEXT, program_dir, 260, 2631) /* 53 */ \
-  X(TEXT, library_dir, 260, 2891) /* 54 */ \
-  X(TEXT, help_file, 260, 3151) /* 55 */ \
-  X(TEXT, start_dir, 260, 3411) /* 56 */ \
-  X(TEXT, temp_dir, 260, 3671) /* 57 */ \
-  X(TEXT, unknown_log_name, 260, 3931) /* 58 */ \
-  X(TEXT, unknown_log2_name, 260, 4191) /* 59 */ \
-  X(TEXT, change_list_name, 260, 4451) /* 60 */ \
-  X(I16, save_options, 2, 4711) /* 61 */ \
-  X(I16, q_flag, 2, 4713) /* 62 */ \
-  X(I16, qq_flag, 2, 4715) /* 63 */ \
-  X(BYTE, write_mode, 1, 4717) /* 64 */ \
-  X(I16, beep_flag, 2, 4718) /* 65 */ \
-  X(I16, si_flag, 2, 4720) /* 66 */ \
-  X(I16, echo_stderr, 2, 4722) /* 67 */ \
-  X(I16, fl_flag, 2, 4724) /* 68 */ \
-  X(I16, echo_source, 2, 4726) /* 69 */ \
-  X(I16, output_file_flag, 2, 4728) /* 70 */ \
-  X(I16, keep_layout, 2, 4730) /* 71 */ \
-  X(I16, p_flag, 2, 4732) /* 72 */ \
-  X(I16, ee_flag, 2, 4734) /* 73 */ \
-  X(I16, spare_word8, 2, 4736) /* 74 */ \
-  X(I16, m_flag, 2, 4738) /* 75 */ \
-  X(I16, log_unknown, 2, 4740) /* 76 */ \
-  X(I16, uw_flag, 2, 4742) /* 77 */ \
-  X(I16, ar_flag, 2, 4744) /* 78 */ \
-  X(I16, use_labels, 2, 4746) /* 79 */ \
-  X(I16, left_margin, 2, 4748) /* 80 */ \
-  X(I16, line_width, 2, 4750) /* 81 */ \
-  X(I16, spare_word9, 2, 4752) /* 82 */ \
-  X(I16, latin_output, 2, 4754) /* 83 */ \
-  X(I16, literal_mode, 2, 4756) /* 84 */ \
-  X(I16, la_flag, 2, 4758) /* 85 */ \
-  X(I16, left_indent, 2, 4760) /* 86 */ \
-  X(I16, right_indent, 2, 4762) /* 87 */ \
-  X(I16, sm_flag, 2, 4764) /* 88 */ \
-  X(I16, ma_flag, 2, 4766) /* 89 */ \
-  X(I16, wm_flag, 2, 4768) /* 90 */ \
-  X(I16, spare_word10, 2, 4770) /* 91 */ \
-  X(I16, spare_word11, 2, 4772) /* 92 */ \
-  X(I16, spare_word12, 2, 4774) /* 93 */ \
-  X(I16, tab_ends_sentence, 2, 4776) /* 94 */ \
-  X(I16, skip_parser, 2, 4778) /* 95 */ \
-  X(I16, show_banner, 2, 4780) /* 96 */ \
-  X(I16, spare_word13, 2, 4782) /* 97 */ \
-  X(I16, at_flag, 2, 4784) /* 98 */ \
-  X(I16, line_per_sentence, 2, 4786) /* 99 */ \
-  X(I16, max_lines, 2, 4788) /* 100 */ \
-  X(I16, line_buffer_size, 2, 4790) /* 101 */ \
-  X(I16, ew_width, 2, 4792) /* 102 */ \
-  X(I16, blank_run, 2, 4794) /* 103 */ \
-  X(TEXT, blank_run_text, 16, 4796) /* 104 */ \
-  X(I32, start_offset, 4, 4812) /* 105 */ \
-  X(I32, end_offset, 4, 4816) /* 106 */ \
-  X(I32, first_line, 4, 4820) /* 107 */ \
-  X(I32, last_line, 4, 4824) /* 108 */ \
-  X(I32, first_column, 4, 4828) /* 109 */ \
-  X(I32, cut_column, 4, 4832) /* 110 */ \
-  X(I16, name_list_flag, 2, 4836) /* 111 */ \
-  X(TEXT, name_list1, 144, 4838) /* 112 */ \
-  X(TEXT, name_list1b, 144, 4982) /* 113 */ \
-  X(TEXT, name_list2, 144, 5126) /* 114 */ \
-  X(TEXT, name_list2b, 144, 5270) /* 115 */ \
-  X(I16, subject_filter, 2, 5414) /* 116 */ \
-  X(TEXT, subject_letters, 65, 5416) /* 117 */ \
-  X(TEXT, new_word_classes, 65, 5481) /* 118 */ \
-  X(TEXT, nt_begin_marker, 3, 5546) /* 119 */ \
-  X(TEXT, nt_end_marker, 3, 5549) /* 120 */ \
-  X(TEXT, word_begin_marker, 3, 5552) /* 121 */ \
-  X(TEXT, word_end_marker, 3, 5555) /* 122 */ \
-  X(I16, bw_flag, 2, 5558) /* 123 */ \
-  X(I16, output_file_saved, 2, 5560) /* 124 */ \
-  X(I32, spare_long3, 4, 5562) /* 125 */ \
-  X(I32, input_position, 4, 5566) /* 126 */ \
-  X(F64, spare_double1, 8, 5570) /* 127 */ \
-  X(I32, line_count, 4, 5578) /* 128 */ \
-  X(I32, output_line_count, 4, 5582) /* 129 */ \
-  X(I32, char_count, 4, 5586) /* 130 */ \
-  X(I32, word_count, 4, 5590) /* 131 */ \
-  X(I32, sentence_count, 4, 5594) /* 132 */ \
-  X(I32, unknown_count, 4, 5598) /* 133 */ \
-  X(I32, marked_sentence_count, 4, 5602) /* 134 */ \
-  X(I32, start_time, 4, 5606) /* 135 */ \
-  X(I32, mark_time, 4, 5610) /* 136 */ \
-  X(F64, translate_time, 8, 5614) /* 137 */ \
-  X(F64, run_time, 8, 5622) /* 138 */ \
-  X(I16, stat_counts, 2, 5630) /* 139 */ \
-  X(I16, stat_found, 2, 5632) /* 140 */ \
-  X(I16, stat_percent, 2, 5634) /* 141 */ \
-  X(I16, stat_speed, 2, 5636) /* 142 */ \
-  X(I16, stat_time, 2, 5638) /* 143 */ \
-  X(I16, stat_charge, 2, 5640) /* 144 */ \
-  X(I16, spare_word14, 2, 5642) /* 145 */ \
-  X(F32, charge_rate, 4, 5644) /* 146 */ \
-  X(TEXT, charge_rate_text, 80, 5648) /* 147 */ \
-  X(I32, label_counter, 4, 5728) /* 148 */ \
-  X(I16, detect_flag, 2, 5732) /* 149 */ \
-  X(I16, spare_word15, 2, 5734) /* 150 */ \
-  X(TEXT, working_pair, 5, 5736) /* 151 */ \
-  X(I16, spare_word16, 2, 5741) /* 152 */ \
-  X(I16, spare_word17, 2, 5743) /* 153 */ \
-  X(I16, spare_word18, 2, 5745) /* 154 */ \
-  X(I16, spare_word19, 2, 5747) /* 155 */ \
-  X(I16, spare_word20, 2, 5749) /* 156 */ \
-  X(TEXT, spelling_list_name, 260, 5751) /* 157 */ \
-  X(TEXT, spelling_list2_name, 260, 6011) /* 158 */ \
+  X(BYTES, reserved,                162, 0,    NONE, Reserved,              HAND,  -) /* 1 */ \
+  X(I16,   spare_word1,             2,   162,  GS,   SpareWord1,            PLAIN, 0) /* 2 */ \
+  X(I16,   spare_word2,             2,   164,  GS,   SpareWord2,            PLAIN, 0) /* 3 */ \
+  X(TEXT,  language_pair,           5,   166,  NONE, LanguagePair,          HAND,  -) /* 4 */ \
+  X(TEXT,  direction_pair,          5,   171,  NONE, DirectionPair,         HAND,  -) /* 5 */ \
+  X(I16,   input_code_set,          2,   176,  GS,   InputCodeSet,          PLAIN, 0) /* 6 */ \
+  X(I16,   output_code_set,         2,   178,  GS,   OutputCodeSet,         PLAIN, 0) /* 7 */ \
+  X(I16,   prompt_language,         2,   180,  GS,   PromptLanguage,        PLAIN, 0) /* 8 */ \
+  X(I16,   message_language,        2,   182,  GS,   MessageLanguage,       PLAIN, 0) /* 9 */ \
+  X(I16,   spare_word3,             2,   184,  GS,   SpareWord3,            PLAIN, 0) /* 10 */ \
+  X(BYTES, reserved2,               2,   186,  NONE, Reserved2,             HAND,  -) /* 11 */ \
+  X(I16,   open_mode,               2,   188,  GS,   OpenMode,              HAND,  -) /* 12 */ \
+  X(I16,   mode_letter,             2,   190,  GS,   ModeLetter,            HAND,  -) /* 13 */ \
+  X(I16,   front_end_kind,          2,   192,  GS,   FrontEndKind,          HAND,  -) /* 14 */ \
+  X(I16,   run_state,               2,   194,  GS,   RunState,              HAND,  -) /* 15 */ \
+  X(I16,   open_flag1,              2,   196,  GS,   OpenFlag1,             HAND,  -) /* 16 */ \
+  X(I16,   spare_word4,             2,   198,  G,    SpareWord4,            PLAIN, 0) /* 17 */ \
+  X(BYTES, reserved3,               2,   200,  NONE, Reserved3,             HAND,  -) /* 18 */ \
+  X(I16,   open_flag2,              2,   202,  GS,   OpenFlag2,             HAND,  -) /* 19 */ \
+  X(I16,   open_flag3,              2,   204,  GS,   OpenFlag3,             HAND,  -) /* 20 */ \
+  X(I16,   pending_text_mode,       2,   206,  GS,   PendingTextMode,       HAND,  -) /* 21 */ \
+  X(I16,   open_flag4,              2,   208,  GS,   OpenFlag4,             HAND,  -) /* 22 */ \
+  X(I16,   open_flag5,              2,   210,  GS,   OpenFlag5,             HAND,  -) /* 23 */ \
+  X(I16,   quiet,                   2,   212,  GS,   Quiet,                 HAND,  -) /* 24 */ \
+  X(I16,   open_flag6,              2,   214,  GS,   OpenFlag6,             HAND,  -) /* 25 */ \
+  X(I16,   open_flag7,              2,   216,  GS,   OpenFlag7,             HAND,  -) /* 26 */ \
+  X(I16,   open_flag8,              2,   218,  GS,   OpenFlag8,             HAND,  -) /* 27 */ \
+  X(BYTES, reserved4,               26,  220,  NONE, Reserved4,             HAND,  -) /* 28 */ \
+  X(REF,   aux_buffer1,             4,   246,  NONE, AuxBuffer1,            HAND,  -) /* 29 */ \
+  X(REF,   aux_buffer2,             4,   250,  NONE, AuxBuffer2,            HAND,  -) /* 30 */ \
+  X(BYTES, reserved5,               4,   254,  NONE, Reserved5,             HAND,  -) /* 31 */ \
+  X(I16,   spare_word5,             2,   258,  GS,   SpareWord5,            HAND,  -) /* 32 */ \
+  X(I16,   spare_word6,             2,   260,  GS,   SpareWord6,            HAND,  -) /* 33 */ \
+  X(I32,   spare_long1,             4,   262,  GS,   SpareLong1,            PLAIN, 0) /* 34 */ \
+  X(REF,   input_name_ptr,          4,   266,  NONE, InputNamePtr,          HAND,  -) /* 35 */ \
+  X(REF,   output_name_ptr,         4,   270,  NONE, OutputNamePtr,         HAND,  -) /* 36 */ \
+  X(I32,   spare_long2,             4,   274,  NONE, SpareLong2,            PLAIN, 0) /* 37 */ \
+  X(BYTES, reserved6,               2,   278,  NONE, Reserved6,             HAND,  -) /* 38 */ \
+  X(I16,   s_flag,                  2,   280,  GS,   SFlag,                 PLAIN, 0) /* 39 */ \
+  X(I16,   save_new_words,          2,   282,  GS,   SaveNewWords,          PLAIN, 0) /* 40 */ \
+  X(I16,   mm_flag,                 2,   284,  GS,   MmFlag,                PLAIN, 0) /* 41 */ \
+  X(I16,   tu_letter,               2,   286,  GS,   TuLetter,              PLAIN, 0) /* 42 */ \
+  X(I16,   spare_word7,             2,   288,  NONE, SpareWord7,            PLAIN, 0) /* 43 */ \
+  X(TEXT,  profile_dictionary_name, 260, 290,  NONE, ProfileDictionaryName, HAND,  -) /* 44 */ \
+  X(TEXT,  list_file_name,          260, 550,  NONE, ListFileName,          HAND,  -) /* 45 */ \
+  X(TEXT,  word_list_name,          260, 810,  NONE, WordListName,          HAND,  -) /* 46 */ \
+  X(TEXT,  aux_file_name,           260, 1070, NONE, AuxFileName,           HAND,  -) /* 47 */ \
+  X(BYTES, reserved7,               520, 1330, NONE, Reserved7,             HAND,  -) /* 48 */ \
+  X(BYTE,  input_kind,              1,   1850, GS,   InputKind,             PLAIN, 'F') /* 49 */ \
+  X(TEXT,  input_name,              260, 1851, AX,   InputName,             HAND,  -) /* 50 */ \
+  X(TEXT,  output_name,             260, 2111, AX,   OutputName,            HAND,  -) /* 51 */ \
+  X(TEXT,  profile_path,            260, 2371, AX,   ProfilePath,           PLAIN, "") /* 52 */ \
+  X(TEXT,  program_dir,             260, 2631, AD,   ProgramDir,            PLAIN, "") /* 53 */ \
+  X(TEXT,  library_dir,             260, 2891, AD,   LibraryDir,            PLAIN, "") /* 54 */ \
+  X(TEXT,  help_file,               260, 3151, AD,   HelpFile,              PLAIN, "") /* 55 */ \
+  X(TEXT,  start_dir,               260, 3411, AD,   StartDir,              PLAIN, "") /* 56 */ \
+  X(TEXT,  temp_dir,                260, 3671, AD,   TempDir,               PLAIN, "") /* 57 */ \
+  X(TEXT,  unknown_log_name,        260, 3931, AX,   UnknownLogName,        HAND,  -) /* 58 */ \
+  X(TEXT,  unknown_log2_name,       260, 4191, AX,   UnknownLog2Name,       HAND,  -) /* 59 */ \
+  X(TEXT,  change_list_name,        260, 4451, AX,   ChangeListName,        HAND,  -) /* 60 */ \
+  X(I16,   save_options,            2,   4711, GS,   SaveOptions,           PLAIN, 1) /* 61 */ \
+  X(I16,   q_flag,                  2,   4713, GS,   QFlag,                 PLAIN, 0) /* 62 */ \
+  X(I16,   qq_flag,                 2,   4715, GS,   QqFlag,                PLAIN, 0) /* 63 */ \
+  X(BYTE,  write_mode,              1,   4717, GS,   WriteMode,             PLAIN, 'A') /* 64 */ \
+  X(I16,   beep_flag,               2,   4718, GS,   BeepFlag,              PLAIN, 1) /* 65 */ \
+  X(I16,   si_flag,                 2,   4720, GS,   SiFlag,                PLAIN, 0) /* 66 */ \
+  X(I16,   echo_stderr,             2,   4722, GS,   EchoStderr,            PLAIN, 0) /* 67 */ \
+  X(I16,   fl_flag,                 2,   4724, GS,   FlFlag,                PLAIN, 0) /* 68 */ \
+  X(I16,   echo_source,             2,   4726, GS,   EchoSource,            PLAIN, 0) /* 69 */ \
+  X(I16,   output_file_flag,        2,   4728, G,    OutputFileFlag,        PLAIN, 0) /* 70 */ \
+  X(I16,   keep_layout,             2,   4730, GS,   KeepLayout,            PLAIN, 0) /* 71 */ \
+  X(I16,   p_flag,                  2,   4732, GS,   PFlag,                 PLAIN, 0) /* 72 */ \
+  X(I16,   ee_flag,                 2,   4734, GS,   EeFlag,                PLAIN, 0) /* 73 */ \
+  X(I16,   spare_word8,             2,   4736, GS,   SpareWord8,            PLAIN, 0) /* 74 */ \
+  X(I16,   m_flag,                  2,   4738, GS,   MFlag,                 PLAIN, 1) /* 75 */ \
+  X(I16,   log_unknown,             2,   4740, GS,   LogUnknown,            HAND,  -) /* 76 */ \
+  X(I16,   uw_flag,                 2,   4742, GS,   UwFlag,                PLAIN, 0) /* 77 */ \
+  X(I16,   ar_flag,                 2,   4744, GS,   ArFlag,                PLAIN, 1) /* 78 */ \
+  X(I16,   use_labels,              2,   4746, GS,   UseLabels,             PLAIN, 1) /* 79 */ \
+  X(I16,   left_margin,             2,   4748, GS,   LeftMargin,            PLAIN, 0) /* 80 */ \
+  X(I16,   line_width,              2,   4750, GS,   LineWidth,             PLAIN, 72) /* 81 */ \
+  X(I16,   spare_word9,             2,   4752, NONE, SpareWord9,            PLAIN, 1) /* 82 */ \
+  X(I16,   latin_output,            2,   4754, GS,   LatinOutput,           PLAIN, 0) /* 83 */ \
+  X(I16,   literal_mode,            2,   4756, GS,   LiteralMode,           HAND,  -) /* 84 */ \
+  X(I16,   la_flag,                 2,   4758, GS,   LaFlag,                PLAIN, 0) /* 85 */ \
+  X(I16,   left_indent,             2,   4760, GS,   LeftIndent,            PLAIN, 0) /* 86 */ \
+  X(I16,   right_indent,            2,   4762, GS,   RightIndent,           PLAIN, 3072) /* 87 */ \
+  X(I16,   sm_flag,                 2,   4764, GS,   SmFlag,                PLAIN, 0) /* 88 */ \
+  X(I16,   ma_flag,                 2,   4766, GS,   MaFlag,                PLAIN, 0) /* 89 */ \
+  X(I16,   wm_flag,                 2,   4768, GS,   WmFlag,                PLAIN, 0) /* 90 */ \
+  X(I16,   spare_word10,            2,   4770, NONE, SpareWord10,           PLAIN, 0) /* 91 */ \
+  X(I16,   spare_word11,            2,   4772, NONE, SpareWord11,           PLAIN, 0) /* 92 */ \
+  X(I16,   spare_word12,            2,   4774, NONE, SpareWord12,           PLAIN, 1) /* 93 */ \
+  X(I16,   tab_ends_sentence,       2,   4776, NONE, TabEndsSentence,       PLAIN, 0) /* 94 */ \
+  X(I16,   skip_parser,             2,   4778, GS,   SkipParser,            PLAIN, 0) /* 95 */ \
+  X(I16,   show_banner,             2,   4780, GS,   ShowBanner,            PLAIN, 1) /* 96 */ \
+  X(I16,   spare_word13,            2,   4782, GS,   SpareWord13,           PLAIN, 0) /* 97 */ \
+  X(I16,   at_flag,                 2,   4784, GS,   AtFlag,                HAND,  -) /* 98 */ \
+  X(I16,   line_per_sentence,       2,   4786, GS,   LinePerSentence,       PLAIN, 0) /* 99 */ \
+  X(I16,   max_lines,               2,   4788, G,    MaxLines,              PLAIN, 20) /* 100 */ \
+  X(I16,   line_buffer_size,        2,   4790, G,    LineBufferSize,        PLAIN, 3073) /* 101 */ \
+  X(I16,   ew_width,                2,   4792, G,    EwWidth,               PLAIN, 0) /* 102 */ \
+  X(I16,   blank_run,               2,   4794, G,    BlankRun,              PLAIN, 0) /* 103 */ \
+  X(TEXT,  blank_run_text,          16,  4796, A,    BlankRunText,          PLAIN, "      ") /* 104 */ \
+  X(I32,   start_offset,            4,   4812, NONE, StartOffset,           PLAIN, -1) /* 105 */ \
+  X(I32,   end_offset,              4,   4816, NONE, EndOffset,             PLAIN, -1) /* 106 */ \
+  X(I32,   first_line,              4,   4820, NONE, FirstLine,             PLAIN, 0) /* 107 */ \
+  X(I32,   last_line,               4,   4824, NONE, LastLine,              PLAIN, 0) /* 108 */ \
+  X(I32,   first_column,            4,   4828, NONE, FirstColumn,           PLAIN, 0) /* 109 */ \
+  X(I32,   cut_column,              4,   4832, NONE, CutColumn,             PLAIN, 0) /* 110 */ \
+  X(I16,   name_list_flag,          2,   4836, NONE, NameListFlag,          PLAIN, 1) /* 111 */ \
+  X(TEXT,  name_list1,              144, 4838, NONE, NameList1,             PLAIN, "") /* 112 */ \
+  X(TEXT,  name_list1b,             144, 4982, NONE, NameList1b,            PLAIN, "") /* 113 */ \
+  X(TEXT,  name_list2,              144, 5126, NONE, NameList2,             PLAIN, "") /* 114 */ \
+  X(TEXT,  name_list2b,             144, 5270, NONE, NameList2b,            PLAIN, "") /* 115 */ \
+  X(I16,   subject_filter,          2,   5414, GS,   SubjectFilter,         PLAIN, 1) /* 116 */ \
+  X(TEXT,  subject_letters,         65,  5416, AX,   SubjectLetters,        PLAIN, "VN") /* 117 */ \
+  X(TEXT,  new_word_classes,        65,  5481, A,    NewWordClasses,        PLAIN, "all") /* 118 */ \
+  X(TEXT,  nt_begin_marker,         3,   5546, AX,   NtBeginMarker,         PLAIN, "{~") /* 119 */ \
+  X(TEXT,  nt_end_marker,           3,   5549, AX,   NtEndMarker,           PLAIN, "~}") /* 120 */ \
+  X(TEXT,  word_begin_marker,       3,   5552, AX,   WordBeginMarker,       PLAIN, "{") /* 121 */ \
+  X(TEXT,  word_end_marker,         3,   5555, AX,   WordEndMarker,         PLAIN, "}") /* 122 */ \
+  X(I16,   bw_flag,                 2,   5558, NONE, BwFlag,                PLAIN, 0) /* 123 */ \
+  X(I16,   output_file_saved,       2,   5560, NONE, OutputFileSaved,       PLAIN, 0) /* 124 */ \
+  X(I32,   spare_long3,             4,   5562, NONE, SpareLong3,            PLAIN, 0) /* 125 */ \
+  X(I32,   input_position,          4,   5566, NONE, InputPosition,         PLAIN, 0) /* 126 */ \
+  X(F64,   spare_double1,           8,   5570, NONE, SpareDouble1,          PLAIN, 0) /* 127 */ \
+  X(I32,   line_count,              4,   5578, GS,   LineCount,             HAND,  -) /* 128 */ \
+  X(I32,   output_line_count,       4,   5582, GS,   OutputLineCount,       HAND,  -) /* 129 */ \
+  X(I32,   char_count,              4,   5586, GS,   CharCount,             HAND,  -) /* 130 */ \
+  X(I32,   word_count,              4,   5590, GS,   WordCount,             HAND,  -) /* 131 */ \
+  X(I32,   sentence_count,          4,   5594, GS,   SentenceCount,         HAND,  -) /* 132 */ \
+  X(I32,   unknown_count,           4,   5598, GS,   UnknownCount,          HAND,  -) /* 133 */ \
+  X(I32,   marked_sentence_count,   4,   5602, GS,   MarkedSentenceCount,   HAND,  -) /* 134 */ \
+  X(I32,   start_time,              4,   5606, GS,   StartTime,             HAND,  -) /* 135 */ \
+  X(I32,   mark_time,               4,   5610, GS,   MarkTime,              HAND,  -) /* 136 */ \
+  X(F64,   translate_time,          8,   5614, GS,   TranslateTime,         HAND,  -) /* 137 */ \
+  X(F64,   run_time,                8,   5622, GS,   RunTime,               HAND,  -) /* 138 */ \
+  X(I16,   stat_counts,             2,   5630, GS,   StatCounts,            PLAIN, 1) /* 139 */ \
+  X(I16,   stat_found,              2,   5632, GS,   StatFound,             PLAIN, 1) /* 140 */ \
+  X(I16,   stat_percent,            2,   5634, GS,   StatPercent,           PLAIN, 1) /* 141 */ \
+  X(I16,   stat_speed,              2,   5636, GS,   StatSpeed,             PLAIN, 1) /* 142 */ \
+  X(I16,   stat_time,               2,   5638, GS,   StatTime,              PLAIN, 1) /* 143 */ \
+  X(I16,   stat_charge,             2,   5640, GS,   StatCharge,            PLAIN, 1) /* 144 */ \
+  X(I16,   spare_word14,            2,   5642, GS,   SpareWord14,           PLAIN, 0) /* 145 */ \
+  X(F32,   charge_rate,             4,   5644, S,    ChargeRate,            PLAIN, 0.1f) /* 146 */ \
+  X(TEXT,  charge_rate_text,        80,  5648, A,    ChargeRateText,        PLAIN, ".10") /* 147 */ \
+  X(I32,   label_counter,           4,   5728, NONE, LabelCounter,          HAND,  -) /* 148 */ \
+  X(I16,   detect_flag,             2,   5732, GS,   DetectFlag,            HAND,  -) /* 149 */ \
+  X(I16,   spare_word15,            2,   5734, GS,   SpareWord15,           PLAIN, 0) /* 150 */ \
+  X(TEXT,  working_pair,            5,   5736, NONE, WorkingPair,           HAND,  -) /* 151 */ \
+  X(I16,   spare_word16,            2,   5741, GS,   SpareWord16,           PLAIN, 1) /* 152 */ \
+  X(I16,   spare_word17,            2,   5743, NONE, SpareWord17,           PLAIN, 0) /* 153 */ \
+  X(I16,   spare_word18,            2,   5745, GS,   SpareWord18,           PLAIN, 1) /* 154 */ \
+  X(I16,   spare_word19,            2,   5747, GS,   SpareWord19,           PLAIN, 1) /* 155 */ \
+  X(I16,   spare_word20,            2,   5749, GS,   SpareWord20,           PLAIN, 1) /* 156 */ \
+  X(TEXT,  spelling_list_name,      260, 5751, AX,   SpellingListName,      HAND,  -) /* 157 */ \
+  X(TEXT,  spelling_list2_name,     260, 6011, AX,   SpellingList2Name,     HAND,  -) /* 158 */ \
 

@@ -51,9 +51,9 @@ class DictionaryLists : public ::testing::Test {
 TEST_F(DictionaryLists, DefaultListLoadsBothDictionariesInOrder) {
   dic_system* sys = engine.dic_system;
   ASSERT_NE(current_dic_list, nullptr);
-  EXPECT_EQ(std::string(current_dic_list[0].name), dir.path() + "/basedeen.dic");
+  EXPECT_EQ(std::string(current_dic_list[0].name.get()), dir.path() + "/basedeen.dic");
   EXPECT_EQ(current_dic_list[0].kind, 0);
-  EXPECT_EQ(std::string(current_dic_list[1].name), dir.path() + "/baseen.dig");
+  EXPECT_EQ(std::string(current_dic_list[1].name.get()), dir.path() + "/baseen.dig");
   EXPECT_EQ(current_dic_list[1].kind, 1);
   EXPECT_EQ(current_dic_list[2].name, nullptr);
   ASSERT_NE(sys->que1.head, nullptr);
@@ -64,12 +64,11 @@ TEST_F(DictionaryLists, DefaultListLoadsBothDictionariesInOrder) {
 }
 
 TEST_F(DictionaryLists, ListsReportFilesThatDoNotLoad) {
-  dic_list_entry* list = dictionary_lists[1];
+  dic_list_entry* list = dictionary_lists[1].get();
   build("extra.dic", "DEEN", "C", {"baum*Ntree"});
   // A name with a separator is taken as it is; a plain name is looked for in the library.
   engine.SetDictionaryEntry(0, list, "extra.dic");
-  std::free(list[1].name);
-  list[1].name = strdup("/no/such/place/gone.dic");
+  list[1].name.reset(strdup("/no/such/place/gone.dic"));
   testing::internal::CaptureStderr();
   EXPECT_EQ(engine.LoadDictionaryList(list, 1), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nDictionary /no/such/place/gone.dic Not Loaded\n");
@@ -84,9 +83,9 @@ TEST_F(DictionaryLists, ListsReportFilesThatDoNotLoad) {
   for (que_node* n = engine.dic_system->que3.head; n != nullptr; n = n->next) numbers.push_back(n->prio);
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
 
-  dic_list_entry* filled = dictionary_lists[2];
+  dic_list_entry* filled = dictionary_lists[2].get();
   EXPECT_EQ(engine.FillDictionaryList(0, filled, 1), 2);
-  EXPECT_EQ(std::string(filled[0].name), dir.path() + "/basedeen.dic");
+  EXPECT_EQ(std::string(filled[0].name.get()), dir.path() + "/basedeen.dic");
   EXPECT_EQ(filled[2].name, nullptr);
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "app/application.h"
+#include "engine/de_en_engine.h"
+#include "kernel/dictionary_file.h"
+#include "kernel/registry.h"
 
 namespace pexora {
 namespace {
@@ -85,6 +88,54 @@ TEST_F(SentenceEnds, AbbreviationsAndStarts) {
   EXPECT_FALSE(engine.StartsSentence(" the"));
   EXPECT_TRUE(engine.NoSentenceStart(" the"));
   EXPECT_FALSE(engine.NoSentenceStart("   "));
+}
+
+TEST_F(SentenceEnds, TabEndsASentenceOnlyWhenSwitchedOn) {
+  EXPECT_EQ(engine.GetTabEndsSentence(), 0);
+  EXPECT_EQ(end_of("one\ttwo\n").first, "-");
+  engine.SetTabEndsSentence(1);
+  EXPECT_EQ(engine.GetTabEndsSentence(), 1);
+  EXPECT_EQ(engine.settings.tab_ends_sentence, 1);
+  auto [before, term] = end_of("one\ttwo. Three\n");
+  EXPECT_EQ(before, "one");
+  EXPECT_EQ(term, "\t");
+  EXPECT_EQ(end_of("one two. Three\n").first, "one two");
+  engine.SetTabEndsSentence(0);
+  EXPECT_EQ(engine.GetTabEndsSentence(), 0);
+  EXPECT_EQ(end_of("one\ttwo\n").first, "-");
+}
+
+TEST_F(SentenceEnds, EngineForwardersWithoutAnEngine) {
+  ASSERT_EQ(engine_object, nullptr);
+  engine.SetCurrentDicHandler(nullptr);
+  char out[8] = "keep";
+  EXPECT_EQ(engine.ConvertAccent("caf\x82", out), 0);
+  EXPECT_STREQ(out, "keep");
+  EXPECT_EQ(engine.GetParadigm(1, 2, "Haus", 3, 4, out), -1);
+  EXPECT_EQ(engine.EngineSpare(), 0);
+}
+
+TEST(PipelineForwarders, ReachTheEngineObject) {
+  zq_data_init(2);
+  char program[8] = "pexora";
+  char* args[2] = {program, nullptr};
+  CEngine engine{1, args};
+  ASSERT_GE(engine.Open(2, 0, 0, 0, 0, 0, 0), 0);
+  ASSERT_NE(engine_object, nullptr);
+  dic_handler handler{};
+  engine.SetCurrentDicHandler(&handler);
+  EXPECT_EQ(engine_object->GetCurrentDicHandler(), &handler);
+  engine.SetCurrentDicHandler(nullptr);
+  EXPECT_EQ(engine_object->GetCurrentDicHandler(), nullptr);
+  char out[16] = {};
+  EXPECT_EQ(engine.ConvertAccent("caf\x82", out), 1);
+  EXPECT_STREQ(out, "cafe");
+  char paradigm[8] = "keep";
+  EXPECT_EQ(engine.GetParadigm(1, 2, "Haus", 3, 4, paradigm), -1);
+  EXPECT_STREQ(paradigm, "keep");
+  EXPECT_EQ(engine.EngineSpare(), 0);
+  engine.Shutdown();
+  zq_data_free();
 }
 
 }  // namespace
