@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/finder.h"
+#include "engine/finder_internal.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
@@ -22,11 +23,7 @@ bool no_further_token(const char* p) {
 }
 
 // The remembered answering dictionary of the finder's queue.
-dic_handler* answering(dic_system* sys, QUE* q) {
-  if (q == &sys->que2) return sys->q2_last;
-  if (q == &sys->que3) return sys->q3_last;
-  return sys->q1_last;
-}
+dic_handler* answering(dic_system* sys, QUE* q) { return *remembered_of(sys, q).last; }
 
 bool written_form_matches(CFinder& f, const in_word* w, const char* token) {
   return f.stricmp(w->src, token) == 0;

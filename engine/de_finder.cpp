@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/finder_internal.h"
 #include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/grammar.h"
@@ -27,15 +28,6 @@ constexpr int kNAffix = 3;
 constexpr int kDAffix = 4;
 
 constexpr unsigned char kAccentedE = 0x82;  // e acute in code page 850
-
-// 1 when c is one of the letters of set; never for NUL.
-bool is_one_of(uint8_t c, const char* set) {
-  if (c == 0) return false;
-  for (const char* p = set; *p != '\0'; ++p) {
-    if (static_cast<unsigned char>(*p) == c) return true;
-  }
-  return false;
-}
 
 bool begins_with(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
@@ -612,13 +604,6 @@ const char* cut_part(const char* sep, char* part, bool amp_ends) {
   return p;
 }
 
-// Links r after prev; q's tail follows when prev was the tail.
-void link_after(QUE* q, in_word* prev, in_word* r) {
-  r->next = prev->next;
-  prev->next = r;
-  if (q != nullptr && q->tail == prev) q->tail = r;
-}
-
 // The record before w: the hint when it is one, else looked up in q; null when w is the
 // head of q or not in it.
 in_word* predecessor(QUE* q, in_word* w, in_word* hint) {
@@ -836,14 +821,10 @@ in_word* CDeFinder::HandleWc(char* text, in_word* w, in_word** last, in_word* en
         append_cut(w->tr_text, kTrTextSize, tail);
       } else {
         if (*tail == '\\') ++tail;
-        const std::size_t n = std::strlen(tail);
-        if (n != 0) {
-          auto* lemma = static_cast<char*>(std::malloc(n + 1));
-          if (lemma != nullptr) {
-            std::memcpy(lemma, tail, n + 1);
-            std::free(w->lemma);
-            w->lemma = lemma;
-          }
+        char* lemma = *tail != '\0' ? zq_misc_strdup(tail) : nullptr;
+        if (lemma != nullptr) {
+          std::free(w->lemma);
+          w->lemma = lemma;
         }
       }
     }
