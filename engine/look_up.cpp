@@ -43,38 +43,38 @@ void WordLookUp::Remember(dic_handler* h) {
 }
 
 in_word* WordLookUp::Run() {
-  step s = step::restart;
+  stage s = stage::restart;
   int cycles = 0;
-  while (s != step::finished) {
+  while (s != stage::finished) {
     switch (s) {
-      case step::restart:
+      case stage::restart:
         ++cycles;
         StartCycle();
-        s = step::exact;
+        s = stage::exact;
         break;
-      case step::exact:
+      case stage::exact:
         s = Exact();
         break;
-      case step::no_entry:
+      case stage::no_entry:
         s = NoEntry();
         break;
-      case step::verbatim:
+      case stage::verbatim:
         s = Verbatim();
         break;
-      case step::ending:
+      case stage::ending:
         s = Ending();
         break;
-      case step::split:
+      case stage::split:
         s = Split();
-        if (s == step::restart && cycles >= kCycleLimit) {
+        if (s == stage::restart && cycles >= kCycleLimit) {
           // A prefix split that does not shorten the word would come back here for ever.
           f_.DefUnknownWord(w_);
           f_.current_dic = nullptr;
           result_ = Done();
-          s = step::finished;
+          s = stage::finished;
         }
         break;
-      case step::finished:
+      case stage::finished:
         break;
     }
   }
@@ -141,45 +141,50 @@ char* WordLookUp::CombinationLines(const char* key, int16_t search_mode) {
   return dic_find(sys_, q_, key, search_mode);
 }
 
-bool WordLookUp::BaseForm(char* t, char* l, dic_handler* d, const char* same, bool gram_empty,
+in_word* WordLookUp::ApplyCombination(char* key, int16_t search_mode, const char* marker,
+                                      int16_t apply_mode) {
+  auto keylen = static_cast<int16_t>(std::strlen(key));
+  char* first = CombinationLines(key, search_mode);
+  return f_.FindWordComb(first, key, keylen, f_.entry_buf[0], w_, last_, marker, apply_mode,
+                         sentence_);
+}
+
+bool WordLookUp::BaseForm(char* base, dic_handler* d, const char* same, bool gram_empty,
                           const char* marker) {
-  char tb[kEntryBufSize];
-  f_.ConvertAccent(t, tb);
-  if (std::strcmp(tb, same) == 0) {
-    replace_lemma(w_, t);
+  char folded[kEntryBufSize];
+  f_.ConvertAccent(base, folded);
+  if (std::strcmp(folded, same) == 0) {
+    replace_lemma(w_, base);
     return false;
   }
   walk_moved_ = true;
-  char* e2 = dic_find(sys_, q_, tb, 0);
-  if (e2 == nullptr) {
-    replace_lemma(w_, t);
+  char* article = dic_find(sys_, q_, folded, 0);
+  if (article == nullptr) {
+    replace_lemma(w_, base);
     return false;
   }
   // The base form's article is read from a copy, so the dictionary's line stays as it is.
   char* line = f_.entry_buf[1];
-  copy_cut(line, kEntryBufSize, e2);
+  copy_cut(line, kEntryBufSize, article);
   char* star = std::strchr(line, '*');
-  char* b2 = star != nullptr ? star + 1 : line + std::strlen(line);
-  if (*b2 != '\0') {
-    uint8_t letter = static_cast<uint8_t>(*b2);
+  char* body = star != nullptr ? star + 1 : line + std::strlen(line);
+  if (*body != '\0') {
+    uint8_t letter = static_cast<uint8_t>(*body);
     if (gram_empty) w_->scat = letter;
     colon_ = letter;
-    ++b2;
+    ++body;
   }
-  copy_cut(f_.word_buf[0], kWordBufSize, t);
-  char* lemma = l;
-  if (f_.GetSource(b2, &lemma, 1) != nullptr) {
+  copy_cut(f_.word_buf[0], kWordBufSize, base);
+  char* lemma = base;
+  if (f_.GetSource(body, &lemma, 1) != nullptr) {
     replace_lemma(w_, lemma);
   } else {
     replace_lemma(w_, f_.word_buf[0]);
   }
-  f_.GetGram(b2, w_, w_->cat, 0);
-  char* k = f_.word_buf[0];
-  append_cut(k, kWordBufSize, " ");
-  auto kl = static_cast<int16_t>(std::strlen(k));
-  char* candidate = CombinationLines(k, 1);
-  in_word* r = f_.FindWordComb(candidate, k, kl, f_.entry_buf[0], w_, last_, marker, 1, sentence_);
-  if (r != nullptr) {
+  f_.GetGram(body, w_, w_->cat, 0);
+  char* key = f_.word_buf[0];
+  append_cut(key, kWordBufSize, " ");
+  if (in_word* r = ApplyCombination(key, 1, marker, 1)) {
     result_ = r;
     return true;
   }
@@ -187,79 +192,94 @@ bool WordLookUp::BaseForm(char* t, char* l, dic_handler* d, const char* same, bo
   return false;
 }
 
-// Steps 6 to 13: the word itself, its cross references, combinations and base form.
-WordLookUp::step WordLookUp::Exact() {
+// The word itself ----------------------------------------------------------------------
+
+WordLookUp::stage WordLookUp::Exact() {
   for (;;) {
     char* entry = search_rest_ ? dic_find_rest(sys_, q_, key_, 0) : dic_find(sys_, q_, key_, 0);
     search_rest_ = false;
-    if (entry == nullptr) return step::no_entry;
+    if (entry == nullptr) return stage::no_entry;
     dic_handler* d = *memo_.last;
     f_.current_dic = d;
     char* own = f_.entry_buf[2];
     copy_cut(own, kEntryBufSize, entry);
     char* star = std::strchr(own, '*');
     if (star != nullptr && star[1] == '=') {
-      if (!TakeReference(star + 2)) return step::no_entry;
+      if (!TakeReference(star + 2)) return stage::no_entry;
       continue;
     }
-    char* body = own + std::strlen(own);
-    if (star != nullptr) {
-      *star = '\0';
-      body = star + 1;
-    }
-    char* l = own;
-    char* t = nullptr;
-    const char* gram_rest = nullptr;
-    if (*body != '\0') body = AccentVariant(body);
-    if (*body != '\0') {
-      w_->cat = w_->scat = w_->ecat = static_cast<uint8_t>(*body);
-      ++body;
-      if (*body == ':' || w_->cat == ':') {
-        if (colon_ != 0) {
-          go_on_ = 0;
-        } else {
-          colon_ = ':';
-        }
-      } else {
-        t = f_.GetSource(body, &l, 0);
-        gram_rest = f_.GetGram(body, w_, w_->scat, 0);
-        colon_ = w_->cat;
-      }
-    }
-    if (go_on_ == 1 && !is_closing_boundary(next_word(w_))) {
-      char* k = f_.word_buf[0];
-      append_cut(k, kWordBufSize, " ");
-      auto kl = static_cast<int16_t>(std::strlen(k));
-      char* candidate = CombinationLines(k, 1);
-      in_word* r = f_.FindWordComb(candidate, k, kl, f_.entry_buf[0], w_, last_, "!", 0, sentence_);
-      if (r != nullptr) {
-        result_ = r;
-        return step::finished;
-      }
-      Remember(d);
-      k[kl - 1] = '\0';
+    const own_article a = ReadOwnArticle(own, star);
+    if (go_on_ == 1 && !is_closing_boundary(next_word(w_)) && WordCombination(d)) {
+      return stage::finished;
     }
     if (colon_ != ':') {
-      if (t == nullptr || *t == '\0') {
-        replace_lemma(w_, l);
-      } else {
-        bool gram_empty = gram_rest == nullptr || *gram_rest == '\0';
-        if (BaseForm(t, t, d, f_.word_buf[0], gram_empty, "!")) return step::finished;
-      }
-      f_.MorphCorr1(w_->cat, f_.accent, w_);
-      result_ = Done();
-      return step::finished;
+      FinishWithOwnArticle(a, d);
+      return stage::finished;
     }
     // Only entries usable in combinations so far: the next dictionaries of the queue. The
     // search goes on from there and never comes back to the head of the queue.
     Remember(d);
-    if (dic_get_next(sys_, q_) == nullptr) return step::verbatim;
+    if (dic_get_next(sys_, q_) == nullptr) return stage::verbatim;
     search_rest_ = true;
   }
 }
 
-// Steps 14 to 16: the combinations that begin with a word without an entry of its own.
-WordLookUp::step WordLookUp::NoEntry() {
+// The category, base form and grammar of the word's own article; an article usable only
+// in combinations (":") is marked in colon_, and a second one stops the combinations.
+WordLookUp::own_article WordLookUp::ReadOwnArticle(char* own, char* star) {
+  char* body = own + std::strlen(own);
+  if (star != nullptr) {
+    *star = '\0';
+    body = star + 1;
+  }
+  own_article a{own, nullptr, nullptr};
+  if (*body != '\0') body = AccentVariant(body);
+  if (*body == '\0') return a;
+  w_->cat = w_->scat = w_->ecat = static_cast<uint8_t>(*body);
+  ++body;
+  if (*body == ':' || w_->cat == ':') {
+    if (colon_ != 0) {
+      go_on_ = 0;
+    } else {
+      colon_ = ':';
+    }
+  } else {
+    a.base = f_.GetSource(body, &a.lemma, 0);
+    a.gram_rest = f_.GetGram(body, w_, w_->scat, 0);
+    colon_ = w_->cat;
+  }
+  return a;
+}
+
+bool WordLookUp::WordCombination(dic_handler* d) {
+  char* key = f_.word_buf[0];
+  append_cut(key, kWordBufSize, " ");
+  const std::size_t keylen = std::strlen(key);
+  if (in_word* r = ApplyCombination(key, 1, "!", 0)) {
+    result_ = r;
+    return true;
+  }
+  Remember(d);
+  key[keylen - 1] = '\0';
+  return false;
+}
+
+// The lemma of the word's own article, or its base form and the base form's
+// combinations.
+void WordLookUp::FinishWithOwnArticle(const own_article& a, dic_handler* d) {
+  if (a.base == nullptr || *a.base == '\0') {
+    replace_lemma(w_, a.lemma);
+  } else {
+    bool gram_empty = a.gram_rest == nullptr || *a.gram_rest == '\0';
+    if (BaseForm(a.base, d, f_.word_buf[0], gram_empty, "!")) return;
+  }
+  f_.MorphCorr1(w_->cat, f_.accent, w_);
+  result_ = Done();
+}
+
+// A word without an entry -------------------------------------------------------------
+
+WordLookUp::stage WordLookUp::NoEntry() {
   char comb_key[kLookUpKeySize + 1];
   copy_cut(comb_key, sizeof comb_key, key_);
   append_cut(comb_key, sizeof comb_key, " ");
@@ -270,28 +290,27 @@ WordLookUp::step WordLookUp::NoEntry() {
     in_word* r = f_.FindWordComb(entry, comb_key, kl, f_.entry_buf[0], w_, last_, ":", 0, sentence_);
     if (r != nullptr) {
       result_ = r;
-      return step::finished;
+      return stage::finished;
     }
   }
   if (!contraction_done_) {
     contraction_done_ = true;
     if (f_.ContrAnalys(f_.word_buf[0], w_->srclen, w_) != nullptr) {
-      char* wb0 = f_.word_buf[0];
-      if (w_->srclen >= 0 && static_cast<std::size_t>(w_->srclen) < std::strlen(wb0)) {
-        wb0[w_->srclen] = '\0';
+      char* contracted = f_.word_buf[0];
+      if (w_->srclen >= 0 && static_cast<std::size_t>(w_->srclen) < std::strlen(contracted)) {
+        contracted[w_->srclen] = '\0';
       }
-      copy_cut(key_, kLookUpKeySize, wb0);
-      return step::exact;
+      copy_cut(key_, kLookUpKeySize, contracted);
+      return stage::exact;
     }
   }
-  return step::verbatim;
+  return stage::verbatim;
 }
 
-// Steps 17 and 18: short and dotted words are taken verbatim.
-WordLookUp::step WordLookUp::Verbatim() {
+WordLookUp::stage WordLookUp::Verbatim() {
   bool short_word = std::strlen(key_) < 3 && std::strchr(key_, '-') == nullptr &&
                     std::strchr(key_, '/') == nullptr;
-  if (!short_word && std::strchr(key_, '.') == nullptr) return step::ending;
+  if (!short_word && std::strchr(key_, '.') == nullptr) return stage::ending;
   *last_ = w_;
   if (f_.mode == 0 && f_.settings != nullptr && f_.settings->log_unknown != 0) LogUnknown(key_);
   w_->cat = '#';
@@ -300,8 +319,10 @@ WordLookUp::step WordLookUp::Verbatim() {
   w_->gender = 1;
   f_.current_dic = nullptr;
   result_ = next_word(w_);
-  return step::finished;
+  return stage::finished;
 }
+
+// The stem after an ending --------------------------------------------------------------
 
 char* WordLookUp::NextWalkLine() {
   if (walk_moved_) {
@@ -314,197 +335,251 @@ char* WordLookUp::NextWalkLine() {
   return dicnext(walk_dic_);
 }
 
-// Steps 19 to 26: the stem after a stripped ending.
-WordLookUp::step WordLookUp::Ending() {
-  char* wb0 = f_.word_buf[0];
-  char* wb1 = f_.word_buf[1];
-  char* wb2 = f_.word_buf[2];
+WordLookUp::stage WordLookUp::Ending() {
+  if (std::optional<stage> s = StripEnding()) return *s;
+  char* entry = FirstStemLine();
+  for (;;) {
+    if (entry == nullptr) return stage::split;
+    stem_match m;
+    m.dic = *memo_.last;
+    StartWalk(m.dic);
+    if (std::optional<stage> s = WalkStemLines(entry, m)) return *s;
+    if (m.reference) {
+      Remember(m.dic);
+    } else {
+      if (TakeChosenArticle(m)) return stage::finished;
+      Remember(f_.current_dic);
+      if (dic_get_next(sys_, q_) == nullptr) return stage::split;
+    }
+    entry = NextStemLine(m);
+  }
+}
+
+// The language finder's ending analysis of the key; nothing when a stem is left to look
+// up.
+std::optional<WordLookUp::stage> WordLookUp::StripEnding() {
+  char* stem = f_.word_buf[0];
   char* s = nullptr;
-  if (wlen_ > 2 && wb0[0] != wb0[1]) s = f_.MorphAnalys(wb0, wlen_, w_, nullptr);
+  if (wlen_ > 2 && stem[0] != stem[1]) s = f_.MorphAnalys(stem, wlen_, w_, nullptr);
   if (f_.ContinueSearchAfterMorphAnalys(w_) == 0) {
     result_ = Done();
-    return step::finished;
+    return stage::finished;
   }
-  if (s == nullptr) return step::split;
+  if (s == nullptr) return stage::split;
   ending_cat_ = w_->cat;
-  stemlen_ = std::strlen(wb0);
+  stemlen_ = std::strlen(stem);
   dmode_ = f_.SetDicMode();
   if (stemlen_ == 2 && dmode_ == 1) dmode_ = 2;
   go_on_ = 1;
   colon_ = 0;
+  return std::nullopt;
+}
+
+char* WordLookUp::FirstStemLine() {
   Forget();
-  char* entry = dic_find(sys_, q_, wb0, dmode_);
+  char* entry = dic_find(sys_, q_, f_.word_buf[0], dmode_);
   walk_mode_ = dmode_;
-  copy_cut(walk_key_, sizeof walk_key_, wb0);
+  copy_cut(walk_key_, sizeof walk_key_, f_.word_buf[0]);
+  return entry;
+}
 
-  for (;;) {  // one dictionary of the queue
-    if (entry == nullptr) return step::split;
-    int16_t single = -1, idx = -1, res = -1, multi = -1;
-    dic_handler* d = *memo_.last;
-    f_.current_dic = d;
-    walk_dic_ = d;
-    walked_ = 0;
-    walk_moved_ = false;
-    bool reference = false;
-    char tried[kWordBufSize] = {};
+void WordLookUp::StartWalk(dic_handler* d) {
+  f_.current_dic = d;
+  walk_dic_ = d;
+  walked_ = 0;
+  walk_moved_ = false;
+}
+
+std::optional<WordLookUp::stage> WordLookUp::WalkStemLines(char* current, stem_match& m) {
+  char* stem = f_.word_buf[0];
+  for (;;) {
     char line[kEntryBufSize];
-    char* current = entry;
-    for (;;) {  // the lines that begin with the stem
-      copy_cut(line, sizeof line, current);
-      char* star = std::strrchr(line, '*');
-      char* body = line + std::strlen(line);
-      if (star != nullptr) {
-        *star = '\0';
-        body = star + 1;
+    copy_cut(line, sizeof line, current);
+    const stem_line t = TestStemLine(line, m);
+    if (m.answer != -1 && m.single) {
+      if (*t.body == '=') {
+        if (!TakeReference(t.body + 1)) return stage::split;
+        m.reference = true;
+        return std::nullopt;
       }
-      char* blank = std::strchr(line, ' ');
-      bool one_word = blank == nullptr;
-      if (blank != nullptr) *blank = '\0';
-      auto letter = static_cast<uint8_t>(*body);
-      if (one_word && f_.IsSynMorphOk(letter, ending_cat_) == 0) {
-        res = -1;
-      } else if (std::strlen(line) < stemlen_) {
-        res = -1;  // a headword shorter than the stem has no rest to test
-      } else {
-        res = f_.WordMorphFlexFound(ending_cat_, body, line + stemlen_, wb0);
-      }
-      if (res != -1) {
-        if (!one_word) {
-          if (idx == -1) multi = 1;
-        } else {
-          single = 1;
-          idx = res >= 2 ? 2 : res;
-          if (idx == 2) copy_cut(wb0, kWordBufSize, line);
-        }
-        copy_cut(wb1, kWordBufSize, line);
-      }
-      if (star != nullptr) *star = '*';
-      if (blank != nullptr) *blank = ' ';
-      if (res != -1 && single == 1) {
-        if (*body == '=') {
-          if (!TakeReference(body + 1)) return step::split;
-          reference = true;
-          break;
-        }
-        if (one_word) copy_cut(f_.entry_buf[idx], kEntryBufSize, line);
-      }
-      if (res != -1) copy_cut(wb2, kWordBufSize, wb1);
-      if (go_on_ == 1) go_on_ = f_.DefineFindWc(wb0, letter, res);
-      bool advanced = false;
-      if (go_on_ == 1 && (single == 1 || multi == 1) && !is_closing_boundary(next_word(w_))) {
-        std::size_t n = std::strlen(wb1);
-        if (n == 0 || wb1[n - 1] != ' ') append_cut(wb1, kWordBufSize, " ");
-        auto kl = static_cast<int16_t>(std::strlen(wb1));
-        // The combinations of one first word are tried once in a walk.
-        if (std::strcmp(tried, wb1) != 0) {
-          copy_cut(tried, sizeof tried, wb1);
-          char* candidate = CombinationLines(wb1, dmode_);
-          in_word* r = f_.FindWordComb(candidate, wb1, kl, f_.entry_buf[0], w_, last_, "@", 0, sentence_);
-          if (r != nullptr) {
-            replace_lemma(w_, wb2);
-            w_->cat = f_.MorphCorr(w_->scat, ending_cat_, w_, wb2);
-            result_ = r;
-            return step::finished;
-          }
-        }
-        Remember(f_.current_dic);
-        current = NextWalkLine();
-        while (current != nullptr &&
-               stroemancmp(current, tried, static_cast<std::size_t>(kl), f_.language) == 0) {
-          current = NextWalkLine();
-        }
-        if (current != nullptr) {
-          char head[kWordBufSize];
-          copy_cut(head, sizeof head, current);
-          head[std::strcspn(head, " *")] = '\0';
-          copy_cut(wb2, kWordBufSize, head);
-          copy_cut(wb1, kWordBufSize, head);
-        }
-        multi = -1;
-        if (idx == 2 && res == 3) {
-          go_on_ = 0;
-          break;
-        }
-        advanced = true;
-      }
-      if (!advanced) current = NextWalkLine();
-      if (idx == 2 && res == 3) break;
-      if (current == nullptr || stroemancmp(current, wb0, stemlen_, f_.language) != 0) break;
+      if (t.one_word) copy_cut(f_.entry_buf[m.article], kEntryBufSize, line);
     }
-
-    if (!reference) {
-      // Step 25: the chosen article.
-      char* chosen = idx >= 0 ? f_.entry_buf[idx] : nullptr;
-      char* star = single == 1 && chosen != nullptr ? std::strchr(chosen, '*') : nullptr;
-      if (star != nullptr && star[1] != '\0') {
-        *star = '\0';
-        char* body = AccentVariant(star + 1);
-        char* l = chosen;
-        if (*body != '\0') {
-          w_->scat = static_cast<uint8_t>(*body);
-          if (w_->scat == '#') w_->cat = '#';
-          w_->ecat = w_->scat;
-          ++body;
-          if (*body == ':' || w_->cat == ':') {
-            colon_ = ':';
-          } else {
-            char* t = f_.GetSource(body, &l, 0);
-            w_->tr_text[0] = '\0';
-            uint8_t cat = f_.MorphCorr(w_->scat, ending_cat_, w_, chosen);
-            f_.GetGram(body, w_, cat, 0);
-            if (split_done_ && w_->cat == 'Z') w_->cat = 'N';
-            if (t == nullptr || *t == '\0') {
-              replace_lemma(w_, l);
-            } else if (BaseForm(t, t, d, chosen, *body == '\0', "@")) {
-              return step::finished;
-            }
-            result_ = Done();
-            return step::finished;
-          }
-        }
+    if (m.answer != -1) copy_cut(f_.word_buf[2], kWordBufSize, f_.word_buf[1]);
+    if (go_on_ == 1) go_on_ = f_.DefineFindWc(stem, t.letter, m.answer);
+    if (go_on_ == 1 && (m.single || m.multi) && !is_closing_boundary(next_word(w_))) {
+      char* key = f_.word_buf[1];
+      std::size_t n = std::strlen(key);
+      if (n == 0 || key[n - 1] != ' ') append_cut(key, kWordBufSize, " ");
+      auto keylen = static_cast<int16_t>(std::strlen(key));
+      if (HeadwordCombination(m)) return stage::finished;
+      current = PassTriedLines(m, keylen);
+      m.multi = false;
+      if (m.complete()) {
+        go_on_ = 0;
+        return std::nullopt;
       }
-      // Step 26: the next dictionary.
-      Remember(f_.current_dic);
-      if (dic_get_next(sys_, q_) == nullptr) return step::split;
     } else {
-      Remember(d);
+      current = NextWalkLine();
+      if (m.complete()) return std::nullopt;
     }
-    if (idx == -1) {
-      entry = dic_find_rest(sys_, q_, wb0, dmode_);
-      walk_mode_ = dmode_;
-    } else {
-      entry = dicfind(*memo_.last, wb0, go_on_);
-      walk_mode_ = go_on_;
+    if (current == nullptr || stroemancmp(current, stem, stemlen_, f_.language) != 0) {
+      return std::nullopt;
     }
-    copy_cut(walk_key_, sizeof walk_key_, wb0);
   }
 }
 
-// Steps 27 to 30: a listed prefix, a split at "-" or "/", or the unknown word.
-WordLookUp::step WordLookUp::Split() {
+// Tests the headword of line against the stem: the line is cut at its star and first
+// blank for the test and then restored. A headword that answers is kept in the second
+// word buffer, and a one-word one with a flexion becomes the walk's key.
+WordLookUp::stem_line WordLookUp::TestStemLine(char* line, stem_match& m) {
+  char* star = std::strrchr(line, '*');
+  char* body = line + std::strlen(line);
+  if (star != nullptr) {
+    *star = '\0';
+    body = star + 1;
+  }
+  char* blank = std::strchr(line, ' ');
+  const bool one_word = blank == nullptr;
+  if (blank != nullptr) *blank = '\0';
+  const auto letter = static_cast<uint8_t>(*body);
+  if (one_word && f_.IsSynMorphOk(letter, ending_cat_) == 0) {
+    m.answer = -1;
+  } else if (std::strlen(line) < stemlen_) {
+    m.answer = -1;  // a headword shorter than the stem has no rest to test
+  } else {
+    m.answer = f_.WordMorphFlexFound(ending_cat_, body, line + stemlen_, f_.word_buf[0]);
+  }
+  if (m.answer != -1) {
+    if (!one_word) {
+      if (m.article == -1) m.multi = true;
+    } else {
+      m.single = true;
+      m.article = m.answer >= 2 ? 2 : m.answer;
+      if (m.article == 2) copy_cut(f_.word_buf[0], kWordBufSize, line);
+    }
+    copy_cut(f_.word_buf[1], kWordBufSize, line);
+  }
+  if (star != nullptr) *star = '*';
+  if (blank != nullptr) *blank = ' ';
+  return {body, one_word, letter};
+}
+
+bool WordLookUp::HeadwordCombination(stem_match& m) {
+  char* key = f_.word_buf[1];
+  char* matched = f_.word_buf[2];
+  // The combinations of one first word are tried once in a walk.
+  if (std::strcmp(m.tried, key) == 0) return false;
+  copy_cut(m.tried, sizeof m.tried, key);
+  in_word* r = ApplyCombination(key, dmode_, "@", 0);
+  if (r == nullptr) return false;
+  replace_lemma(w_, matched);
+  w_->cat = f_.MorphCorr(w_->scat, ending_cat_, w_, matched);
+  result_ = r;
+  return true;
+}
+
+char* WordLookUp::PassTriedLines(const stem_match& m, int16_t keylen) {
+  Remember(f_.current_dic);
+  char* current = NextWalkLine();
+  while (current != nullptr &&
+         stroemancmp(current, m.tried, static_cast<std::size_t>(keylen), f_.language) == 0) {
+    current = NextWalkLine();
+  }
+  if (current != nullptr) {
+    char head[kWordBufSize];
+    copy_cut(head, sizeof head, current);
+    head[std::strcspn(head, " *")] = '\0';
+    copy_cut(f_.word_buf[2], kWordBufSize, head);
+    copy_cut(f_.word_buf[1], kWordBufSize, head);
+  }
+  return current;
+}
+
+bool WordLookUp::TakeChosenArticle(const stem_match& m) {
+  char* chosen = m.article >= 0 ? f_.entry_buf[m.article] : nullptr;
+  char* star = m.single && chosen != nullptr ? std::strchr(chosen, '*') : nullptr;
+  if (star == nullptr || star[1] == '\0') return false;
+  *star = '\0';
+  char* body = AccentVariant(star + 1);
+  char* lemma = chosen;
+  if (*body == '\0') return false;
+  w_->scat = static_cast<uint8_t>(*body);
+  if (w_->scat == '#') w_->cat = '#';
+  w_->ecat = w_->scat;
+  ++body;
+  if (*body == ':' || w_->cat == ':') {
+    colon_ = ':';
+    return false;
+  }
+  char* base = f_.GetSource(body, &lemma, 0);
+  w_->tr_text[0] = '\0';
+  uint8_t cat = f_.MorphCorr(w_->scat, ending_cat_, w_, chosen);
+  f_.GetGram(body, w_, cat, 0);
+  if (split_done_ && w_->cat == 'Z') w_->cat = 'N';
+  if (base == nullptr || *base == '\0') {
+    replace_lemma(w_, lemma);
+  } else if (BaseForm(base, m.dic, chosen, *body == '\0', "@")) {
+    return true;
+  }
+  result_ = Done();
+  return true;
+}
+
+char* WordLookUp::NextStemLine(const stem_match& m) {
+  char* stem = f_.word_buf[0];
+  char* entry = nullptr;
+  if (m.article == -1) {
+    entry = dic_find_rest(sys_, q_, stem, dmode_);
+    walk_mode_ = dmode_;
+  } else {
+    entry = dicfind(*memo_.last, stem, go_on_);
+    walk_mode_ = go_on_;
+  }
+  copy_cut(walk_key_, sizeof walk_key_, stem);
+  return entry;
+}
+
+// The splits ---------------------------------------------------------------------------
+
+WordLookUp::stage WordLookUp::Split() {
   bool log = f_.settings != nullptr && f_.settings->log_unknown != 0;
-  if (std::strchr(key_, '/') == nullptr && f_.PrefAnalys(key_, w_) != nullptr) return step::restart;
-  char* sp = std::strpbrk(key_, "-/");
-  if (sp == nullptr) {
+  if (std::strchr(key_, '/') == nullptr && f_.PrefAnalys(key_, w_) != nullptr) return stage::restart;
+  char* mark = std::strpbrk(key_, "-/");
+  if (mark == nullptr) {
     if (log) LogUnknown(key_);
     f_.DefUnknownWord(w_);
     f_.current_dic = nullptr;
     result_ = Done();
-    return step::finished;
+    return stage::finished;
   }
   if (f_.mode == 0 && log) LogUnknown(key_);
-  const uint8_t split_char = static_cast<uint8_t>(*sp);
-  const bool double_hyphen = sp[0] == '-' && sp[1] == '-';
-  QUE* sentence = sentence_;
+  SplitAt(mark);
+  split_done_ = true;
+  return stage::restart;
+}
+
+// Cuts the word at the hyphen or slash at mark (in key_): a delimiter record for the mark
+// and a word record for the rest follow it in the sentence, and the first part is looked
+// up again.
+void WordLookUp::SplitAt(char* mark) {
+  const uint8_t split_char = static_cast<uint8_t>(*mark);
+  const bool double_hyphen = mark[0] == '-' && mark[1] == '-';
   in_word* d = enque_dlm(nullptr, split_char, 0);
   if (d != nullptr) {
-    link_after(sentence, w_, d);
+    link_after(sentence_, w_, d);
     d->link = double_hyphen ? '!' : '/';
   }
   if (split_char == '/') w_->link = '/';
-  *sp = '\0';
+  *mark = '\0';
   char whole[kSrcSize];
   copy_cut(whole, sizeof whole, w_->src);
+  CutToFirstPart(d, whole);
+  ResetSplitWord();
+  LinkRest(d, whole);
+}
+
+// The word keeps the part before the mark; a double hyphen is the mark record's text.
+void WordLookUp::CutToFirstPart(in_word* d, const char* whole) {
   wlen_ = static_cast<int16_t>(std::strlen(key_));
   w_->srclen = wlen_;
   if (static_cast<std::size_t>(wlen_) < std::strlen(w_->src)) w_->src[wlen_] = '\0';
@@ -516,6 +591,10 @@ WordLookUp::step WordLookUp::Split() {
       d->srclen = 2;
     }
   }
+}
+
+// The first part is looked up afresh: the category and the grammar of the whole go.
+void WordLookUp::ResetSplitWord() {
   if (w_->cat == 'A' && w_->tense != 0) {
     w_->tense = 0;
     w_->link = 0;
@@ -523,20 +602,21 @@ WordLookUp::step WordLookUp::Split() {
   w_->cat = '?';
   w_->number = 0;
   w_->person = 0;
+}
+
+// The rest after the mark becomes a word record of its own, after the mark's record.
+void WordLookUp::LinkRest(in_word* d, const char* whole) {
   const std::size_t rest_at = static_cast<std::size_t>(wlen_) + 1;
   const char* rest = rest_at <= std::strlen(whole) ? whole + rest_at : "";
   in_word* n = enque_word(nullptr, '?', rest);
-  if (n != nullptr) {
-    if (d != nullptr) {
-      link_after(sentence, d, n);
-      n->pos = static_cast<int16_t>(d->pos + std::strlen(d->src));
-    } else {
-      link_after(sentence, w_, n);
-      n->pos = static_cast<int16_t>(w_->pos + w_->srclen);
-    }
+  if (n == nullptr) return;
+  if (d != nullptr) {
+    link_after(sentence_, d, n);
+    n->pos = static_cast<int16_t>(d->pos + std::strlen(d->src));
+  } else {
+    link_after(sentence_, w_, n);
+    n->pos = static_cast<int16_t>(w_->pos + w_->srclen);
   }
-  split_done_ = true;
-  return step::restart;
 }
 
 }  // namespace pexora
