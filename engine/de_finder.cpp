@@ -28,6 +28,113 @@ char* writable_cursor(in_word* w) {
   return w->tr_cur;
 }
 
+// The grammar in brackets, read into w; what follows it is the translation, written at
+// the cursor when nothing stands there yet. cat becomes the category that the grammar
+// gave.
+char* bracketed_grammar(CDeFinder& f, char* text, in_word* w, int16_t cat_arg, uint8_t& cat) {
+  text = er_get_wgram(3, text, w, cat_arg);
+  if (f.accent != 0 && (w->egram.marks & 1u) != 0) f.accent = 0;
+  if (w->tr_cur == nullptr || w->tr_cur[0] == '\0') {
+    char* cursor = writable_cursor(w);
+    copy_cut(cursor, static_cast<std::size_t>(w->tr_text + kTrTextSize - cursor), text);
+  }
+  if (w->cat != '?') cat = w->cat;
+  if ((w->cat == 'V' && w->scat == 'v') || (w->cat == 'Z' && w->scat == 'z')) w->tense = 0;
+  return text;
+}
+
+// The verb categories: "h" is a verb and "F" a participle, each with its tense.
+void verb_defaults(in_word* w, uint8_t& cat) {
+  w->cases = 8;
+  if (is_one_of(cat, "EFh") || w->scat == 'E') w->tense = 1;
+  if (cat == 'h') {
+    w->scat = w->cat = cat = 'V';
+  } else if (cat == 'F') {
+    w->link2 = 'n';
+    w->scat = w->cat = cat = 'E';
+  }
+  w->ecat = 'V';
+}
+
+// Without grammar in brackets the category gives the word its person, cases, number or
+// tense; a verbatim text loses its leading "#".
+char* category_defaults(char* text, in_word* w, uint8_t& cat) {
+  switch (cat) {
+    case '#':
+      if (text != nullptr && text[0] == '#') ++text;
+      w->person = 3;
+      break;
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'V':
+    case 'Z':
+    case 'h':
+      verb_defaults(w, cat);
+      break;
+    case 'O':
+    case 'S':
+      if (w->scat == 'd') w->egram.govern &= ~(1u << 21);
+      w->person = 3;
+      break;
+    case 'U':
+      w->cases = 8;
+      w->person = 3;
+      break;
+    case 'X':
+    case 'Y':
+    case 'x':
+      if (cat == 'Y') w->cases = 8;
+      break;
+    case 'a':
+      w->link = 'a';
+      break;
+    case 'n':
+      w->number = 1;
+      break;
+    case 'v':
+      w->person = 3;
+      w->cases = 8;
+      w->ecat = 'V';
+      break;
+    case 'y':
+      w->cases = 2;
+      break;
+    case 'z':
+      w->number = 1;
+      w->person = 3;
+      w->cases = 8;
+      w->ecat = 'V';
+      break;
+    case 0xEA:
+      w->cases = 8;
+      w->tense = 1;
+      break;
+    default:
+      break;
+  }
+  return text;
+}
+
+// The translation: a literal one ("=") is spelled for the word, any other is taken as
+// the word's translation when it has none yet.
+void attach_translation(CDeFinder& f, const char* text, in_word* w) {
+  const bool literal = f.settings != nullptr && f.settings->literal_mode != 0;
+  const bool text_is_literal = text != nullptr && text[0] == '=';
+  if (text_is_literal || w->tr_text[0] == '=') {
+    if (w->link != 'w') {
+      f.XLiterate(w->tr_text[0] == '=' ? w->tr_text : text, w->tr_text, w->src);
+      w->tr_cur = w->tr_text;
+    }
+    const bool has_second = text != nullptr && text[0] != '\0' && text[1] != '\0';
+    w->state = has_second || literal ? 3 : 0;
+    if (text_is_literal && w->link != '\'') w->link = '=';
+  } else if (text != nullptr) {
+    if (w->cat != '#') w->state = 3;
+    if (w->tr_text[0] == '\0') copy_cut(w->tr_text, kTrTextSize, text);
+  }
+}
+
 }  // namespace
 
 CDeFinder::CDeFinder() : CFinder("DE"), prefix_list(0), prefix_len(0), prefix_item(nullptr) {}
@@ -105,104 +212,16 @@ char* CDeFinder::GetGram(char* text, in_word* w, int16_t cat_arg, int16_t again)
   if (w == nullptr) return text;
   auto cat = static_cast<uint8_t>(cat_arg);
   if (again == 0 && text != nullptr) text = GetExtSyn(text, w);
-
   if (text != nullptr && text[0] == '[') {
-    text = er_get_wgram(3, text, w, cat_arg);
-    if (accent != 0 && (w->egram.marks & 1u) != 0) accent = 0;
-    if (w->tr_cur == nullptr || w->tr_cur[0] == '\0') {
-      char* cursor = writable_cursor(w);
-      copy_cut(cursor, static_cast<std::size_t>(w->tr_text + kTrTextSize - cursor), text);
-    }
-    if (w->cat != '?') cat = w->cat;
-    if ((w->cat == 'V' && w->scat == 'v') || (w->cat == 'Z' && w->scat == 'z')) w->tense = 0;
+    text = bracketed_grammar(*this, text, w, cat_arg, cat);
   } else if (again == 0) {
-    switch (cat) {
-      case '#':
-        if (text != nullptr && text[0] == '#') ++text;
-        w->person = 3;
-        break;
-      case 'E':
-      case 'F':
-      case 'G':
-      case 'V':
-      case 'Z':
-      case 'h':
-        w->cases = 8;
-        if (is_one_of(cat, "EFh") || w->scat == 'E') w->tense = 1;
-        if (cat == 'h') {
-          w->scat = w->cat = cat = 'V';
-        } else if (cat == 'F') {
-          w->link2 = 'n';
-          w->scat = w->cat = cat = 'E';
-        }
-        w->ecat = 'V';
-        break;
-      case 'O':
-      case 'S':
-        if (w->scat == 'd') w->egram.govern &= ~(1u << 21);
-        w->person = 3;
-        break;
-      case 'U':
-        w->cases = 8;
-        w->person = 3;
-        break;
-      case 'X':
-      case 'Y':
-      case 'x':
-        if (cat == 'Y') w->cases = 8;
-        break;
-      case 'a':
-        w->link = 'a';
-        break;
-      case 'n':
-        w->number = 1;
-        break;
-      case 'v':
-        w->person = 3;
-        w->cases = 8;
-        w->ecat = 'V';
-        break;
-      case 'y':
-        w->cases = 2;
-        break;
-      case 'z':
-        w->number = 1;
-        w->person = 3;
-        w->cases = 8;
-        w->ecat = 'V';
-        break;
-      case 0xEA:
-        w->cases = 8;
-        w->tense = 1;
-        break;
-      default:
-        break;
-    }
+    text = category_defaults(text, w, cat);
   }
-
   if (again == 0 || w->cat == '?') {
     w->cat = is_one_of(cat, "nvz") ? static_cast<uint8_t>(cat - ('a' - 'A')) : cat;
     w->syn[0] = w->cat;
   }
-
-  const bool attach = settings == nullptr || settings->mode_letter == 0;
-  if (attach) {
-    const bool literal = settings != nullptr && settings->literal_mode != 0;
-    const bool text_is_literal = text != nullptr && text[0] == '=';
-    if (text_is_literal || w->tr_text[0] == '=') {
-      if (w->link != 'w') {
-        XLiterate(w->tr_text[0] == '=' ? w->tr_text : text, w->tr_text, w->src);
-        w->tr_cur = w->tr_text;
-      }
-      const bool has_second = text != nullptr && text[0] != '\0' && text[1] != '\0';
-      w->state = has_second || literal ? 3 : 0;
-      if (text_is_literal && w->link != '\'') w->link = '=';
-    } else if (text != nullptr) {
-      if (w->cat != '#') w->state = 3;
-      if (w->tr_text[0] == '\0') copy_cut(w->tr_text, kTrTextSize, text);
-    }
-  }
-
+  if (settings == nullptr || settings->mode_letter == 0) attach_translation(*this, text, w);
   if (again == 0) w->syn[0] = w->cat;
   return text;
 }
