@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/finder_internal.h"
 #include "engine/look_up.h"
 #include "kernel/app_state.h"
 #include "kernel/charset.h"
@@ -55,6 +56,62 @@ in_word* gap_predecessor(in_word* from, const in_word* gap) {
     if (p->next == gap->next) return p;
   }
   return nullptr;
+}
+
+// Walks the records of sentence from its head: visit(w, &last) handles a record and
+// returns the one at which the walk goes on.
+template <typename Visit>
+void walk_sentence(QUE* sentence, Visit visit) {
+  if (sentence == nullptr || sentence->head == nullptr) return;
+  auto* w = static_cast<in_word*>(sentence->head);
+  in_word* last = w;
+  while (w != nullptr) w = visit(w, &last);
+}
+
+// The candidate of the second pass that reaches farthest: its last word, its gap word
+// and its text, cut to the pass's buffer.
+struct candidate_choice {
+  in_word* end = nullptr;
+  in_word* gap = nullptr;
+  char text[kCandidateTextSize] = {};
+};
+
+candidate_choice farthest_candidate(CFinder& f, in_word* w) {
+  candidate_choice best;
+  int16_t reach = 0;
+  for (que_node* n = w->cands.head; n != nullptr; n = n->next) {
+    char* text = wc_candidate_text(reinterpret_cast<wc_candidate*>(n));
+    if (text[0] == '\0') break;
+    link_snapshot links(w);
+    in_word* gap = nullptr;
+    in_word* r = f.FindWcw(w, text, &gap);
+    if (gap != nullptr) {
+      // Every candidate's gap word goes back at once: the next candidate sees the whole
+      // sentence, and only the winner's gap word is taken out again.
+      if (in_word* p = gap_predecessor(w, gap)) {
+        p->next = gap;
+        links.Restore(gap);
+      }
+    }
+    if (r != nullptr && r->id > reach) {
+      reach = r->id;
+      best.end = r;
+      best.gap = gap;
+      copy_cut(best.text, sizeof best.text, text);
+    }
+  }
+  return best;
+}
+
+// Takes gap out of the sentence after from, marked as the gap word of a combination.
+void take_out_gap(in_word* from, in_word* gap) {
+  for (in_word* p = from; p != nullptr; p = next_word(p)) {
+    if (p->next == gap) {
+      p->next = gap->next;
+      break;
+    }
+  }
+  gap->link = 'W';
 }
 
 }  // namespace
@@ -200,8 +257,7 @@ in_word* CFinder::LookUpWord(QUE* sentence, int16_t look_up_mode, in_word* w, in
   if (last == nullptr) last = &ignored;
   // A closed finder has no buffers to look up with: the word stays as it is.
   if (opened == 0 || dic_system == nullptr || dic_queue == nullptr || entry_buf[2] == nullptr) {
-    *last = w;
-    return next_word(w);
+    return pass_record(w, last);
   }
   WordLookUp look_up(*this, sentence, w, last);
   in_word* next = look_up.Run();
@@ -214,22 +270,14 @@ in_word* CFinder::LookUpWord(QUE* sentence, int16_t look_up_mode, in_word* w, in
 
 int16_t CFinder::FindWords(int16_t look_up_mode, QUE* queue) {
   QUE* sentence = queue != nullptr ? queue : que;
-  if (sentence != nullptr && sentence->head != nullptr) {
-    auto* w = static_cast<in_word*>(sentence->head);
-    in_word* last = w;
-    int counter = 0;
-    while (w != nullptr) {
-      // The numbers are one byte wide and wrap after 256 records.
-      w->id = static_cast<int16_t>(counter & 0xFF);
-      ++counter;
-      if (wants_look_up(this, w)) {
-        w = LookUpWord(sentence, look_up_mode, w, &last);
-      } else {
-        last = w;
-        w = next_word(w);
-      }
-    }
-  }
+  int counter = 0;
+  walk_sentence(sentence, [&](in_word* w, in_word** last) {
+    // The numbers are one byte wide and wrap after 256 records.
+    w->id = static_cast<int16_t>(counter & 0xFF);
+    ++counter;
+    if (wants_look_up(this, w)) return LookUpWord(sentence, look_up_mode, w, last);
+    return pass_record(w, last);
+  });
   return 1;
 }
 
@@ -240,62 +288,24 @@ in_word* CFinder::FindWordw(int16_t look_up_mode, in_word* w, in_word** last) {
 in_word* CFinder::CombineWord(QUE* sentence, int16_t look_up_mode, in_word* w, in_word** last) {
   mode = look_up_mode;
   if (w == nullptr) return nullptr;
-  in_word* best = nullptr;
-  in_word* best_gap = nullptr;
-  int16_t reach = 0;
-  char saved[kCandidateTextSize] = {};
-  for (que_node* n = w->cands.head; n != nullptr; n = n->next) {
-    char* text = wc_candidate_text(reinterpret_cast<wc_candidate*>(n));
-    if (text[0] == '\0') break;
-    link_snapshot links(w);
-    in_word* gap = nullptr;
-    in_word* r = FindWcw(w, text, &gap);
-    if (gap != nullptr) {
-      // Every candidate's gap word goes back at once: the next candidate sees the whole
-      // sentence, and only the winner's gap word is taken out again below.
-      if (in_word* p = gap_predecessor(w, gap)) {
-        p->next = gap;
-        links.Restore(gap);
-      }
-    }
-    if (r != nullptr && r->id > reach) {
-      reach = r->id;
-      best = r;
-      best_gap = gap;
-      copy_cut(saved, sizeof saved, text);
-    }
-  }
-  if (best == nullptr) {
+  candidate_choice best = farthest_candidate(*this, w);
+  if (best.end == nullptr) {
     if (last != nullptr) *last = w;
     return next_word(w);
   }
-  if (best_gap != nullptr) {
-    for (in_word* p = w; p != nullptr; p = next_word(p)) {
-      if (p->next == best_gap) {
-        p->next = best_gap->next;
-        break;
-      }
-    }
-    best_gap->link = 'W';
-  }
-  return HandleWc(saved, w, last, best, best_gap, 2, sentence);
+  if (best.gap != nullptr) take_out_gap(w, best.gap);
+  return HandleWc(best.text, w, last, best.end, best.gap, 2, sentence);
 }
 
 int16_t CFinder::FindWordsw(int16_t look_up_mode, QUE* queue) {
   QUE* sentence = queue != nullptr ? queue : que;
   mode = look_up_mode;
-  if (sentence != nullptr && sentence->head != nullptr) {
-    auto* w = static_cast<in_word*>(sentence->head);
-    in_word* last = w;
-    while (w != nullptr) {
-      if (w->kind == 'W' && w->link != 'w' && w->link != 'W') {
-        w = CombineWord(sentence, look_up_mode, w, &last);
-      } else {
-        last = w;
-        w = next_word(w);
-      }
+  walk_sentence(sentence, [&](in_word* w, in_word** last) {
+    if (w->kind == 'W' && w->link != 'w' && w->link != 'W') {
+      return CombineWord(sentence, look_up_mode, w, last);
     }
-  }
+    return pass_record(w, last);
+  });
   return 1;
 }
 

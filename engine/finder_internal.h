@@ -1,6 +1,7 @@
 // Helpers that the finder's own files share and nothing outside them needs: the answering
 // dictionary that the dictionary system remembers for a queue, the link of a record into
-// a sentence, and the letter-set test of the category letters.
+// a sentence, the step past a record in a walk, and the letter-set test of the category
+// letters.
 #pragma once
 #include <cstdint>
 
@@ -28,6 +29,13 @@ inline void link_after(QUE* q, in_word* prev, in_word* r) {
   r->next = prev->next;
   prev->next = r;
   if (q != nullptr && q->tail == prev) q->tail = r;
+}
+
+// Passes w in a walk over the sentence: w is the last record consumed, and the walk goes
+// on after it.
+inline in_word* pass_record(in_word* w, in_word** last) {
+  *last = w;
+  return next_word(w);
 }
 
 // True when c is one of the letters of set; never for NUL.

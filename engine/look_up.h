@@ -121,10 +121,7 @@ class WordLookUp {
   bool TakeReference(const char* target);
   char* AccentVariant(char* body);
   void LogUnknown(const char* text);
-  in_word* Done() {
-    *last_ = w_;
-    return next_word(w_);
-  }
+  in_word* Done() { return pass_record(w_, last_); }
   // Makes h the answering dictionary of the queue, its successor the next one searched.
   void Remember(dic_handler* h);
   void Forget() { Remember(nullptr); }
