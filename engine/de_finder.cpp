@@ -56,6 +56,41 @@ void verb_defaults(in_word* w, uint8_t& cat) {
   w->ecat = 'V';
 }
 
+// The categories that set fields of their own: person, cases, number, tense or link.
+void field_defaults(in_word* w, uint8_t cat) {
+  switch (cat) {
+    case 'U':
+      w->cases = 8;
+      w->person = 3;
+      break;
+    case 'Y':
+      w->cases = 8;
+      break;
+    case 'a':
+      w->link = 'a';
+      break;
+    case 'n':
+      w->number = 1;
+      break;
+    case 'v':
+    case 'z':
+      if (cat == 'z') w->number = 1;
+      w->person = 3;
+      w->cases = 8;
+      w->ecat = 'V';
+      break;
+    case 'y':
+      w->cases = 2;
+      break;
+    case 0xEA:
+      w->cases = 8;
+      w->tense = 1;
+      break;
+    default:
+      break;
+  }
+}
+
 // Without grammar in brackets the category gives the word its person, cases, number or
 // tense; a verbatim text loses its leading "#".
 char* category_defaults(char* text, in_word* w, uint8_t& cat) {
@@ -77,40 +112,8 @@ char* category_defaults(char* text, in_word* w, uint8_t& cat) {
       if (w->scat == 'd') w->egram.govern &= ~(1u << 21);
       w->person = 3;
       break;
-    case 'U':
-      w->cases = 8;
-      w->person = 3;
-      break;
-    case 'X':
-    case 'Y':
-    case 'x':
-      if (cat == 'Y') w->cases = 8;
-      break;
-    case 'a':
-      w->link = 'a';
-      break;
-    case 'n':
-      w->number = 1;
-      break;
-    case 'v':
-      w->person = 3;
-      w->cases = 8;
-      w->ecat = 'V';
-      break;
-    case 'y':
-      w->cases = 2;
-      break;
-    case 'z':
-      w->number = 1;
-      w->person = 3;
-      w->cases = 8;
-      w->ecat = 'V';
-      break;
-    case 0xEA:
-      w->cases = 8;
-      w->tense = 1;
-      break;
     default:
+      field_defaults(w, cat);
       break;
   }
   return text;
