@@ -286,8 +286,9 @@ WordLookUp::stage WordLookUp::NoEntry() {
   Forget();
   char* entry = dic_find(sys_, q_, comb_key, 1);
   if (entry != nullptr) {
-    auto kl = static_cast<int16_t>(std::strlen(comb_key));
-    in_word* r = f_.FindWordComb(entry, comb_key, kl, f_.entry_buf[0], w_, last_, ":", 0, sentence_);
+    auto keylen = static_cast<int16_t>(std::strlen(comb_key));
+    in_word* r =
+        f_.FindWordComb(entry, comb_key, keylen, f_.entry_buf[0], w_, last_, ":", 0, sentence_);
     if (r != nullptr) {
       result_ = r;
       return stage::finished;
@@ -543,7 +544,9 @@ char* WordLookUp::NextStemLine(const stem_match& m) {
 
 WordLookUp::stage WordLookUp::Split() {
   bool log = f_.settings != nullptr && f_.settings->log_unknown != 0;
-  if (std::strchr(key_, '/') == nullptr && f_.PrefAnalys(key_, w_) != nullptr) return stage::restart;
+  if (std::strchr(key_, '/') == nullptr && f_.PrefAnalys(key_, w_) != nullptr) {
+    return stage::restart;
+  }
   char* mark = std::strpbrk(key_, "-/");
   if (mark == nullptr) {
     if (log) LogUnknown(key_);
