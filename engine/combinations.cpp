@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/finder.h"
+#include "engine/finder_internal.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
@@ -22,11 +23,7 @@ bool no_further_token(const char* p) {
 }
 
 // The remembered answering dictionary of the finder's queue.
-dic_handler* answering(dic_system* sys, QUE* q) {
-  if (q == &sys->que2) return sys->q2_last;
-  if (q == &sys->que3) return sys->q3_last;
-  return sys->q1_last;
-}
+dic_handler* answering(dic_system* sys, QUE* q) { return *remembered_of(sys, q).last; }
 
 bool written_form_matches(CFinder& f, const in_word* w, const char* token) {
   return f.stricmp(w->src, token) == 0;
@@ -39,62 +36,80 @@ bool lemma_matches(CFinder& f, const in_word* w, const char* token) {
 
 // The match of FindWc and FindWcw: by_lemma compares also with the lemmas and keeps no
 // line that fails.
-in_word* match_words(CFinder& f, in_word* first, const char* rest, in_word** gap_out,
-                     bool by_lemma) {
+class headword_match {
+ public:
+  headword_match(CFinder& f, bool by_lemma) : f_(f), by_lemma_(by_lemma) {}
+  // The last matched word, or null; the gap word, taken out of the sentence, in *gap_out.
+  in_word* Run(in_word* first, const char* rest, in_word** gap_out);
+
+ private:
+  bool Matches(const in_word* w, const char* token) {
+    return by_lemma_ ? lemma_matches(f_, w, token) : written_form_matches(f_, w, token);
+  }
+  // The gap token "~" at the current word: the token after it matches that word (no gap)
+  // or the word after it (the current word is the gap). False when neither matches or
+  // the gap closes the headword.
+  bool MatchGap(in_word** gap_out);
+
+  CFinder& f_;
+  bool by_lemma_;
+  in_word* prev_ = nullptr;
+  in_word* cur_ = nullptr;
+  in_word* gap_prev_ = nullptr;
+  char tok_[kSrcSize] = {};
+};
+
+in_word* headword_match::Run(in_word* first, const char* rest, in_word** gap_out) {
   in_word* dummy = nullptr;
   if (gap_out == nullptr) gap_out = &dummy;
   *gap_out = nullptr;
   if (first == nullptr || rest == nullptr) return nullptr;
-  auto matches = [&](const in_word* w, const char* token) {
-    return by_lemma ? lemma_matches(f, w, token) : written_form_matches(f, w, token);
-  };
-  in_word* gap_prev = nullptr;
-  in_word* prev = first;
-  in_word* cur = next_word(first);
-  char tok[kSrcSize];
-  if (f.lexer.First(rest, tok, sizeof tok) == nullptr) return nullptr;
+  prev_ = first;
+  cur_ = next_word(first);
+  if (f_.lexer.First(rest, tok_, sizeof tok_) == nullptr) return nullptr;
   bool failed = false;
   for (;;) {
-    if (cur == nullptr) {
+    if (cur_ == nullptr) {
       // The words ran out before the headword was complete.
       *gap_out = nullptr;
       return nullptr;
     }
-    if (std::strcmp(tok, "~") == 0) {
-      *gap_out = cur;
-      gap_prev = prev;
-      const char* after_gap = f.lexer.LastBegin() + f.lexer.LastLen();
-      // A gap that closes the headword has no word of the headword after it.
-      if (*after_gap == '*' || f.lexer.Next(tok, sizeof tok) == nullptr) {
-        failed = true;
-      } else if (matches(cur, tok)) {
-        *gap_out = nullptr;
-      } else if (next_word(cur) != nullptr && matches(next_word(cur), tok)) {
-        prev = cur;
-        cur = next_word(cur);
-      } else {
-        failed = true;
-      }
-    } else if (!matches(cur, tok)) {
-      failed = true;
-    }
+    failed = std::strcmp(tok_, "~") == 0 ? !MatchGap(gap_out) : !Matches(cur_, tok_);
     if (failed) break;
-    const char* end = f.lexer.LastBegin() + f.lexer.LastLen();
+    const char* end = f_.lexer.LastBegin() + f_.lexer.LastLen();
     if (*end == '*' || no_further_token(end)) break;
-    f.lexer.Next(tok, sizeof tok);
-    prev = cur;
-    cur = next_word(cur);
+    f_.lexer.Next(tok_, sizeof tok_);
+    prev_ = cur_;
+    cur_ = next_word(cur_);
   }
   if (failed) {
-    if (!by_lemma) f.GetModel(first, rest);
+    if (!by_lemma_) f_.GetModel(first, rest);
     *gap_out = nullptr;
     return nullptr;
   }
   if (in_word* gap = *gap_out) {
-    gap_prev->next = gap->next;
+    gap_prev_->next = gap->next;
     gap->link = 'W';
   }
-  return cur;
+  return cur_;
+}
+
+bool headword_match::MatchGap(in_word** gap_out) {
+  *gap_out = cur_;
+  gap_prev_ = prev_;
+  const char* after_gap = f_.lexer.LastBegin() + f_.lexer.LastLen();
+  // A gap that closes the headword has no word of the headword after it.
+  if (*after_gap == '*' || f_.lexer.Next(tok_, sizeof tok_) == nullptr) return false;
+  if (Matches(cur_, tok_)) {
+    *gap_out = nullptr;
+    return true;
+  }
+  if (next_word(cur_) != nullptr && Matches(next_word(cur_), tok_)) {
+    prev_ = cur_;
+    cur_ = next_word(cur_);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -177,11 +192,11 @@ int16_t CFinder::GetModel(in_word* w, const char* rest) {
 }
 
 in_word* CFinder::FindWc(in_word* first, const char* rest, in_word** gap) {
-  return match_words(*this, first, rest, gap, false);
+  return headword_match(*this, false).Run(first, rest, gap);
 }
 
 in_word* CFinder::FindWcw(in_word* first, const char* rest, in_word** gap) {
-  return match_words(*this, first, rest, gap, true);
+  return headword_match(*this, true).Run(first, rest, gap);
 }
 
 }  // namespace pexora

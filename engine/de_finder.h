@@ -1,6 +1,7 @@
 // The German-side finder of the engine object: endings and flexions, participles, the
 // "zu" split behind a listed prefix, unknown words, accent folding, the grammar attach
-// and the application of matched word combinations.
+// and the application of matched word combinations. Its tables are in endings.cpp, the
+// morphology in de_morphology.cpp, the combinations in de_combinations.cpp.
 #pragma once
 #include <cstdint>
 
@@ -93,7 +94,9 @@ class CDeFinder : public CFinder {
   tagLIST_ITEM* prefix_item;
 
  private:
+  bool BeginsZuForm(const char* word, const in_word* w);
   char* SplitZuForm(char* word, in_word* w);
+  const ending_row* MatchEnding(const char* word, int16_t length);
 };
 
 }  // namespace pexora

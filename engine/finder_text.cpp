@@ -3,8 +3,9 @@
 // of the unknown-word category.
 #include <cstring>
 
-#include "kernel/app_state.h"
 #include "engine/finder.h"
+#include "engine/finder_internal.h"
+#include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/grammar.h"
 #include "kernel/grammar_setters.h"
@@ -16,10 +17,6 @@
 namespace pexora {
 
 namespace {
-
-bool holds(const char* letters, unsigned char c) {
-  return c != 0 && std::strchr(letters, c) != nullptr;
-}
 
 // The end of the first part of a translation: scanned from its second character, a "W"
 // part runs to "/", brace and bracket groups are passed over whole, and an upper-case
@@ -113,11 +110,11 @@ int16_t CFinder::lexcmp(const char* text, const char* pattern, const char* lette
   for (; *t != 0 && *p != 0; ++t, ++p) {
     if (*p == '?') continue;
     if (*p == '&' && letters != nullptr) {
-      if (!holds(letters, *t)) return 0;
+      if (!is_one_of(*t, letters)) return 0;
       continue;
     }
     if (*p == *t) continue;
-    if (letters != nullptr && holds(letters, *p) && holds(letters, *t) &&
+    if (letters != nullptr && is_one_of(*p, letters) && is_one_of(*t, letters) &&
         zq_codr_base_member(*p, pair) == zq_codr_base_member(*t, pair)) {
       continue;
     }

@@ -13,33 +13,16 @@
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/word_record.h"
+#include "tests/support/finder_fixtures.h"
 #include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {
 
+using testing_support::CombinationRecorder;
+using testing_support::release_record;
 using testing_support::temp_dir;
-
-// Records the line it is asked to apply and goes on after the last matched word.
-class RecordingFinder : public CFinder {
- public:
-  RecordingFinder() : CFinder("DE") {}
-  in_word* HandleWc(char* text, in_word*, in_word** last, in_word* end_word, in_word* gap,
-                    int16_t m, QUE* = nullptr) override {
-    texts.emplace_back(text);
-    ends.emplace_back(end_word->src);
-    modes.push_back(m);
-    if (gap != nullptr) {
-      free_wrd(gap);
-      std::free(gap);
-    }
-    *last = end_word;
-    return next_word(end_word);
-  }
-  std::vector<std::string> texts;
-  std::vector<std::string> ends;
-  std::vector<int16_t> modes;
-};
+using testing_support::test_application;
 
 class Combination : public ::testing::Test {
  protected:
@@ -106,8 +89,7 @@ TEST_F(Combination, FindWcByWrittenForm) {
       ASSERT_NE(gap, nullptr) << r.rest;
       EXPECT_STREQ(gap->src, r.gap) << r.rest;
       EXPECT_EQ(gap->link, 'W') << r.rest;
-      free_wrd(gap);
-      std::free(gap);
+      release_record(gap);
     }
     EXPECT_EQ(Candidates(w[0]), r.stored) << r.rest;
     EXPECT_EQ(Texts(), r.after) << r.rest;
@@ -137,8 +119,7 @@ TEST_F(Combination, FindWcwComparesLemmasAndStoresNothing) {
   EXPECT_EQ(f.FindWcw(w[0], "~ off*V", &gap), w[2]);
   ASSERT_EQ(gap, w[1]);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"*", "take", "off", "*"}));
-  free_wrd(gap);
-  std::free(gap);
+  release_record(gap);
   EXPECT_EQ(Candidates(w[0]), 0);
   EXPECT_EQ(w[0]->model_count, 0);
 }
@@ -172,11 +153,7 @@ TEST_F(Combination, GetModelKeepsModelsAndCandidates) {
 
 class CombinationDictionary : public ::testing::Test {
  protected:
-  CombinationDictionary() {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    engine.dic_system = CreateDictionarySystem(1, "DEEN");
-  }
+  CombinationDictionary() { engine.dic_system = CreateDictionarySystem(1, "DEEN"); }
   ~CombinationDictionary() override {
     clrtrans(&engine.sentence_queue);
     DestroyDictionarySystem(engine.dic_system);
@@ -214,10 +191,9 @@ class CombinationDictionary : public ::testing::Test {
   }
 
   temp_dir dir;
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-  RecordingFinder f;
+  test_application app;
+  CEngine& engine = app.engine;
+  CombinationRecorder f;
   char key[kWordBufSize] = {};
   in_word* last = nullptr;
 };
@@ -226,17 +202,17 @@ TEST_F(CombinationDictionary, TheFirstMatchingLineWinsAndALongerOneExtendsIt) {
   Load("c.dic", {"ice cream*NA", "ice cream*NB", "ice cream cone*NC", "ice hockey*ND"}, 1);
   std::vector<in_word*> w = Sentence({"ice", "cream", "tastes"});
   EXPECT_EQ(Comb(w, "ice"), w[2]);
-  ASSERT_EQ(f.texts.size(), 1u);
-  EXPECT_EQ(f.texts[0], "cream*NA");
-  EXPECT_EQ(f.ends[0], "cream");
+  ASSERT_EQ(f.applied.size(), 1u);
+  EXPECT_EQ(f.applied[0].text, "cream*NA");
+  EXPECT_EQ(f.applied[0].end_word, "cream");
   EXPECT_EQ(last, w[1]);
   EXPECT_STREQ(f.entry_buf[0], "ice cream*NA");
   EXPECT_STREQ(key, "ice cream ");
   w = Sentence({"ice", "cream", "cone", "melts"});
   EXPECT_EQ(Comb(w, "ice", 1), w[3]);
-  ASSERT_EQ(f.texts.size(), 2u);
-  EXPECT_EQ(f.texts[1], "cream cone*NC");
-  EXPECT_EQ(f.modes[1], 1);
+  ASSERT_EQ(f.applied.size(), 2u);
+  EXPECT_EQ(f.applied[1].text, "cream cone*NC");
+  EXPECT_EQ(f.applied[1].mode, 1);
 }
 
 TEST_F(CombinationDictionary, TheNextDictionaryIsSearchedWhenNothingMatched) {
@@ -245,15 +221,15 @@ TEST_F(CombinationDictionary, TheNextDictionaryIsSearchedWhenNothingMatched) {
   dic_handler* third = Load("three.dic", {"ice cream*NB"}, 3);
   std::vector<in_word*> w = Sentence({"ice", "cream"});
   EXPECT_EQ(Comb(w, "ice"), next_word(w[1]));
-  ASSERT_EQ(f.texts.size(), 1u);
-  EXPECT_EQ(f.texts[0], "cream*NB");
+  ASSERT_EQ(f.applied.size(), 1u);
+  EXPECT_EQ(f.applied[0].text, "cream*NB");
   EXPECT_EQ(f.current_dic, third);
   // The line of the first dictionary that did not match is kept as a candidate.
   ASSERT_NE(w[0]->cands.head, nullptr);
   EXPECT_STREQ(wc_candidate_text(reinterpret_cast<wc_candidate*>(w[0]->cands.head)), "hockey*NA");
   w = Sentence({"ice", "skating"});
   EXPECT_EQ(Comb(w, "ice"), nullptr);
-  EXPECT_EQ(f.texts.size(), 1u);
+  EXPECT_EQ(f.applied.size(), 1u);
   EXPECT_EQ(Comb(w, "snow"), nullptr);  // no line at all
 }
 
@@ -262,8 +238,8 @@ TEST_F(CombinationDictionary, AHeadwordTooLongForTheKeyEndsTheScan) {
   Load("c.dic", {"ice " + tail + "*NA"}, 1);
   std::vector<in_word*> w = Sentence({"ice", tail, "x"});
   EXPECT_EQ(Comb(w, "ice"), w[2]);
-  ASSERT_EQ(f.texts.size(), 1u);
-  EXPECT_EQ(f.texts[0], tail + "*NA");
+  ASSERT_EQ(f.applied.size(), 1u);
+  EXPECT_EQ(f.applied[0].text, tail + "*NA");
   EXPECT_STREQ(key, "ice ");
 }
 

@@ -15,39 +15,17 @@
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/word_record.h"
+#include "tests/support/finder_fixtures.h"
 #include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {
 
+using testing_support::release_record;
 using testing_support::temp_dir;
+using testing_support::test_application;
 
-// What a combination that the look-up applied was given.
-struct applied_combination {
-  std::string text;
-  std::string end_word;
-  std::string gap;
-  int16_t mode = -1;
-};
-
-// The base finder with a stand-in for the language finder's combination handler: it
-// records what it was given and goes on after the last matched word.
-class TestFinder : public CFinder {
- public:
-  TestFinder() : CFinder("DE") {}
-  in_word* HandleWc(char* text, in_word* w, in_word** last, in_word* end_word, in_word* gap,
-                    int16_t m, QUE* = nullptr) override {
-    (void)w;
-    applied.push_back({text, end_word->src, gap != nullptr ? gap->src : "", m});
-    if (gap != nullptr) {
-      free_wrd(gap);
-      std::free(gap);
-    }
-    *last = end_word;
-    return next_word(end_word);
-  }
-  std::vector<applied_combination> applied;
-};
+using TestFinder = testing_support::CombinationRecorder;
 
 // A stand-in ending analysis: a final "s" is the ending "z", and a headword is the stem
 // when nothing of it is left over.
@@ -86,11 +64,7 @@ class AccentFinder : public TestFinder {
 
 class Look : public ::testing::Test {
  protected:
-  Look() {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    engine.dic_system = CreateDictionarySystem(1, "DEEN");
-  }
+  Look() { engine.dic_system = CreateDictionarySystem(1, "DEEN"); }
   ~Look() override {
     clrtrans(&engine.sentence_queue);
     engine.list_file = nullptr;
@@ -164,9 +138,8 @@ class Look : public ::testing::Test {
   }
 
   temp_dir dir;
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
+  test_application app;
+  CEngine& engine = app.engine;
   CListFile prefixes{0};
   new_word_entry log_entries[8] = {};
   in_word* last = nullptr;
@@ -245,8 +218,7 @@ TEST_F(Look, BaseHooksDoNothing) {
   f.XLiterate(long_literal.c_str(), w->tr_text, "x");
   EXPECT_EQ(std::strlen(w->tr_text), static_cast<std::size_t>(kTrTextSize - 1));
   EXPECT_EQ(f.CFinder::HandleWc(to, w, &w, w, nullptr, 0), nullptr);
-  free_wrd(w);
-  std::free(w);
+  release_record(w);
   // The current dictionary is set and read through the forwarders.
   auto* marker = reinterpret_cast<dic_handler*>(&f);
   f.SetCurrentDicHandler(marker);
@@ -839,17 +811,13 @@ TEST(FinderText, DefUnknownWord) {
     EXPECT_EQ(w->ecat, 0x89) << r.src;
     EXPECT_EQ(w->person, 3) << r.src;
     EXPECT_EQ(w->gender, 1) << r.src;
-    free_wrd(w);
-    std::free(w);
+    release_record(w);
   }
 }
 
 TEST(FinderText, PrefAnalysCutsToFit) {
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine(1, args);
-  engine.ClearSettings();
-  engine.SetDefaults();
+  test_application app;
+  CEngine& engine = app.engine;
   temp_dir dir;
   std::string replacement(70, 'r');
   dir.write("p.pre", "pre " + std::string(70, 'r') + "\n");
@@ -898,17 +866,13 @@ TEST(FinderText, PrefAnalysCutsToFit) {
   EXPECT_EQ(f.PrefAnalys(other, v), nullptr);
   engine.list_file = nullptr;
   for (in_word* r : {w, v, u, t}) {
-    free_wrd(r);
-    std::free(r);
+    release_record(r);
   }
 }
 
 TEST(FinderText, GetGramOfTheBaseFinder) {
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine(1, args);
-  engine.ClearSettings();
-  engine.SetDefaults();
+  test_application app;
+  CEngine& engine = app.engine;
   CFinder f("DE");
   ASSERT_EQ(f.OpenFinder(&engine), 1);
   in_word* w = enque_word(nullptr, '?', "haus");
@@ -944,8 +908,7 @@ TEST(FinderText, GetGramOfTheBaseFinder) {
   f.GetGram(text, u, 'v', 1);
   EXPECT_EQ(u->cat, 'U');
   for (in_word* r : {w, v, u}) {
-    free_wrd(r);
-    std::free(r);
+    release_record(r);
   }
 }
 

@@ -11,22 +11,12 @@
 #include "app/application.h"
 #include "engine/de_finder.h"
 #include "kernel/word_record.h"
+#include "tests/support/finder_fixtures.h"
 
 namespace pexora {
 namespace {
 
-class Application {
- public:
-  Application() {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    // The finder opens only with its prefix list, which the sample library holds.
-    engine.SetLibraryDir(PEXORA_SOURCE_DIR "/data/lib");
-  }
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-};
+using testing_support::test_application;
 
 // Translations are Cyrillic (code page 866): the grammar attach reads leading Latin
 // letters as codes. Ru spells the lower-case Latin letters of a line's body after its
@@ -119,7 +109,8 @@ class HandleWcTest : public ::testing::Test {
     return finder.HandleWc(text, w, last, end, gap, mode);
   }
 
-  Application app;
+  // The finder opens only with its prefix list, which the sample library holds.
+  test_application app{PEXORA_SOURCE_DIR "/data/lib"};
   CDeFinder finder;
   QUE q;
   char text[kEntryBufSize];

@@ -19,11 +19,14 @@
 #include "kernel/dictionary_system.h"
 #include "kernel/translit.h"
 #include "kernel/word_record.h"
+#include "tests/support/finder_fixtures.h"
 
 namespace pexora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::release_record;
+using testing_support::test_application;
 
 // A fresh directory, removed with its files at the end; a current one is made the
 // working directory for its lifetime, since list files are looked for there first.
@@ -57,19 +60,6 @@ class TempDir {
 
 const char* const kPrefixes = "* prefixes of the tests\nab\nan\nauf\nzu\n";
 
-class Application {
- public:
-  explicit Application(const std::string& library) {
-    engine.ClearSettings();
-    engine.SetDefaults();
-    engine.SetLibraryDir(library.c_str());
-  }
-  ~Application() { clrtrans(&engine.sentence_queue); }
-  char program[8] = "pexora";
-  char* args[2] = {program, nullptr};
-  CEngine engine{1, args};
-};
-
 class Morphology : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,7 +87,7 @@ class Morphology : public ::testing::Test {
 
   TempDir cwd{true};
   TempDir library;
-  Application app{library.path()};
+  test_application app{library.path().c_str()};
   CDeFinder finder;
   char key[kWordBufSize];
 };
@@ -149,7 +139,7 @@ TEST(MorphologyOpen, FailsCleanlyWithoutThePrefixList) {
   TempDir dir;
   ASSERT_FALSE(cwd.path().empty());
   ASSERT_FALSE(dir.path().empty());
-  Application app(dir.path());
+  test_application app(dir.path().c_str());
   CDeFinder finder;
   EXPECT_EQ(finder.OpenFinder(&app.engine), 0);
   EXPECT_EQ(finder.opened, 0);
@@ -335,8 +325,8 @@ TEST_F(Morphology, RepeatedPrefixesOfFullLengthRunClean) {
   }
 }
 
-// The look-up driver reaches the German steps: a stem after a stripped ending, and the
-// two records of a "zu" form.
+// The look-up driver reaches the German finder's hooks: a stem after a stripped ending,
+// and the two records of a "zu" form.
 TEST_F(Morphology, TheLookUpFindsStemsAndSplitsZuForms) {
   const std::string path = library.path() + "/words.dic";
   dic_build_options options;
@@ -594,8 +584,7 @@ TEST(MorphologyCategories, UnknownWords) {
     EXPECT_EQ(w->ecat, c.cat);
     EXPECT_EQ(w->person, 3);
     EXPECT_EQ(w->gender, 1);
-    free_wrd(w);
-    std::free(w);
+    release_record(w);
   }
 }
 
