@@ -117,6 +117,7 @@ bool headword_match::MatchGap(in_word** gap_out) {
 in_word* CFinder::FindWordComb(char* entry, char* key, int16_t keylen, char* entry_buf, in_word* w,
                                in_word** last, const char* marker, int16_t mode, QUE* queue) {
   (void)marker;  // names the calling stage; not read
+  wc_applied = 0;
   if (key == nullptr || entry_buf == nullptr || w == nullptr || dic_system == nullptr) {
     return nullptr;
   }
@@ -154,6 +155,7 @@ in_word* CFinder::FindWordComb(char* entry, char* key, int16_t keylen, char* ent
     }
     if (best != nullptr) {
       if (split > std::strlen(entry_buf)) split = std::strlen(entry_buf);
+      wc_applied = 1;
       in_word* result = HandleWc(entry_buf + split, w, last, best, gap, mode, queue);
       current_dic = answering(dic_system, dic_queue);
       return result;

@@ -130,6 +130,9 @@ class CFinder : public virtual engine_binding {
   const char* flexion;
   char ending[kEndingSize];
   int16_t ending_len;
+  // Whether the last FindWordComb applied a combination: its result alone cannot tell, since
+  // a combination that ends the sentence leaves no record to go on with.
+  int16_t wc_applied = 0;
 };
 
 }  // namespace pexora

@@ -141,12 +141,16 @@ char* WordLookUp::CombinationLines(const char* key, int16_t search_mode) {
   return dic_find(sys_, q_, key, search_mode);
 }
 
-in_word* WordLookUp::ApplyCombination(char* key, int16_t search_mode, const char* marker,
-                                      int16_t apply_mode) {
+std::optional<in_word*> WordLookUp::ApplyCombination(char* key, int16_t search_mode, const char* marker,
+                                                     int16_t apply_mode) {
   auto keylen = static_cast<int16_t>(std::strlen(key));
   char* first = CombinationLines(key, search_mode);
-  return f_.FindWordComb(first, key, keylen, f_.entry_buf[0], w_, last_, marker, apply_mode,
-                         sentence_);
+  return Applied(f_.FindWordComb(first, key, keylen, f_.entry_buf[0], w_, last_, marker, apply_mode, sentence_));
+}
+
+std::optional<in_word*> WordLookUp::Applied(in_word* next) const {
+  if (f_.wc_applied == 0) return std::nullopt;
+  return next;
 }
 
 bool WordLookUp::BaseForm(char* base, dic_handler* d, const char* same, bool gram_empty,
@@ -184,8 +188,8 @@ bool WordLookUp::BaseForm(char* base, dic_handler* d, const char* same, bool gra
   f_.GetGram(body, w_, w_->cat, 0);
   char* key = f_.word_buf[0];
   append_cut(key, kWordBufSize, " ");
-  if (in_word* r = ApplyCombination(key, 1, marker, 1)) {
-    result_ = r;
+  if (std::optional<in_word*> r = ApplyCombination(key, 1, marker, 1)) {
+    result_ = *r;
     return true;
   }
   Remember(d);
@@ -255,8 +259,8 @@ bool WordLookUp::WordCombination(dic_handler* d) {
   char* key = f_.word_buf[0];
   append_cut(key, kWordBufSize, " ");
   const std::size_t keylen = std::strlen(key);
-  if (in_word* r = ApplyCombination(key, 1, "!", 0)) {
-    result_ = r;
+  if (std::optional<in_word*> r = ApplyCombination(key, 1, "!", 0)) {
+    result_ = *r;
     return true;
   }
   Remember(d);
@@ -287,10 +291,9 @@ WordLookUp::stage WordLookUp::NoEntry() {
   char* entry = dic_find(sys_, q_, comb_key, 1);
   if (entry != nullptr) {
     auto keylen = static_cast<int16_t>(std::strlen(comb_key));
-    in_word* r =
-        f_.FindWordComb(entry, comb_key, keylen, f_.entry_buf[0], w_, last_, ":", 0, sentence_);
-    if (r != nullptr) {
-      result_ = r;
+    if (std::optional<in_word*> r =
+            Applied(f_.FindWordComb(entry, comb_key, keylen, f_.entry_buf[0], w_, last_, ":", 0, sentence_))) {
+      result_ = *r;
       return stage::finished;
     }
   }
@@ -471,8 +474,9 @@ bool WordLookUp::HeadwordCombination(stem_match& m) {
   // The combinations of one first word are tried once in a walk.
   if (std::strcmp(m.tried, key) == 0) return false;
   copy_cut(m.tried, sizeof m.tried, key);
-  in_word* r = ApplyCombination(key, dmode_, "@", 0);
-  if (r == nullptr) return false;
+  std::optional<in_word*> applied = ApplyCombination(key, dmode_, "@", 0);
+  if (!applied) return false;
+  in_word* r = *applied;
   replace_lemma(w_, matched);
   w_->cat = f_.MorphCorr(w_->scat, ending_cat_, w_, matched);
   result_ = r;

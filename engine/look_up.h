@@ -111,7 +111,10 @@ class WordLookUp {
                 const char* marker);
   // Applies the longest combination whose lines begin with key (a word and a blank),
   // searched with search_mode; the record at which the walk goes on, or null.
-  in_word* ApplyCombination(char* key, int16_t search_mode, const char* marker,
+  // The record at which the walk goes on after an applied combination (null at the end of
+  // the sentence); empty when none was applied.
+  std::optional<in_word*> Applied(in_word* next) const;
+  std::optional<in_word*> ApplyCombination(char* key, int16_t search_mode, const char* marker,
                             int16_t apply_mode);
   // The first line of the combinations that begin with key ("word "), searched in the
   // queue: the dictionary text is sorted by bytes, so those lines stand before the word's

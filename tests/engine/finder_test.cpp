@@ -3,6 +3,10 @@
 #include "engine/finder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +15,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "engine/de_finder.h"
 #include "kernel/dictionary_builder.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
@@ -349,6 +354,59 @@ TEST_F(Look, NoCombinationBeforeTheClosingBoundary) {
   EXPECT_EQ(w[0]->model_count, 0);
   EXPECT_EQ(w[0]->cands.head, nullptr);
   EXPECT_EQ(w[0]->cat, 'N');
+}
+
+// A combination that ends on the last record of a queue without a closing boundary
+// leaves nothing to go on with; it is applied all the same, and the look-up ends there
+// instead of searching the next dictionary's lines again and again.
+TEST_F(Look, ACombinationEndingTheQueueEndsTheLookUp) {
+  Load("one.dic", {"make up*Vx y"}, 1);
+  Load("two.dic", {"make up*Vx y"}, 2);
+  QUE* q = &engine.sentence_queue;
+  in_word* make = enque_word(q, '?', "make");
+  in_word* up = enque_word(q, '?', "up");
+  up->pos = 5;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);  // a look-up that does not end is killed here and fails the test
+    TestFinder f;
+    if (f.OpenFinder(&engine) != 1) _exit(2);
+    in_word* at = make;
+    in_word* next = f.FindWord(0, make, &at);
+    _exit(next == nullptr && at == up && f.applied.size() == 1 ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "the look-up did not end";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The German finder applies the combination itself, giving each word its part of the
+// translation; the last part ends the queue, and the look-up ends with it.
+TEST_F(Look, AMergedCombinationEndingTheQueueEndsTheLookUp) {
+  dir.write("prefde.pre", "ab\nzu\n");
+  engine.SetLibraryDir(dir.path().c_str());
+  Load("one.dic", {"make up*WVx y"}, 1);
+  Load("two.dic", {"make up*WVx y"}, 2);
+  QUE* q = &engine.sentence_queue;
+  enque_word(q, '?', "make");
+  enque_word(q, '?', "up")->pos = 5;
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(5);
+    CDeFinder f;
+    if (f.OpenFinder(&engine) != 1) _exit(2);
+    f.FindWords(0, nullptr);
+    _exit(Texts() == std::vector<std::string>{"make", "up"} ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "the look-up did not end";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(Look, CombinationsOfTheBaseForm) {
