@@ -101,7 +101,8 @@ void CGener::ChooseVariants() {
     in_word* w = word_of(n);
     settle_capitalised_unknown(w);
     skip_leading_labels(engine, w);
-    if (!is_translated_word(w)) continue;
+    // A number is the numeral step's, not a variant's.
+    if (!is_translated_word(w) || w->cat == 'H') continue;
     alt_marks = holds_alternative_marks(w->tr_cur) ? 1 : 0;
     ChooseVariant(w, mode);
   }

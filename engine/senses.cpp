@@ -55,7 +55,8 @@ bool sense_by_amp_code(in_word* w) {
                           static_cast<char>(digit), ')', '\0'};
   char* at = find_marker(w, marker);
   if (at == nullptr) return false;
-  w->tr_cur = at;
+  // The marker goes with the sense: a Cyrillic one is no label the later skip passes.
+  w->tr_cur = at + std::strlen(marker);
   w->sem[1] &= ~(1u << 1);
   w->amp_code[0] = '\0';
   return true;
@@ -201,7 +202,7 @@ void sense_choice::SenseByLetter() {
     const char marker[3] = {static_cast<char>(kSenseMark), ')', '\0'};
     char* at = find_marker(w_, marker);
     found_ = at != nullptr;
-    if (found_) w_->tr_cur = at;
+    if (found_) w_->tr_cur = at + std::strlen(marker);  // no label skip passes this byte
     sense_ = kSenseMark;
   }
 }
