@@ -72,8 +72,9 @@ class CEnGener : public CGener {
   // bytes) before an ending, where English spelling does.
   virtual void DoubleFinalConsonant(char* text, int16_t n);
 
-  // The choice of ChooseVariant made inside the translation, for when no variant array
-  // can be had: the result of the step's flags, as ChooseVariant gives it.
+  // ChooseVariant's choice made inside the translation, for when no variant array can be
+  // had: the cursor moves to the variant of the class in cls, which is cut where the next
+  // variant begins. Returns 1.
   int16_t ChooseVariantInPlace(in_word* w);
 
  private:

@@ -140,11 +140,30 @@ TEST_F(Generator, LabelsOfTheChosenVariant) {
 
 TEST_F(Generator, NoLabelsWhenTheyAreOff) {
   s().use_labels = 0;
-  app.FreeLabelTables();
   in_word* w = Chosen('V', "Vab)go;cd)walk");
   EXPECT_EQ(w->has_alts, 0);
   EXPECT_EQ(w->label_mask, 0u);
   EXPECT_EQ(Text(w), "ab)go;cd)walk");
+  EXPECT_EQ(app.label_counts[0], 0);
+  EXPECT_EQ(app.label_counts[1], 0);
+}
+
+// Cyrillic labels before the translation are passed and entered before the choice; a
+// word with an "&" code keeps them for its sense.
+TEST_F(Generator, GeneratePassesCyrillicLabelsFirst) {
+  clrtrans(q());
+  Boundary();
+  in_word* w = Word('N', "\xA0\xA1)Nway;Vgo");
+  in_word* coded = Word('N', "\xA0\xA1)Nway");
+  coded->amp_code[0] = 'x';
+  Boundary();
+  gen.Generate(0);
+  EXPECT_EQ(Text(w), "way");
+  EXPECT_EQ(w->variants[0].cls, 'N');
+  EXPECT_NE(lab_number_of(&app, 0, "\xA0\xA1"), 0);
+  // The coded word's labels stay in its text, before its first variant.
+  EXPECT_STREQ(coded->variants[0].text, "\xA0\xA1)");
+  EXPECT_EQ(coded->variant, 1);
 }
 
 TEST_F(Generator, InPlaceChoiceWithoutAnArray) {
