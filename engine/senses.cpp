@@ -62,16 +62,15 @@ bool sense_by_amp_code(in_word* w) {
   return true;
 }
 
-// The subject names of the settings, tried as sense markers in turn.
-const char* subject_marker_in(in_word* w, const char* names, char** at) {
+// The position of the first subject name of the settings that marks a sense, or null.
+char* subject_marker_in(in_word* w, const char* names) {
   for (int k = 0; k < kNameEntriesRead; ++k) {
     const char* entry = names + k * kNameEntrySize;
     if (entry[0] == '\0') break;
     char marker[kNameEntrySize + 2];
     copy_cut(marker, kNameEntrySize + 1, entry, kNameEntrySize);
     append_cut(marker, ")");
-    *at = find_marker(w, marker);
-    if (*at != nullptr) return entry;
+    if (char* at = find_marker(w, marker)) return at;
   }
   return nullptr;
 }
@@ -217,8 +216,7 @@ void sense_choice::SenseByLabels() {
 void sense_choice::SenseBySubject() {
   const engine_settings* s = gen_.settings;
   if (w_->link == 'w' || s == nullptr || s->use_labels != 0) return;
-  char* at = nullptr;
-  if (subject_marker_in(w_, s->name_list1, &at) != nullptr) MoveToSense(at);
+  if (char* at = subject_marker_in(w_, s->name_list1)) MoveToSense(at);
 }
 
 // A "." or a class letter (with its ".") left before the sense is passed.
