@@ -86,11 +86,11 @@ TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
     program_run run = run_program(kProgram, {}, std::string(c.question) + "\n", dir.path(), {PathWith(viewer)});
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
-    // The exact answer, and right after it the sentence the engine wrote back.
+    // The exact answer, and right after it the exact sentence the engine wrote back.
     std::string text = after_banner(run.out);
     EXPECT_EQ(text.substr(0, std::strlen(c.out)), c.out);
     std::string rest = text.substr(std::min(text.size(), std::strlen(c.out)));
-    EXPECT_EQ(rest.find('\n'), std::strlen(c.question)) << rest;
+    EXPECT_EQ(rest.substr(0, rest.find('\n')), c.sentence != nullptr ? c.sentence : c.question) << rest;
     std::string expected_pictures;
     std::istringstream names(c.pictures);
     for (std::string name; names >> name;) expected_pictures += name + ".jpg\n";

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -327,10 +326,13 @@ TEST_F(Answers, TheNounRowsRebuildTheViewEvenWithoutAQuestion) {
 
 // The articles of the sample dictionary source, headword to body, coded as the compiler
 // codes them.
-std::map<std::string, std::string> SampleArticles() {
+// The sample's articles, all of them or only those before the words for the generated
+// sentences, which are not there for the answers.
+std::map<std::string, std::string> SampleArticles(bool answer_words_only = false) {
   std::map<std::string, std::string> articles;
-  const std::string source =
+  std::string source =
       testing_support::read_file(std::string(PEXORA_SOURCE_DIR) + "/data/dictionaries/basedeen.txt");
+  if (answer_words_only) source = source.substr(0, source.find("\n# Words for the generated sentences"));
   std::vector<std::string> lines;
   int bad_line = 0;
   EXPECT_EQ(dic_read_source(source, &lines, &bad_line), dic_source_status::ok) << "line " << bad_line;
@@ -392,11 +394,11 @@ TEST_F(SampleDictionary, EveryWordGetsItsAnswer) {
     std::istringstream words(c.question);
     while (words >> name) asked[name] = true;
   }
-  // Every word of the sample is asked about, but for the German words, which are there
-  // for the look-up's translations.
-  const std::set<std::string> german = {"baum", "haus", "katze", "stadt"};
-  for (const auto& [headword, body] : articles) {
-    if (german.count(headword) != 0) continue;
+  // Every word of the sample is asked about, but for the words of the generated sentences
+  // (the German ones among them), which are there for the look-up's translations.
+  const std::map<std::string, std::string> answer_words = SampleArticles(true);
+  ASSERT_GT(answer_words.size(), 150u);
+  for (const auto& [headword, body] : answer_words) {
     bool found = false;
     for (const auto& [word, yes] : asked) {
       std::string lower = word;

@@ -1,5 +1,6 @@
 // The questions about the words of the sample dictionary, with the exact answer text
-// each gets on standard output and the pictures it shows, in order.
+// each gets on standard output, the pictures it shows, in order, and the sentence the
+// program writes back after the answer.
 #pragma once
 
 namespace pexora::testing_support {
@@ -8,6 +9,8 @@ struct sample_question {
   const char* question;
   const char* out;
   const char* pictures;  // picture names, blank-separated
+  // The generated sentence when it is not the question as typed.
+  const char* sentence = nullptr;
 };
 
 inline constexpr sample_question sample_questions[] = {
@@ -21,7 +24,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is speech?", "Means speaking.\n \n", "speak"},
     {"What is production?", "Means creation.\n \n", "worker"},
     {"What is an acquisition?", "Means obtaining.\n \n", ""},
-    {"What is Buddhism?", "Means a doctrine.\n \n", ""},
+    {"What is Buddhism?", "Means a doctrine.\n \n", "", "What is buddhism?"},
     {"What is a chair?", "Means furniture.\n \n", "furniture room"},
     {"What is an idea?", "Means a thought.\n \n", "think"},
     {"What is a meal?", "Means eating.\n \n", "eat"},
@@ -51,8 +54,8 @@ inline constexpr sample_question sample_questions[] = {
     {"Where is Sofia?", "\n  Sofia is in Europe.\n\n In Bulgaria\n.\n", "europe europe"},
     {"What is France?", "A country.\n \n", ""},
     {"Where is France?", "\n  France is in Europe.\n", "europe"},
-    {"What is a town?", "A town.\n \n", "town"},
-    {"Where is a town?", "", ""},
+    {"What is a town?", "A town.\n \n", "town", "What is a Town?"},
+    {"Where is a town?", "", "", "Where is a Town?"},
     {"What is John?", "A name.\n \n", ""},
     {"What is Africa?", "A continent.\n \nA name.\n \n", ""},
     {"What is English?", "A language.\n \n", ""},
@@ -156,7 +159,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is an assault?", "An attack.\n \n", ""},
     {"What is a sword?", "A weapon.\n \n", "weapon"},
     {"What is a murder?", "A killing.\n \n", "kill"},
-    {"What is an hour?", "Denotes time.\n \n", "clock"},
+    {"What is an hour?", "Denotes time.\n \n", "clock", "What is a hour?"},
     {"What is theft?", "Denotes crime.\n \n", "crime"},
     {"What is a falsehood?", "A lie.\n \n", ""},
     {"What is a door?", "An entrance.\n \n", "entrance"},
@@ -171,7 +174,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is a leader?", "A chief.\n \n", "chief"},
     {"What is a German?", "A nationality and a language.\n \n", ""},
     {"What is an attacker?", "An aggressor.\n \n", "aggressor"},
-    {"What is a Buddhist?", "A follower of a doctrine.\n \n", ""},
+    {"What is a Buddhist?", "A follower of a doctrine.\n \n", "", "What is a buddhist?"},
     {"What is a cousin?", "Next of kin.\n \n", "relative"},
     {"What is a millionaire?", "A rich person.\n \n", "rich"},
     {"What is a beggar?", "A poor person.\n \n", "poor"},

@@ -1,0 +1,90 @@
+// Sentences through the built program with its sample library: each comes back as the
+// generator builds it, the forms of the words rebuilt from their base forms, the grammar
+// and the irregular forms, the articles fitted to the next word and the German words in
+// English.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/run_program.h"
+
+namespace pexora {
+namespace {
+
+using testing_support::program_run;
+using testing_support::run_program;
+using testing_support::temp_dir;
+
+const std::string kProgram = PEXORA_BINARY;
+
+// What the program wrote between the banner and the statistics line.
+std::string body(const std::string& out) {
+  const std::size_t header = out.find("Enter\n");
+  const std::size_t start = out.find('\n', header + 6) + 2;
+  const std::size_t end = out.rfind("\n\nLines: ");
+  if (header == std::string::npos || end == std::string::npos || end < start) return out;
+  return out.substr(start, end - start);
+}
+
+struct sentence_case {
+  const char* input;  // in the internal code page
+  const char* output;
+};
+
+TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
+  const sentence_case cases[] = {
+      // Pronoun, plural rebuilt from the base.
+      {"I see the cats.", "I see the cats."},
+      {"i see the cats.", "I see the cats."},
+      {"They see cities.", "They see cities."},
+      {"I see the boxes.", "I see the boxes."},
+      // An irregular plural written after the base.
+      {"The men played.", "The men played."},
+      {"The children saw a tree.", "The children saw a tree."},
+      // Pasts and participles: an irregular one from the grammar dictionary, a regular one
+      // built from the base there.
+      {"She went to the houses.", "She went to the houses."},
+      {"We walked.", "We walked."},
+      {"They have seen the trees.", "They have seen the trees."},
+      {"The apples have fallen.", "The apples have fallen."},
+      // The article follows the next word.
+      {"A apple fell.", "An apple fell."},
+      {"He saw an tree.", "He saw a tree."},
+      {"It is small.", "It is small."},
+      // German words in English: plurals, an irregular past, the verb variant of a word
+      // with two, the first sense of a word with two, an -ing form.
+      {"Der Mann sah die B\x84" "ume.", "The man saw the trees."},
+      {"Die M\x84" "nner essen \x8E" "pfel.", "The men eat apples."},
+      {"Ein Apfel ist gro\xE1.", "An apple is big."},
+      {"Die Kinder spielten.", "The children played."},
+      {"Die Bank ist klein.", "The bank is small."},
+      {"Die Katze ist schlafend.", "The cat is sleeping."},
+      {"Ich sah H\x84" "user.", "I saw houses."},
+      {"Wir sehen St\x84" "dte.", "We see towns."},
+      {"Haus und Baum.", "House und tree."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    temp_dir dir;
+    program_run run = run_program(kProgram, {}, std::string(c.input) + "\n", dir.path());
+    ASSERT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(body(run.out), std::string(c.output) + "\n");
+  }
+}
+
+// A small paragraph over several lines comes back sentence by sentence.
+TEST(SentencesEndToEnd, AParagraph) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {},
+                                "A apple fell. The children saw it.\n"
+                                "They have seen the trees. We walked to the houses.\n",
+                                dir.path());
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(body(run.out),
+            "An apple fell. The children saw it.\n"
+            "They have seen the trees. We walked to the houses.\n");
+}
+
+}  // namespace
+}  // namespace pexora
