@@ -42,11 +42,8 @@ bool is_executable_file(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// The program's path, or empty when no executable of that name is found.
-std::string find_program(const std::string& name) {
-  if (name.find('/') != std::string::npos) return is_executable_file(name) ? name : std::string();
-  const char* path = std::getenv("PATH");
-  std::string_view dirs = path != nullptr ? path : "/usr/bin:/bin";
+// The program's path on the given PATH, or empty when no executable of that name is found.
+std::string search_path(const std::string& name, std::string_view dirs) {
   for (;;) {
     std::size_t colon = dirs.find(':');
     std::string_view dir = dirs.substr(0, colon);
@@ -56,6 +53,24 @@ std::string find_program(const std::string& name) {
     if (colon == std::string_view::npos) return std::string();
     dirs.remove_prefix(colon + 1);
   }
+}
+
+// The program's path, or empty when no executable of that name is found. The search is
+// made once for a name and a PATH: every answer of a run would otherwise look through
+// every directory of PATH again.
+std::string find_program(const std::string& name) {
+  if (name.find('/') != std::string::npos) return is_executable_file(name) ? name : std::string();
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  static std::string found_name;
+  static std::string found_dirs;
+  static std::string found;
+  if (name != found_name || dirs != found_dirs || (!found.empty() && !is_executable_file(found))) {
+    found = search_path(name, dirs);
+    found_name = name;
+    found_dirs = dirs;
+  }
+  return found;
 }
 
 void fill_status(const struct stat& st, file_status* out) {
