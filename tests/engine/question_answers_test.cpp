@@ -393,8 +393,8 @@ TEST_F(SampleDictionary, EveryWordGetsItsAnswer) {
     while (words >> name) asked[name] = true;
   }
   // Every word of the sample is asked about, but for the German words, which are there
-  // for the look-up's translations.
-  const std::set<std::string> german = {"baum", "haus", "katze", "stadt"};
+  // for the look-up's translations and for the rows of the parser that they reach.
+  const std::set<std::string> german = {"baum", "haus", "katze", "stadt", "gehen", "bis", "vor", "oder", "nach"};
   for (const auto& [headword, body] : articles) {
     if (german.count(headword) != 0) continue;
     bool found = false;
