@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -76,6 +77,15 @@ std::string after_banner(const std::string& out) {
   return line_end == std::string::npos ? out : out.substr(line_end + 2);
 }
 
+// The sentence the engine writes back after each answer: the question as it was typed,
+// but for these, whose words come back in the case of their translations.
+const std::map<std::string, std::string> kWrittenBack = {
+    {"What is Buddhism?", "What is buddhism?"},
+    {"What is a town?", "What is a Town?"},
+    {"Where is a town?", "Where is a Town?"},
+    {"What is a Buddhist?", "What is a buddhist?"},
+};
+
 TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
   temp_dir viewer;
   RecordingViewer(viewer);
@@ -90,7 +100,8 @@ TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
     std::string text = after_banner(run.out);
     EXPECT_EQ(text.substr(0, std::strlen(c.out)), c.out);
     std::string rest = text.substr(std::min(text.size(), std::strlen(c.out)));
-    EXPECT_EQ(rest.find('\n'), std::strlen(c.question)) << rest;
+    const auto written = kWrittenBack.find(c.question);
+    EXPECT_EQ(rest.substr(0, rest.find('\n')), written != kWrittenBack.end() ? written->second : c.question);
     std::string expected_pictures;
     std::istringstream names(c.pictures);
     for (std::string name; names >> name;) expected_pictures += name + ".jpg\n";
