@@ -72,7 +72,7 @@ in_word* first_after_start(const rule_match& m, unsigned char c) { return first_
 
 // ---- verb forms ----
 
-rule_resume past_participle_to_dative_verb(const rule_match& m) {  // 1
+rule_resume second_to_dative_verb_after_tense(const rule_match& m) {  // 1
   in_word* ws = m.w(m.s);
   in_word* ws1 = m.w(m.s + 1);
   in_word* we = m.w(m.e);
@@ -93,7 +93,7 @@ rule_resume first_to_dative_verb(const rule_match& m) {  // 2
   return rebuild_and_go_on(m);
 }
 
-rule_resume reflexive_between_verbs(const rule_match& m) {  // 3
+rule_resume second_to_s_between_verbs(const rule_match& m) {  // 3
   in_word* ws = m.w(m.s);
   in_word* ws1 = m.w(m.s + 1);
   in_word* we = m.w(m.e);
@@ -105,7 +105,7 @@ rule_resume reflexive_between_verbs(const rule_match& m) {  // 3
   return rebuild_and_go_on(m);
 }
 
-rule_resume passive_after_verb(const rule_match& m) {  // 18
+rule_resume last_e_or_u_to_verb(const rule_match& m) {  // 18
   in_word* x = nullptr;
   for (int i = m.e; i >= m.s && x == nullptr; --i) {
     if (is_cat(m.w(i), 'e') || is_cat(m.w(i), 'u')) x = m.w(i);
@@ -114,7 +114,7 @@ rule_resume passive_after_verb(const rule_match& m) {  // 18
   return rebuild_and_go_on(m);
 }
 
-rule_resume e_or_u_after_start_to_verb(const rule_match& m) {  // 23
+rule_resume last_to_verb_unless_vflag(const rule_match& m) {  // 23
   in_word* we = m.w(m.e);
   if (we == nullptr || we->vflag != 0) return rule_resume::After();
   to_present_verb(we);
@@ -129,7 +129,7 @@ rule_resume last_to_verb_after_E76(const rule_match& m) {  // 45
   return rebuild_and_go_on(m);
 }
 
-rule_resume participle_to_past(const rule_match& m) {  // 32
+rule_resume e_to_past_E(const rule_match& m) {  // 32
   in_word* ws = m.w(m.s);
   if (ws == nullptr) return rule_resume::After();
   set_cat(ws, 'E');
@@ -147,7 +147,7 @@ rule_resume verb_and_conjunction(const rule_match& m) {  // 52
   return rebuild_and_go_on(m);
 }
 
-rule_resume future_or_past_verb(const rule_match& m) {  // 53
+rule_resume last_to_future_after_x(const rule_match& m) {  // 53
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   in_word* before = m.w(m.s - 1);
@@ -163,7 +163,7 @@ rule_resume future_or_past_verb(const rule_match& m) {  // 53
   return rebuild_and_go_on(m);
 }
 
-rule_resume modal_and_verb(const rule_match& m) {  // 68
+rule_resume first_to_J_and_last_to_verb(const rule_match& m) {  // 68
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   if (we == nullptr) return rule_resume::After();
@@ -231,7 +231,7 @@ rule_resume first_to_noun_or_verb(const rule_match& m) {  // 90
   return rebuild_and_go_on(m);
 }
 
-rule_resume first_to_verb_unless_noun(const rule_match& m) {  // 111
+rule_resume first_to_noun_unless_verb_E77(const rule_match& m) {  // 111
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   if (has_bit(ws, 7, 7) && (we == nullptr || we->person == 0)) return rule_resume::After();
@@ -239,7 +239,7 @@ rule_resume first_to_verb_unless_noun(const rule_match& m) {  // 111
   return rebuild_and_go_on(m);
 }
 
-rule_resume participle_of_E_to_verb(const rule_match& m) {  // 108
+rule_resume last_to_verb_after_E(const rule_match& m) {  // 108
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   if (ws == nullptr || ws->scat != 'E' || we == nullptr) return rule_resume::After();
@@ -271,7 +271,7 @@ rule_resume last_without_tense(const rule_match& m) {  // 12
   return rule_resume::Replacement();
 }
 
-rule_resume infinitive_after_verb(const rule_match& m) {  // 21
+rule_resume x_to_U_or_last_G_to_infinitive(const rule_match& m) {  // 21
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   if (ws == nullptr || we == nullptr) return rule_resume::After();
@@ -304,7 +304,7 @@ rule_resume like_as_verb(const rule_match& m) {  // 22
   return rule_resume::Replacement();
 }
 
-rule_resume infinitive_with_X(const rule_match& m) {  // 24
+rule_resume last_to_finite_with_X(const rule_match& m) {  // 24
   if (in_word* we = m.w(m.e)) {
     we->vmark = 'X';
     mark_finite(we);
@@ -321,7 +321,7 @@ rule_resume past_infinitive(const rule_match& m) {  // 25
   return rule_resume::Replacement();
 }
 
-rule_resume verb_after_modal(const rule_match& m) {  // 26
+rule_resume verb_after_Y(const rule_match& m) {  // 26
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   if (ws == nullptr || we == nullptr) return rule_resume::After();
@@ -393,7 +393,7 @@ rule_resume like_governs_accusative(const rule_match& m) {  // 37
   return rule_resume::Replacement();
 }
 
-rule_resume reflexive_after_participle(const rule_match& m) {  // 48
+rule_resume last_finite_or_infinitive(const rule_match& m) {  // 48
   if (in_word* we = m.w(m.e)) {
     if (has_bit(we, 5, 19)) {
       mark_finite(we);
@@ -405,7 +405,7 @@ rule_resume reflexive_after_participle(const rule_match& m) {  // 48
   return rule_resume::Replacement();
 }
 
-rule_resume future_after_modal(const rule_match& m) {  // 72
+rule_resume last_to_future_after_X(const rule_match& m) {  // 72
   in_word* ws = m.w(m.s);
   in_word* ws1 = m.w(m.s + 1);
   in_word* we = m.w(m.e);
@@ -430,22 +430,22 @@ rule_resume replacement_if_E71(const rule_match& m) {  // 71
   return has_bit(m.w(m.e - 2), 7, 1) ? rule_resume::Replacement() : rule_resume::After();
 }
 
-// The participle after an auxiliary takes its number and person, and is either a finite
-// form or an infinitive of the auxiliary's tense.
-bool participle_is_finite(const rule_match& m, const in_word* we) {
+// The word after an "X" takes its number and person, and is either finite or an
+// infinitive of the X's tense.
+bool last_after_X_is_finite(const rule_match& m, const in_word* we) {
   if (has_bit(we, 5, 19) || has_bit(we, 5, 3) || has_bit(we, 4, 31)) return true;
   if (has_bit(we, 5, 18) || has_bit(we, 6, 27) || has_bit(we, 7, 4)) return false;
   const in_word* after = m.w(m.e + 1);
   return after == nullptr || !is_one_of(after->cat, ";)BJsP");
 }
 
-rule_resume participle_after_auxiliary(const rule_match& m) {  // 96
+rule_resume last_after_X_finite_or_infinitive(const rule_match& m) {  // 96
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   if (ws == nullptr || we == nullptr || is_cat(m.w(m.s - 1), 'B')) return rule_resume::After();
   we->number = ws->number;
   we->person = ws->person;
-  if (participle_is_finite(m, we)) {
+  if (last_after_X_is_finite(m, we)) {
     mark_finite(we);
     if (ws->tense != 0) {
       we->vmark = 'X';
@@ -556,7 +556,7 @@ rule_resume second_to_Y_after_apostrophe(const rule_match& m) {  // 20
   return rebuild_and_go_on(m);
 }
 
-rule_resume it_as_dummy_subject(const rule_match& m) {  // 30
+rule_resume first_loses_translation_last_to_D(const rule_match& m) {  // 30
   in_word* ws = m.w(m.s);
   in_word* ws1 = m.w(m.s + 1);
   in_word* we = m.w(m.e);
@@ -631,7 +631,7 @@ rule_resume it_and_verb_as_impersonal(const rule_match& m) {  // 41
 
 // The branch of this case that would prepare a ", that" word makes none: it would have no
 // place in the sentence.
-rule_resume reflexive_to_subject(const rule_match& m) {  // 42
+rule_resume s_to_S(const rule_match& m) {  // 42
   if (in_word* ws1 = m.w(m.s + 1)) {
     set_cat(ws1, 'S');
     ws1->link2 = 0xA8;
@@ -672,7 +672,7 @@ rule_resume first_O_to_M_after_E714(const rule_match& m) {  // 50
   return first_O_to_M(m);
 }
 
-rule_resume verb_before_ing_form(const rule_match& m) {  // 51
+rule_resume first_to_verb_before_G(const rule_match& m) {  // 51
   in_word* ws = m.w(m.s);
   in_word* we1 = m.w(m.e - 1);
   in_word* we = m.w(m.e);
@@ -747,7 +747,7 @@ rule_resume third_to_noun_after_person(const rule_match& m) {  // 110
   return rebuild_and_go_on(m);
 }
 
-rule_resume plural_to_object(const rule_match& m) {  // 114
+rule_resume plural_to_O(const rule_match& m) {  // 114
   in_word* ws = m.w(m.s);
   if (ws == nullptr || ws->scat == 's' || ws->number == 0) return rule_resume::After();
   set_cat(ws, 'O');
@@ -855,7 +855,7 @@ rule_resume it_loses_translation(const rule_match& m) {  // 99
   return rule_resume::After();
 }
 
-rule_resume empty_after_participle(const rule_match& m) {  // 109
+rule_resume empty_last_after_E(const rule_match& m) {  // 109
   in_word* ws = m.w(m.s);
   if (ws != nullptr && ws->scat == 'E') empty_translation(m.w(m.e));
   return rule_resume::After();
@@ -863,7 +863,7 @@ rule_resume empty_after_participle(const rule_match& m) {  // 109
 
 // ---- word order ----
 
-rule_resume adjective_before_noun(const rule_match& m) {  // 69
+rule_resume exchange_to_adjective_and_noun(const rule_match& m) {  // 69
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   set_cat(we, 'A');
@@ -877,7 +877,7 @@ rule_resume exchange_inner_words(const rule_match& m) {  // 94
   return rebuild_and_go_on(m);
 }
 
-rule_resume participle_before_noun(const rule_match& m) {  // 95
+rule_resume last_to_adjective_before_noun(const rule_match& m) {  // 95
   in_word* we = m.w(m.e);
   if (we == nullptr) return rule_resume::After();
   set_cat(we, 'A');
@@ -923,9 +923,9 @@ rule_resume two_words_at_line_end(const rule_match& m) {  // 79
 
 // Numbers 54, 81 and 112 have no case and act as action 0.
 constexpr action_case kSecondTableCases[] = {
-    {1, past_participle_to_dative_verb},
+    {1, second_to_dative_verb_after_tense},
     {2, first_to_dative_verb},
-    {3, reflexive_between_verbs},
+    {3, second_to_s_between_verbs},
     {4, of_governed_by_first},
     {5, before_last_to_adjective},
     {6, gender_of_last},
@@ -936,20 +936,20 @@ constexpr action_case kSecondTableCases[] = {
     {12, last_without_tense},
     {13, second_to_verb_by_E78},
     {15, second_to_preposition_on_gender},
-    {18, passive_after_verb},
+    {18, last_e_or_u_to_verb},
     {20, second_to_Y_after_apostrophe},
-    {21, infinitive_after_verb},
+    {21, x_to_U_or_last_G_to_infinitive},
     {22, like_as_verb},
-    {23, e_or_u_after_start_to_verb},
-    {24, infinitive_with_X},
+    {23, last_to_verb_unless_vflag},
+    {24, last_to_finite_with_X},
     {25, past_infinitive},
-    {26, verb_after_modal},
+    {26, verb_after_Y},
     {27, tense_and_person_of_first},
     {28, tense_and_person_then_rebuild},
     {29, infinitive_of_be},
-    {30, it_as_dummy_subject},
+    {30, first_loses_translation_last_to_D},
     {31, last_finite},
-    {32, participle_to_past},
+    {32, e_to_past_E},
     {33, no_change},
     {34, second_to_adjective_then_skip},
     {35, third_person_finite},
@@ -958,18 +958,18 @@ constexpr action_case kSecondTableCases[] = {
     {39, first_G_to_class_of_translation},
     {40, first_Z_by_number_or_E72},
     {41, it_and_verb_as_impersonal},
-    {42, reflexive_to_subject},
+    {42, s_to_S},
     {43, first_e_to_noun},
     {44, combination_finite},
     {45, last_to_verb_after_E76},
     {46, G_by_translation_and_noun},
     {47, bracketed_noun_or_adjective},
-    {48, reflexive_after_participle},
+    {48, last_finite_or_infinitive},
     {49, first_O_to_M},
     {50, first_O_to_M_after_E714},
-    {51, verb_before_ing_form},
+    {51, first_to_verb_before_G},
     {52, verb_and_conjunction},
-    {53, future_or_past_verb},
+    {53, last_to_future_after_x},
     {55, three_capitals_to_name},
     {57, number_to_date},
     {58, conjunction_to_j},
@@ -977,10 +977,10 @@ constexpr action_case kSecondTableCases[] = {
     {62, adverb_into_next_prefix},
     {63, prepositions_joined},
     {66, before_last_to_verb_on_number},
-    {68, modal_and_verb},
-    {69, adjective_before_noun},
+    {68, first_to_J_and_last_to_verb},
+    {69, exchange_to_adjective_and_noun},
     {71, replacement_if_E71},
-    {72, future_after_modal},
+    {72, last_to_future_after_X},
     {73, before_brace_noun_or_verb},
     {76, third_by_number},
     {77, verb_tense_of_first},
@@ -995,16 +995,16 @@ constexpr action_case kSecondTableCases[] = {
     {90, first_to_noun_or_verb},
     {91, G_up_to_boundary_to_noun},
     {94, exchange_inner_words},
-    {95, participle_before_noun},
-    {96, participle_after_auxiliary},
+    {95, last_to_adjective_before_noun},
+    {96, last_after_X_finite_or_infinitive},
     {97, replacement_unless_j},
     {98, empty_last_translation},
     {99, it_loses_translation},
-    {108, participle_of_E_to_verb},
-    {109, empty_after_participle},
+    {108, last_to_verb_after_E},
+    {109, empty_last_after_E},
     {110, third_to_noun_after_person},
-    {111, first_to_verb_unless_noun},
-    {114, plural_to_object},
+    {111, first_to_noun_unless_verb_E77},
+    {114, plural_to_O},
     {120, adverb_by_E86},
     {121, mark_before_last},
     {122, before_last_adverb_by_E74},

@@ -759,6 +759,35 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
   RunCases(*this, cases);
 }
 
+// A translation is cut after the body of its first variant, at the next class letter or
+// sense; the body is what goes in front of another word.
+TEST(TranslationBody, EndsAtTheNextVariantOrSense) {
+  struct Case {
+    const char* text;
+    const char* body;
+    const char* left;  // the translation after the cut
+  };
+  const Case cases[] = {
+      {"in", "in", "in"},
+      {"in;into", "in", "in"},
+      {"Pin Dinside", "in", "Pin"},
+      {"in Dinside", "in", "in"},
+      {"P.in", "in", "P.in"},
+      {"#12#", "12", "#12"},
+      {"in\\Pout", "in", "in"},
+      {"", "", ""},
+      {"P", "", "P"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    in_word w{};
+    SetTranslation(&w, c.text);
+    EXPECT_STREQ(cut_translation_body(&w), c.body);
+    EXPECT_STREQ(w.tr_cur, c.left);
+  }
+  EXPECT_STREQ(cut_translation_body(nullptr), "");
+}
+
 TEST_F(SecondTable, WordOrder) {
   const std::vector<RowCase> cases = {
       {"69 adjective before the noun", 132, "Z\x80", {}, none, "AN",
