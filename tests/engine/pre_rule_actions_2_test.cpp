@@ -923,6 +923,35 @@ TEST_F(SecondTable, TwoWordsAtALineEndEndThePass) {
   EXPECT_EQ(R(1)->cat, 'V');
 }
 
+// A sentence longer than the view: a match on its last viewed entries has no entry after
+// it, and the cases that read one find none.
+TEST_F(SecondTable, TheEntryAfterAMatchAtTheEndOfTheViewIsNotThere) {
+  clrtrans(q());
+  enque_dlm(q(), '*', '*');
+  for (int i = 0; i < 600; ++i) enque_word(q(), '?', "w")->cat = 'K';
+  ASSERT_EQ(parser.Rebuild(), kViewEntries);
+  in_word* s = W(509);
+  in_word* x = W(510);
+  in_word* last = W(511);
+  s->cat = 'S';
+  x->cat = 'X';
+  last->cat = 'A';
+  SetBit(s, 5, 29);
+  SetBit(last, 7, 4);
+  successor(last)->cat = 'B';
+  parser.Rebuild();
+  EXPECT_EQ(parser.PreRuleAction2(30, 509, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(last->cat, 'D');
+  // The word after the view is the queue's next record, which the case leaves alone.
+  EXPECT_EQ(successor(last)->cat, 'B');
+
+  last->cat = 'E';
+  last->egram.feat7 = 0;
+  parser.Rebuild();
+  EXPECT_EQ(parser.PreRuleAction2(96, 510, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(last->tf, 1);  // nothing after it in the view: finite
+}
+
 // The categories the rows read, and a few bytes none of them names.
 constexpr char kCategories[] =
     "*()^,;:-/_\"'{&?#ABCDEFGHIJKLMNOPQRSTUVWXYZabdefghijklmpqrsuvwxy"
