@@ -392,9 +392,9 @@ constexpr action_case kThirdTableCases[] = {
 
 }  // namespace
 
-// The first table's only cases are the question answers; the second table has none.
+// The first table's only cases are the question answers; the second table's are in a
+// file of their own.
 action_cases pre_rule_cases_1() { return question_answer_cases(); }
-action_cases pre_rule_cases_2() { return {}; }
 action_cases pre_rule_cases_3() { return kThirdTableCases; }
 
 rule_resume CEnQuestionParser::PreRuleAction1(int16_t op, int16_t s, int16_t e) {

@@ -1,8 +1,13 @@
-// The shared pieces of the rule tables' actions: finding an entry in a match, and looking
-// up and running the case of an action number.
+// The shared pieces of the rule tables' actions: finding an entry in a match, the edits of
+// translations and prefixes that several actions make, and looking up and running the
+// case of an action number.
 #include "engine/rule_actions.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "kernel/charset.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -12,6 +17,47 @@ in_word* first_of(const rule_match& m, int from, unsigned char c, int* at) {
   if (i > m.e) i = m.e;
   if (at != nullptr) *at = i;
   return m.w(i);
+}
+
+unsigned char first_in_translation(const in_word* w, const char* letters) {
+  const char* found = std::strpbrk(translation_of(w), letters);
+  return found == nullptr ? 0 : byte_of(*found);
+}
+
+void set_translation(in_word* w, const char* text) {
+  if (w == nullptr) return;
+  if (w->tr_cur == nullptr || w->tr_cur < w->tr_text || w->tr_cur >= w->tr_text + kTrTextSize) {
+    w->tr_cur = w->tr_text;
+  }
+  copy_cut(w->tr_cur, static_cast<std::size_t>(w->tr_text + kTrTextSize - w->tr_cur), text);
+}
+
+void put_before_prefix(in_word* w, const char* text) {
+  if (w != nullptr) prepend_cut(w->pref_tr, kPrefTrSize, text);
+}
+
+namespace {
+
+bool is_class_letter(char c) { return c == '#' || _isupper(byte_of(c)) != 0; }
+
+}  // namespace
+
+const char* cut_translation_body(in_word* w) {
+  if (w == nullptr || w->tr_cur == nullptr) return "";
+  char* body = w->tr_cur;
+  if (is_class_letter(*body)) ++body;
+  if (*body == '.') ++body;
+  char* end = body;
+  while (*end != '\0' && !is_class_letter(*end) && *end != '\\' && *end != ';') ++end;
+  while (end > body && end[-1] == ' ') --end;
+  *end = '\0';
+  return body;
+}
+
+void set_first_case_list(in_word* w, uint32_t cases) {
+  if (w == nullptr) return;
+  w->egram.govern = (w->egram.govern & ~(kCaseFieldMask << kFirstCaseListShift)) |
+                    ((cases & kCaseFieldMask) << kFirstCaseListShift);
 }
 
 rule_resume rebuild_and_go_on(const rule_match& m) {

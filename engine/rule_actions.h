@@ -55,6 +55,32 @@ inline void empty_translation(in_word* w) {
 
 inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
 
+// Whether w has bit b of its first semantic word.
+inline bool has_sem_bit(const in_word* w, int bit) { return w != nullptr && (w->sem[0] & (1u << bit)) != 0; }
+
+inline bool has_any_bit(const in_word* w, int set, int bit_a, int bit_b) {
+  return has_bit(w, set, bit_a) || has_bit(w, set, bit_b);
+}
+
+// The first character of letters that occurs in w's translation; 0 when none does.
+unsigned char first_in_translation(const in_word* w, const char* letters);
+
+// Copies text over w's translation at its cursor, cut to the room left in tr_text.
+void set_translation(in_word* w, const char* text);
+
+// Puts text in front of w's pref_tr, cut to the field.
+void put_before_prefix(in_word* w, const char* text);
+
+// Cuts w's translation, from its cursor, after the body of its first variant, and returns
+// that body. A class letter (an upper-case letter or "#", with the "." that may follow it)
+// at the start names the body's own class and is passed; the body then ends at the next
+// class letter, at the backslash that ends the variants or at ";" (the next sense), and
+// loses the blanks before that end.
+const char* cut_translation_body(in_word* w);
+
+// The six-bit field of the first case list, bits 22 to 27 of the record's govern set.
+void set_first_case_list(in_word* w, uint32_t cases);
+
 // The first entry from `from` up to e - 1 of category c, else w[e]; its position in *at.
 in_word* first_of(const rule_match& m, int from, unsigned char c, int* at = nullptr);
 

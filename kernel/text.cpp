@@ -2,6 +2,7 @@
 #include "kernel/text.h"
 
 #include <cstring>
+#include <string>
 
 #include "kernel/charset.h"
 
@@ -20,6 +21,23 @@ char* append_cut(char* field, std::size_t size, const char* text, std::size_t le
   if (field == nullptr || size == 0) return field;
   const std::size_t used = strnlen(field, size - 1);
   copy_cut(field + used, size - used, text, length);
+  return field;
+}
+
+char* prepend_cut(char* field, std::size_t size, const char* text) {
+  if (field == nullptr || size == 0 || text == nullptr) return field;
+  // A text taken from the field itself would be overwritten by the move below.
+  const auto at = reinterpret_cast<std::uintptr_t>(text);
+  const auto begin = reinterpret_cast<std::uintptr_t>(field);
+  if (at >= begin && at - begin < size) {
+    const std::string copy(text, strnlen(text, field + size - text));
+    return prepend_cut(field, size, copy.c_str());
+  }
+  const std::size_t front = strnlen(text, size - 1);
+  const std::size_t kept = strnlen(field, size - 1 - front);
+  std::memmove(field + front, field, kept);
+  std::memcpy(field, text, front);
+  field[front + kept] = '\0';
   return field;
 }
 

@@ -99,5 +99,17 @@ TEST(PipelineEndToEnd, WordsOfTheSampleDictionaryComeOutTranslated) {
   EXPECT_EQ(body(run.out), "House und tree.\n");
 }
 
+// Rows of the second pre-rule table on words of the sample dictionary: a verb and a noun
+// that end a paragraph without a mark end the pass, and the verb stays untranslated; "bis"
+// between two numbers becomes a dash; two prepositions joined by a conjunction are put in
+// front of the second one's translation.
+TEST(PipelineEndToEnd, RowsOfTheSecondPreRuleTableShowInTheOutput) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, "gehen Haus\n\ngehen Haus.\n\n3 bis 5.\n\nvor oder nach Baum.\n",
+                                dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(body(run.out), "gehen house\n\ngo house.\n\n3 - 5.\n\nbefore or before or after tree.\n");
+}
+
 }  // namespace
 }  // namespace pexora

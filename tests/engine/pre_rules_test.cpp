@@ -30,7 +30,7 @@ using testing_support::WrittenRow;
 
 TEST(PreRuleTables, RowCounts) {
   EXPECT_EQ(RowCount(pre_rules_1), 7);  // the question rows, 682 to 688
-  EXPECT_EQ(RowCount(pre_rules_2), 0);
+  EXPECT_EQ(RowCount(pre_rules_2), 238);
   EXPECT_EQ(RowCount(pre_rules_3), 102);
   for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3}) {
     const pattern_rule& end = table[RowCount(table)];
@@ -87,6 +87,102 @@ TEST(PreRuleTables, TheRowsOfTheThirdTableWithEscapes) {
   ExpectRow(RowNumbered(pre_rules_3, 102), {102, "CR", ";", 0});
 }
 
+// Every row of the second table that holds a byte above 0x7E or a double quote.
+TEST(PreRuleTables, TheRowsOfTheSecondTableWithEscapes) {
+  const WrittenRow rows[] = {
+      {1, R"(V<,>\x92)", R"(@$T)", 0},
+      {2, R"(\x92NN)", nullptr, 5},
+      {3, R"(\x92<A>N)", nullptr, 6},
+      {4, R"(N\x92<A>N)", nullptr, 15},
+      {20, R"(*s<dD\"'>Z)", nullptr, 40},
+      {25, R"([PB][sS][ANZ#\x89])", R"(PO)", 0},
+      {26, R"(Ps<\"'>[ANZ#\x89])", R"(@O)", 0},
+      {30, R"(S[?#NZ][XY\xA2x])", R"(O)", 0},
+      {32, R"([()*:;,C_\xA7B\x89\"]<,kKdDG>[?Z]<Dgkpw>[TOSMi])", R"(.$V)", 0},
+      {33, R"([*^(B]Z[TA\x8EOGHIi])", R"(.V)", 0},
+      {39, R"([p\xA8*]ZS*)", R"(@VM)", 0},
+      {40, R"([p\xA8*]Z[M\xAC])", R"(@V)", 0},
+      {49, R"([TA\x8EO]?[EUVXY])", R"(@#)", 0},
+      {50, R"(P<TA\x8E>[ZN]VZT)", nullptr, 87},
+      {53, R"(\xA2<Dd>U)", R"( )", 0},
+      {63, R"(T<?#\x89>[GZ][QLUVXYx\x83\xA2])", R"(@$N)", 0},
+      {81, R"([PTf]<A\x8EdD?#>E)", R"(.$A)", 0},
+      {82, R"([TPAgG]<\"'>E~[PJ:;*])", R"(.$A)", 0},
+      {83, R"([(/V*J]<TDdKk,>E<AG>[CN?#Z\"])", R"(.$A)", 0},
+      {92, R"(\x83B)", R"(@b)", 0},
+      {93, R"(\x83G)", R"(@N)", 0},
+      {94, R"([TPAO]<dDE\"'>\x83)", R"(.$N)", 0},
+      {95, R"([PO]<N>\x83)", R"(@$N)", 0},
+      {102, R"(XN\xA7[ue])", R"(@@jV)", 0},
+      {103, R"(J~<C,>\xA7)", nullptr, 58},
+      {104, R"(`if`<$>\xA7)", R"(@$j)", 0},
+      {106, R"(B<dD\"'-/?>[*TAOsSEN#IHQp\xAC\x89:])", R"(P)", 0},
+      {111, R"(,\xA2)", R"(j)", 0},
+      {114, R"(,\xA7)", R"(@C)", 97},
+      {128, R"(\xA2KU)", R"( )", 0},
+      {129, R"(\xA2K\xA2)", nullptr, 77},
+      {130, R"(\xA2KY)", R"( D\x93)", 27},
+      {131, R"(\xA2<K>R<D>Y)", nullptr, 28},
+      {132, R"([NZ]\x80)", nullptr, 69},
+      {136, R"(NsZ\xAC)", R"(@@VM)", 0},
+      {138, R"([Ux\xA2]<K>R<D>[XVZeu\xA2])", nullptr, 53},
+      {141, R"(Rd[\x83XYVU])", R"(@D)", 0},
+      {142, R"(\xA2<KD>\x83)", R"( )", 0},
+      {144, R"(R<DK>\x83)", R"(m)", 0},
+      {145, R"(RXK\x83)", R"(m )", 0},
+      {149, R"(\xA2m)", R"( )", 0},
+      {150, R"([x\xA2]<KdD>[ue])", nullptr, 18},
+      {152, R"(U<KAdD?'\">[ue])", nullptr, 18},
+      {154, R"([,jC]<KD\"'>e[TAOM])", nullptr, 18},
+      {155, R"(~De[UVXYx\x83\xA2])", nullptr, 43},
+      {163, R"(\xA2D*)", R"( )", 0},
+      {178, R"(RX<KkdD?'\">[E_])", nullptr, 20},
+      {179, R"(Rx<KkdD?'\">E)", nullptr, 20},
+      {182, R"(U<aKdD,'\">[ZV])", R"(@$V)", 35},
+      {184, R"(\x83<aKdD?'\">BXE)", R"(@$b V)", 48},
+      {185, R"(\x83<aKdD?'\">XE)", R"(@$ V)", 48},
+      {186, R"(\x83<aKdD?'\">BXA)", R"(@$b)", 0},
+      {190, R"(Y<aKdDS?'\">_<D>E)", R"( $ $V)", 26},
+      {192, R"(\xA2K`be`E)", R"( K V)", 29},
+      {202, R"(O[TRBVXY\xA2Jj:;*])", nullptr, 49},
+      {206, R"(Q[R\x89])", nullptr, 81},
+      {210, R"([*T]<A\x8E>NBX[Eu])", nullptr, 95},
+      {211, R"(X<aCKkdD_I?(,'\")>[Eu])", nullptr, 96},
+      {214, R"(\x87d[*J])", R"(@D)", 0},
+      {215, R"(\x87d)", R"(@A)", 0},
+      {216, R"(\x87GT)", R"(@g)", 0},
+      {217, R"(\x87`with`)", nullptr, 98},
+      {218, R"(`it`<U>\x87)", nullptr, 99},
+      {219, R"(\xA7V)", R"(C)", 0},
+      {222, R"(D\x87)", nullptr, 108},
+      {224, R"(*BZ[V\x87])", nullptr, 110},
+      {234, R"(_[\x87V])", R"(D)", 0},
+  };
+  for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_2, row.number), row);
+  ExpectRow(RowNumbered(pre_rules_2, 1), {1, R"(V<,>\x92)", "@$T", 0});
+  ExpectRow(RowNumbered(pre_rules_2, 238), {238, ",EPN[;*]", "@e", 0});
+}
+
+// The rows where an escape runs into a following hex digit, byte for byte.
+TEST(PreRuleTables, EscapesFollowedByHexDigitsKeepTheirBytes) {
+  struct Bytes {
+    int number;
+    std::string pattern;
+  };
+  const Bytes rows[] = {
+      {32, std::string("[()*:;,C_") + '\xA7' + 'B' + '\x89' + "\"]<,kKdDG>[?Z]<Dgkpw>[TOSMi]"},
+      {81, std::string("[PTf]<A") + '\x8E' + "dD?#>E"},
+      {92, std::string(1, '\x83') + "B"},
+      {163, std::string(1, '\xA2') + "D*"},
+      {214, std::string(1, '\x87') + "d[*J]"},
+      {215, std::string(1, '\x87') + "d"},
+  };
+  for (const Bytes& row : rows) {
+    SCOPED_TRACE(row.number);
+    EXPECT_EQ(std::string(RowNumbered(pre_rules_2, row.number).pattern), row.pattern);
+  }
+}
+
 // Every static table as data: its row count, every pattern readable whole by the matcher,
 // every row with a replacement, an action or both, and every action number with its case
 // (or one of the numbers that have none and act as action 0); no case goes unused.
@@ -101,7 +197,7 @@ TEST(PreRuleTables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
   };
   const Table tables[] = {
       {"pre_rules_1", pre_rules_1, 682, 7, pre_rule_cases_1(), {248}},
-      {"pre_rules_2", pre_rules_2, 1, 0, pre_rule_cases_2(), {}},
+      {"pre_rules_2", pre_rules_2, 1, 238, pre_rule_cases_2(), {54, 81, 112}},
       {"pre_rules_3", pre_rules_3, 1, 102, pre_rule_cases_3(), {4, 37}},
   };
   for (const Table& t : tables) {
