@@ -393,10 +393,13 @@ TEST_F(SampleDictionary, EveryWordGetsItsAnswer) {
     while (words >> name) asked[name] = true;
   }
   // Every word of the sample is asked about, but for the German words, which are there
-  // for the look-up's translations.
+  // for the look-up's translations, and the words whose grammar the parser's rules of
+  // agreement and of prepositions read.
   const std::set<std::string> german = {"baum", "haus", "katze", "stadt"};
+  const std::set<std::string> for_the_rules = {"he",   "she", "they", "are", "have", "has",  "dogs",   "news",
+                                               "trust", "von", "auf",  "mit", "home", "luck", "contact"};
   for (const auto& [headword, body] : articles) {
-    if (german.count(headword) != 0) continue;
+    if (german.count(headword) != 0 || for_the_rules.count(headword) != 0) continue;
     bool found = false;
     for (const auto& [word, yes] : asked) {
       std::string lower = word;
