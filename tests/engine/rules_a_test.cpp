@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/parser.h"
 #include "engine/rule_actions.h"
 #include "engine/rules/rule_tables.h"
+#include "kernel/grammar.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
+#include "platform/platform.h"
+#include "tests/support/queue_checks.h"
 #include "tests/support/rule_rows.h"
 
 namespace pexora {
@@ -20,6 +27,8 @@ using testing_support::ExpectRow;
 using testing_support::MalformedRows;
 using testing_support::RowCount;
 using testing_support::RowNumbered;
+using testing_support::SetBit;
+using testing_support::SetTranslation;
 using testing_support::WrittenRow;
 
 TEST(RulesATables, RowCounts) {
@@ -159,6 +168,179 @@ TEST(RulesATables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
       EXPECT_NE(t.cases[i].run, nullptr);
       EXPECT_NE(std::find(used.begin(), used.end(), t.cases[i].op), used.end());
     }
+  }
+}
+
+// A question parser that counts its calls of the question rules.
+class CountingParser : public CEnQuestionParser {
+ public:
+  int16_t ApplyQuestionRules() override {
+    ++question_rules_runs;
+    return CEnQuestionParser::ApplyQuestionRules();
+  }
+  int question_rules_runs = 0;
+};
+
+int keys = 0;
+int CountKey() {
+  ++keys;
+  return 'k';
+}
+void NoPicture(std::string_view) {}
+
+class RulesAPass : public testing_support::SentenceView<CountingParser> {
+ protected:
+  void SetUp() override {
+    SentenceView::SetUp();
+    keys = 0;
+    platform::set_hooks({CountKey, NoPicture, nullptr});
+  }
+  void TearDown() override {
+    platform::reset_hooks();
+    SentenceView::TearDown();
+  }
+  std::string Cats() { return reinterpret_cast<const char*>(parser.cats); }
+};
+
+TEST_F(RulesAPass, AParserThatIsNotOpenHasNothingToDo) {
+  CEnQuestionParser closed;
+  EXPECT_EQ(closed.ApplyRulesA(), 1);
+}
+
+TEST_F(RulesAPass, AnEmptySentenceStaysAsItWas) {
+  Sentence("");
+  const std::vector<in_word*> before = Order();
+  parser.kind = '?';
+  EXPECT_EQ(parser.ApplyRulesA(), 1);
+  EXPECT_EQ(Order(), before);
+  EXPECT_EQ(Cats(), "**");
+  EXPECT_EQ(parser.count, 2);
+}
+
+// The question rules run for a question only; they hold no row and change nothing.
+TEST_F(RulesAPass, OnlyAQuestionRunsTheQuestionRules) {
+  for (int16_t kind : {'?', '.', '!', '\n'}) {
+    SCOPED_TRACE(kind);
+    Sentence("KK");
+    parser.question_rules_runs = 0;
+    parser.kind = kind;
+    EXPECT_EQ(parser.ApplyRulesA(), 1);
+    EXPECT_EQ(parser.question_rules_runs, kind == '?' ? 1 : 0);
+    EXPECT_EQ(Records(), "*KK*");
+  }
+  Sentence("NZ");
+  parser.count = parser.GroupPhrases(parser.que, parser.words, parser.cats);
+  const std::string grouped = Cats();
+  parser.dirty = 1;
+  EXPECT_EQ(parser.ApplyQuestionRules(), 0);
+  EXPECT_EQ(parser.dirty, 0);
+  EXPECT_EQ(Cats(), grouped);
+  parser.UngroupQueue();
+}
+
+// The first table reads the words, the segment table the phrase groups, and the last table
+// the words again; the queue is left ungrouped and viewed.
+TEST_F(RulesAPass, TheTablesRunInTheirOrderOverWordsGroupsAndWords) {
+  // "*TNZ*": only the groups see "*", a noun group and a "Z" side by side (row 92), and
+  // the key word of the noun group is plural while the Z is not: the Z is a verb.
+  Sentence("TNZ");
+  W(2)->number = 1;
+  parser.kind = '.';
+  EXPECT_EQ(parser.ApplyRulesA(), 1);
+  EXPECT_EQ(Records(), "*TNV*");
+  EXPECT_EQ(Cats(), "*TNV*");
+  EXPECT_EQ(parser.count, 5);
+  for (in_word* w : Order()) {
+    EXPECT_EQ(w->subque.head, nullptr);
+    EXPECT_EQ(w->link_word, nullptr);
+  }
+  EXPECT_TRUE(testing_support::Sound(*q()));
+
+  // The same key word in the singular agrees with the Z: a noun.
+  Sentence("TNZ");
+  EXPECT_EQ(parser.ApplyRulesA(), 1);
+  EXPECT_EQ(Records(), "*TNN*");
+
+  // The first table settles "is" after a plural before any grouping; the last table
+  // chooses the preposition of a case code over the words again.
+  Sentence("NXNwPN");
+  in_word* is = W(2);
+  copy_cut(is->src, "is");
+  SetTranslation(is, "is");
+  W(1)->number = 1;
+  W(3)->egram.letter = (0xA1u << 10) | (1u << 26);
+  W(3)->egram.amp = 2;
+  W(5)->egram.letter = 0xA1u << 10;
+  in_word* preposition = W(5);
+  EXPECT_EQ(parser.ApplyRulesA(), 1);
+  EXPECT_EQ(Records(), "*NXNwPN*");
+  EXPECT_STREQ(is->tr_cur, "are");
+  EXPECT_STREQ(preposition->tr_cur, "in");
+  EXPECT_EQ(preposition->cases, 8);
+}
+
+// Every category of the tables, grammar bits, numbers, persons, joiners, translations and
+// texts mixed at random, through the pre-rule pass and rule pass A: the passes end, the
+// queue stays sound and the view matches it.
+TEST_F(RulesAPass, RandomSentencesRunThroughBothPassesAndEnd) {
+  static constexpr char kCategories[] =
+      "TANOMD?#\"()'NnVvZzEeGgFfAaDdPWwXxYyUuhSLMRbBIJKjlprsi&^123,;:*-_.C/{}|$%~!<>[]"
+      "\x80\x81\x83\x84\x87\x88\x89\x8C\x8E\x8F\x92\x93\x97\x99\x9F\xA0\xA2\xA3\xA4\xA9\xAC\xAD\xE4\xE5\xEA ";
+  static constexpr const char* kTexts[] = {
+      "to", "a", "is", "are", "have", "has", "i", "he", "she", "it", "we", "you", "they", "get", "of", "by",
+      "with", "as", "be", "can", "do", "does", "more", "most", "those", "see", "on", "over", "middle",
+      "number", "for", "in", "where", "why", "high", "low", "empty", "back", "smart", "say", "all", "and",
+      "seem", "of the", "did", "done", "doesn't", "buddhism", "w"};
+  static constexpr const char* kTranslations[] = {"", "A", "N", "ZN", "n", "the", "is", "xAZNn"};
+  static constexpr unsigned char kJoiners[] = {0, 0, 'w', 'p', 'P', '%', '=', 'n'};
+  std::mt19937 random(17);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto sentence = [&](int words) {
+    clrtrans(q());
+    enque_dlm(q(), '*', '*');
+    for (int i = 0; i < words; ++i) {
+      in_word* w = enque_word(q(), '?', kTexts[pick(static_cast<int>(std::size(kTexts)))]);
+      w->cat = static_cast<unsigned char>(kCategories[pick(static_cast<int>(sizeof kCategories) - 1)]);
+      w->scat = static_cast<unsigned char>(kCategories[pick(static_cast<int>(sizeof kCategories) - 1)]);
+      for (int set = 0; set < kGramSets; ++set) gram_word(w->egram, set) = static_cast<uint32_t>(random());
+      w->sem[0] = static_cast<uint32_t>(random());
+      w->sem[1] = static_cast<uint32_t>(random());
+      w->number = static_cast<uint8_t>(pick(3));
+      w->person = static_cast<uint8_t>(pick(4));
+      w->tense = static_cast<uint8_t>(pick(3));
+      w->mood = static_cast<uint8_t>(pick(16));
+      w->cases = static_cast<uint8_t>(pick(64));
+      w->vmark = static_cast<uint8_t>(pick(2) != 0 ? 'F' : 0);
+      w->link = kJoiners[pick(static_cast<int>(std::size(kJoiners)))];
+      w->dlm_attr = pick(4) == 0 ? '=' : 0;
+      SetTranslation(w, kTranslations[pick(static_cast<int>(std::size(kTranslations)))]);
+    }
+    enque_dlm(q(), '*', '*');
+  };
+  auto run = [&](int16_t kind) {
+    parser.kind = kind;
+    if (parser.ApplyPreRules() == 1) {
+      EXPECT_EQ(parser.ApplyRulesA(), 1);
+    }
+    ASSERT_TRUE(testing_support::Sound(*q()));
+    ASSERT_LE(parser.count, kViewEntries);
+    ASSERT_EQ(parser.words[parser.count], nullptr);
+    for (que_node* n = q()->head; n != nullptr; n = n->next) ASSERT_EQ(static_cast<in_word*>(n)->subque.head, nullptr);
+  };
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    sentence(1 + pick(40));
+    run(round % 3 == 0 ? '?' : '.');
+  }
+  // A sentence longer than the view, of random words and of one category.
+  for (int16_t kind : {'.', '?'}) {
+    sentence(600);
+    run(kind);
+  }
+  for (char c : std::string("NZGEV,A")) {
+    Sentence(std::string(600, c));
+    run('.');
+    EXPECT_EQ(parser.count, kViewEntries);
   }
 }
 
