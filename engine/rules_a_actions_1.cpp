@@ -24,7 +24,7 @@ constexpr unsigned char kBlank = ' ';
 rule_resume mark_commas_around_name(const rule_match& m) {
   in_word* second = m.w(m.s + 1);
   if (has_bit(second, kGramFeat7, 18) && has_sem(second, 20)) {
-    m.w(m.s)->dlm_attr = '=';
+    if (in_word* first = m.w(m.s)) first->dlm_attr = '=';
     if (in_word* before_last = m.w(m.e - 1)) before_last->dlm_attr = '=';
   }
   return rule_resume::After();
@@ -446,8 +446,7 @@ rule_resume have_by_number(const rule_match& m) {
   return rebuild_and_go_on(m);
 }
 
-// Actions 20 and 56 and 63 change nothing but what their names say; 27 has no case, so its
-// row, which has no replacement, changes nothing.
+// Action 27 has no case: its row has no replacement and changes nothing.
 constexpr action_case kCases[] = {
     {1, mark_commas_around_name},
     {2, first_G_to_adjective_or_noun},

@@ -396,7 +396,8 @@ rule_resume number_and_name_change_places(const rule_match& m) {
 }
 
 // Actions 4, 5, 19, 22 and 51 have no case: their rows have no replacement and change
-// nothing in the sentence.
+// nothing in the sentence. The article that 4 and 5 could prepare would have no place in
+// it, so none is made.
 constexpr action_case kCases[] = {
     {1, infinitive_flag},
     {2, particle_after_adjective},
