@@ -267,9 +267,6 @@ void CEnParser::NormalizeCategory(in_word* w) {
 
 CEnQuestionParser::CEnQuestionParser() = default;
 
-// Applies no rule of the first pass.
-int16_t CEnQuestionParser::ApplyRulesA() { return 1; }
-
 // Applies no rule of the last pass; the result is the rebuild flag as it stands.
 int16_t CEnQuestionParser::ApplyRulesB() { return dirty; }
 

@@ -148,7 +148,11 @@ class CEnQuestionParser : public CEnParser {
   // The pre-rule pass: 1 when it ran to its end (after the key wait) or when the third
   // table ends it so; 0 when the sentence is not to be parsed further.
   int16_t ApplyPreRules() override;
+  // Rule pass A: the first word table, then over the phrase groups the question rules
+  // (for a question) and the segment table, then the last word table; always 1.
   int16_t ApplyRulesA() override;
+  // The question rules over the phrase groups; the rebuild flag they leave.
+  int16_t ApplyQuestionRules() override;
   int16_t ApplyRulesB() override;
   int16_t ApplyModelPatterns() override;
   void PostGenerate() override;
@@ -158,6 +162,10 @@ class CEnQuestionParser : public CEnParser {
   rule_resume PreRuleAction1(int16_t op, int16_t s, int16_t e);
   rule_resume PreRuleAction2(int16_t op, int16_t s, int16_t e);
   rule_resume PreRuleAction3(int16_t op, int16_t s, int16_t e);
+  // The cases of the three tables of rule pass A, the same way.
+  rule_resume RuleAAction1(int16_t op, int16_t s, int16_t e);
+  rule_resume RuleAAction2(int16_t op, int16_t s, int16_t e);
+  rule_resume RuleAAction3(int16_t op, int16_t s, int16_t e);
   // The question answers, actions 243 to 249 of the first table: w[s] is the question
   // word and w[e] the word asked about; the answers go to standard output.
   rule_resume AnswerQuestion(int16_t op, int16_t s, int16_t e);

@@ -543,6 +543,10 @@ std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_sca
         case rule_resume::how::replacement:
           ApplyReplacement(words, cats, static_cast<int16_t>(j), end, row->pattern, row->replacement);
           break;
+        case rule_resume::how::replacement_at:
+          ApplyReplacement(words, cats, static_cast<int16_t>(j), end, row->pattern, row->replacement);
+          next = r.value;
+          break;
         case rule_resume::how::after:
           break;
         case rule_resume::how::at:

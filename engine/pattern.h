@@ -80,16 +80,18 @@ constexpr rule_scan scan_of(rule_table table) {
 // What a pass's action tells the rule loop.
 struct rule_resume {
   enum class how : uint8_t {
-    replacement,  // no case for this number: the row's replacement, then after the match
-    after,        // go on after the match
-    at,           // go on at value
-    row_end,      // no further match of this row
-    pass_end,     // the pass ends at once with value
+    replacement,     // no case for this number: the row's replacement, then after the match
+    replacement_at,  // the row's replacement, then go on at value
+    after,           // go on after the match
+    at,              // go on at value
+    row_end,         // no further match of this row
+    pass_end,        // the pass ends at once with value
   };
   how kind;
   int16_t value;
 
   static constexpr rule_resume Replacement() { return {how::replacement, 0}; }
+  static constexpr rule_resume ReplacementAt(int16_t j) { return {how::replacement_at, j}; }
   static constexpr rule_resume After() { return {how::after, 0}; }
   static constexpr rule_resume At(int16_t j) { return {how::at, j}; }
   static constexpr rule_resume RowEnd() { return {how::row_end, 0}; }

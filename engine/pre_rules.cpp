@@ -49,8 +49,6 @@ namespace {
 
 // ---- the cases of the third table ----
 
-rule_resume no_change(const rule_match&) { return rule_resume::After(); }
-
 rule_resume adjective_or_noun_by_translation(const rule_match& m) {
   in_word* ws1 = m.w(m.s + 1);
   set_cat(ws1, std::strchr(translation_of(ws1), 'A') != nullptr ? 'A' : 'N');

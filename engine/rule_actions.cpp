@@ -11,10 +11,12 @@
 
 namespace pexora {
 
-in_word* first_of(const rule_match& m, int from, unsigned char c, int* at) {
+in_word* first_of(const rule_match& m, int from, unsigned char c, int* at) { return first_before(m, from, m.e, c, at); }
+
+in_word* first_before(const rule_match& m, int from, int to, unsigned char c, int* at) {
   int i = from;
-  while (i < m.e && !is_cat(m.w(i), c)) ++i;
-  if (i > m.e) i = m.e;
+  while (i < to && !is_cat(m.w(i), c)) ++i;
+  if (i > to) i = to;
   if (at != nullptr) *at = i;
   return m.w(i);
 }
@@ -60,10 +62,30 @@ void set_first_case_list(in_word* w, uint32_t cases) {
                     ((cases & kCaseFieldMask) << kFirstCaseListShift);
 }
 
+void move_entries(const rule_match& m, int to, int from, int n) {
+  m.parser.count = m.parser.MoveSegmentA(static_cast<int16_t>(from), static_cast<int16_t>(to), static_cast<int16_t>(n));
+}
+
+void exchange_entries(const rule_match& m, int i, int j) {
+  m.parser.ChangeWordsA(static_cast<int16_t>(i), static_cast<int16_t>(j), 1);
+}
+
 rule_resume rebuild_and_go_on(const rule_match& m) {
   m.parser.Rebuild();
   return rule_resume::After();
 }
+
+rule_resume rebuild_from_second(const rule_match& m) {
+  m.parser.Rebuild();
+  return from_second(m);
+}
+
+rule_resume rebuild_and_end_row(const rule_match& m) {
+  m.parser.Rebuild();
+  return rule_resume::RowEnd();
+}
+
+bool text_is(const in_word* w, const char* text) { return w != nullptr && equal_ignoring_case(w->src, text); }
 
 const action_case* find_case(action_cases cases, int16_t op) {
   const auto at = std::lower_bound(cases.begin(), cases.end(), op,

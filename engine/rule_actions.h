@@ -3,6 +3,7 @@
 // actions of one table by action number.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "engine/parser.h"
@@ -37,7 +38,27 @@ inline bool has_bit(const in_word* w, int set, int bit) {
   return w != nullptr && (gram_word(w->egram, set) & (1u << bit)) != 0;
 }
 
+// The same with the set's bit set or cleared; nothing for no record.
+inline void set_bit(in_word* w, int set, int bit) {
+  if (w != nullptr) gram_word(w->egram, set) |= 1u << bit;
+}
+inline void clear_bit(in_word* w, int set, int bit) {
+  if (w != nullptr) gram_word(w->egram, set) &= ~(1u << bit);
+}
+
+// Whether w has the given bit of the first (second) word of its semantic flags.
+inline bool has_sem(const in_word* w, int bit) { return w != nullptr && (w->sem[0] & (1u << bit)) != 0; }
+inline bool has_second_sem(const in_word* w, int bit) {
+  return w != nullptr && (w->sem[1] & (1u << bit)) != 0;
+}
+
+// The letter of w's "&" code, bits 10 to 17 of its letter word.
+inline unsigned char amp_letter(const in_word* w) {
+  return w == nullptr ? 0 : static_cast<unsigned char>((w->egram.letter >> 10) & 0xFFu);
+}
+
 inline bool is_cat(const in_word* w, unsigned char c) { return w != nullptr && w->cat == c; }
+inline bool is_scat(const in_word* w, unsigned char c) { return w != nullptr && w->scat == c; }
 
 // Sets the record's category alone; the category string follows at the next rebuild.
 inline void set_cat(in_word* w, unsigned char c) {
@@ -53,10 +74,18 @@ inline void empty_translation(in_word* w) {
   if (w != nullptr && w->tr_cur != nullptr) w->tr_cur[0] = '\0';
 }
 
+// Whether the text at w's translation cursor holds the character c.
+inline bool translation_has(const in_word* w, char c) { return std::strchr(translation_of(w), c) != nullptr; }
+
+// Replaces the text at w's translation cursor by text, cut to the room left in tr_text; a
+// cursor outside tr_text is put back at its start first.
+void set_translation(in_word* w, const char* text);
+
+// Whether w's source text is text, the case of ASCII letters aside.
+bool text_is(const in_word* w, const char* text);
+
 inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
 
-// Whether w has bit b of its first semantic word.
-inline bool has_sem_bit(const in_word* w, int bit) { return w != nullptr && (w->sem[0] & (1u << bit)) != 0; }
 
 inline bool has_any_bit(const in_word* w, int set, int bit_a, int bit_b) {
   return has_bit(w, set, bit_a) || has_bit(w, set, bit_b);
@@ -64,9 +93,6 @@ inline bool has_any_bit(const in_word* w, int set, int bit_a, int bit_b) {
 
 // The first character of letters that occurs in w's translation; 0 when none does.
 unsigned char first_in_translation(const in_word* w, const char* letters);
-
-// Copies text over w's translation at its cursor, cut to the room left in tr_text.
-void set_translation(in_word* w, const char* text);
 
 // Puts text in front of w's pref_tr, cut to the field.
 void put_before_prefix(in_word* w, const char* text);
@@ -83,9 +109,35 @@ void set_first_case_list(in_word* w, uint32_t cases);
 
 // The first entry from `from` up to e - 1 of category c, else w[e]; its position in *at.
 in_word* first_of(const rule_match& m, int from, unsigned char c, int* at = nullptr);
+// The same up to `to` - 1, else w[to].
+in_word* first_before(const rule_match& m, int from, int to, unsigned char c, int* at = nullptr);
+
+// Moves the n entries from `from` on to stand before entry `to`; the queue primitive
+// rebuilds the view, and count follows it.
+void move_entries(const rule_match& m, int to, int from, int n);
+// Exchanges entries i and j in the queue, the view and the category string.
+void exchange_entries(const rule_match& m, int i, int j);
 
 // Rebuilds the view, and the scan goes on after the match.
 rule_resume rebuild_and_go_on(const rule_match& m);
+
+// Where the scan goes on besides after the match: with the entry after the first (from
+// the second), with the last, with the one before the last, or with the entry after the
+// second (two after the first).
+inline rule_resume from_second(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.s + 1)); }
+inline rule_resume at_last(const rule_match& m) { return rule_resume::At(m.e); }
+inline rule_resume at_before_last(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.e - 1)); }
+inline rule_resume two_after_first(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.s + 2)); }
+// Rebuilds the view, and the scan goes on from the second.
+rule_resume rebuild_from_second(const rule_match& m);
+// Rebuilds the view, and no further match of the row is tried.
+rule_resume rebuild_and_end_row(const rule_match& m);
+// The replacement when the condition holds; otherwise nothing.
+inline rule_resume replacement_if(bool condition) {
+  return condition ? rule_resume::Replacement() : rule_resume::After();
+}
+// Changes nothing; the scan goes on after the match.
+inline rule_resume no_change(const rule_match&) { return rule_resume::After(); }
 
 // One case of a table's actions.
 using action_handler = rule_resume (*)(const rule_match& m);
@@ -107,5 +159,9 @@ action_cases pre_rule_cases_1();
 action_cases pre_rule_cases_2();
 action_cases pre_rule_cases_3();
 action_cases question_answer_cases();
+// The cases of the three tables of rule pass A.
+action_cases rules_a_cases_1();
+action_cases rules_a_cases_2();
+action_cases rules_a_cases_3();
 
 }  // namespace pexora

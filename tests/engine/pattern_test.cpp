@@ -732,6 +732,44 @@ TEST_F(PatternRuleLoop, ActionsChooseWhereTheScanGoesOn) {
   }
 }
 
+// A replacement followed by a resumption at the match's last entry: a chain of matches
+// that share their ends is rewritten link by link; the plain replacement skips every other.
+TEST_F(PatternRuleLoop, AReplacementCanGoOnAtTheLastEntryOfItsMatch) {
+  struct Case {
+    const char* label;
+    bool at_last;
+    std::vector<int> starts;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"replacement, then at the last", true, {1, 2, 3}, "*NAAA*"},
+      {"replacement, then after", false, {1, 3}, "*NANA*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    View("*NNNN*");
+    std::vector<int> starts;
+    const pattern_rule table[] = {{"[NA]N", "@A", 4}, {nullptr, nullptr, 0}};
+    const rule_action action = [&](const pattern_rule&, int16_t s, int16_t e) {
+      starts.push_back(s);
+      return c.at_last ? rule_resume::ReplacementAt(e) : rule_resume::Replacement();
+    };
+    EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_2), action), std::nullopt);
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_EQ(Cats(parser.cats), c.want);
+  }
+  // At or before the match's start, the scan still moves on.
+  View("*NNNN*");
+  const pattern_rule table[] = {{"N", "N", 4}, {nullptr, nullptr, 0}};
+  int calls = 0;
+  const rule_action back = [&](const pattern_rule&, int16_t s, int16_t) {
+    ++calls;
+    return rule_resume::ReplacementAt(static_cast<int16_t>(s - 1));
+  };
+  EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_2), back), std::nullopt);
+  EXPECT_EQ(calls, 4);
+}
+
 TEST_F(PatternRuleLoop, AnActionThatShortensTheSentenceEndsTheScanInTime) {
   View("*NNNNNN*");
   const pattern_rule table[] = {{"N", nullptr, 1}, {nullptr, nullptr, 0}};

@@ -1,0 +1,61 @@
+// Sentences through the whole program whose written-back text shows rule pass A at work:
+// "is" and "are", "has" and "have" agreeing with their subjects, an article settled by the
+// number of its noun, and a German preposition put in English by the case code of the
+// noun before it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/run_program.h"
+
+namespace pexora {
+namespace {
+
+using testing_support::program_run;
+using testing_support::run_program;
+using testing_support::temp_dir;
+
+const std::string kProgram = PEXORA_BINARY;
+
+// What the program wrote between the banner and the statistics line.
+std::string body(const std::string& out) {
+  std::size_t header = out.find("Enter\n");
+  std::size_t start = out.find('\n', header + 6) + 2;  // the header line and its empty line
+  std::size_t end = out.rfind("\n\nLines: ");
+  return header == std::string::npos || end == std::string::npos || end < start ? out : out.substr(start, end - start);
+}
+
+TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      // "is" after a plural noun becomes "are", "are" after a singular "is".
+      {"The dogs is here.", "The dogs are here."},
+      {"The dog are here.", "The dog is here."},
+      {"He are here.", "He is here."},
+      // "have" after a singular subject becomes "has", "has" after a plural one "have".
+      {"He have a house.", "He has a house."},
+      {"She have a dog.", "She has a dog."},
+      {"They has a house.", "They have a house."},
+      {"The dogs has a house.", "The dogs have a house."},
+      // "a" before a plural noun is "the".
+      {"A dogs is here.", "The dogs are here."},
+      // The preposition by the case mark and number of the noun's code.
+      {"News von home.", "News from home."},
+      {"Trust auf luck.", "Trust in luck."},
+      {"Contact mit dogs.", "Contact with dogs."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    temp_dir dir;
+    program_run run = run_program(kProgram, {}, std::string(c.in) + "\n", dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(body(run.out), std::string(c.out) + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace pexora
