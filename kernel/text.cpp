@@ -1,7 +1,10 @@
 // Small text helpers shared by every layer.
 #include "kernel/text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "kernel/charset.h"
 
@@ -20,6 +23,21 @@ char* append_cut(char* field, std::size_t size, const char* text, std::size_t le
   if (field == nullptr || size == 0) return field;
   const std::size_t used = strnlen(field, size - 1);
   copy_cut(field + used, size - used, text, length);
+  return field;
+}
+
+char* prepend_cut(char* field, std::size_t size, const char* text) {
+  if (field == nullptr || size == 0 || text == nullptr) return field;
+  const std::size_t room = size - 1;
+  const std::size_t n = strnlen(text, room);
+  if (n == 0) return field;
+  // A text taken from the field itself must be read before the old text moves up.
+  const bool inside = std::less_equal<const char*>{}(field, text) && std::less<const char*>{}(text, field + size);
+  const std::string front = inside ? std::string(text, n) : std::string();
+  const std::size_t kept = std::min(strnlen(field, room), room - n);
+  std::memmove(field + n, field, kept);
+  field[n + kept] = '\0';
+  std::memcpy(field, inside ? front.data() : text, n);
   return field;
 }
 
