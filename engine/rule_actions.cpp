@@ -3,6 +3,11 @@
 #include "engine/rule_actions.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "kernel/charset.h"
+#include "kernel/support.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -12,6 +17,70 @@ in_word* first_of(const rule_match& m, int from, unsigned char c, int* at) {
   if (i > m.e) i = m.e;
   if (at != nullptr) *at = i;
   return m.w(i);
+}
+
+unsigned char source_byte(const in_word* w, int i) {
+  if (w == nullptr || i < 0 || static_cast<std::size_t>(i) >= strnlen(w->src, kSrcSize)) return 0;
+  return byte_at(w->src, static_cast<std::size_t>(i));
+}
+
+bool source_upper(const in_word* w, int i) { return _isupper(source_byte(w, i)) != 0; }
+
+bool source_lower(const in_word* w, int i) { return _islower(source_byte(w, i)) != 0; }
+
+bool source_is(const in_word* w, const char* word) {
+  return w != nullptr && strnlen(w->src, kSrcSize) < kSrcSize && equal_ignoring_case(w->src, word);
+}
+
+bool source_ends_in_s(const in_word* w) {
+  if (w == nullptr) return false;
+  const auto length = static_cast<int16_t>(std::clamp<int>(w->srclen, 0, static_cast<int>(strnlen(w->src, kSrcSize))));
+  return isflex(w->src, length, "s") != 0;
+}
+
+void set_translation(in_word* w, const char* text) {
+  if (w == nullptr) return;
+  if (w->tr_cur == nullptr || w->tr_cur < w->tr_text || w->tr_cur >= w->tr_text + kTrTextSize) {
+    w->tr_cur = w->tr_text;
+  }
+  copy_cut(w->tr_cur, static_cast<std::size_t>(w->tr_text + kTrTextSize - w->tr_cur), text);
+}
+
+void prepend_pref_tr(in_word* w, const char* text) {
+  if (w != nullptr) prepend_cut(w->pref_tr, sizeof w->pref_tr, text);
+}
+
+namespace {
+
+// Whether the last c of text stands after a "W" (a variant's class mark); the byte before
+// it is read only when there is one.
+bool last_after_w(const char* text, const char* last) { return last > text && last[-1] == 'W'; }
+
+bool starts_with_letter(const char* text) { return _isalpha(byte_at(text, 0)) != 0; }
+
+}  // namespace
+
+bool a_mark(const char* text) {
+  if (text == nullptr) return false;
+  if (std::strstr(text, "A.") != nullptr) return true;
+  const char* last = std::strrchr(text, 'A');
+  return last != nullptr && !last_after_w(text, last) && !starts_with_letter(text);
+}
+
+bool n_mark(const char* text) {
+  if (text == nullptr) return false;
+  if (std::strstr(text, "n.") != nullptr) return true;
+  const char* last = std::strrchr(text, 'N');
+  if (last == nullptr) last = std::strrchr(text, 'n');
+  return last != nullptr && !last_after_w(text, last) && !starts_with_letter(text);
+}
+
+void move_segment(const rule_match& m, int to, int from, int n) {
+  m.parser.count = m.parser.MoveSegmentA(static_cast<int16_t>(from), static_cast<int16_t>(to), static_cast<int16_t>(n));
+}
+
+void exchange_entries(const rule_match& m, int i, int j) {
+  m.parser.ChangeWordsA(static_cast<int16_t>(i), static_cast<int16_t>(j), 1);
 }
 
 rule_resume rebuild_and_go_on(const rule_match& m) {

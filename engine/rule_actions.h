@@ -3,6 +3,7 @@
 // actions of one table by action number.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "engine/parser.h"
@@ -55,6 +56,62 @@ inline void empty_translation(in_word* w) {
 
 inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
 
+// Whether w has the given bit of its first (word 0) or second (word 1) semantic word.
+inline bool has_sem(const in_word* w, int word, int bit) {
+  return w != nullptr && (w->sem[word] & (1u << bit)) != 0;
+}
+
+// Whether the two-bit field at bits bit and bit + 1 of the given set of w's E-side grammar
+// holds 1: the lower bit set, the upper clear.
+inline bool field_is_one(const in_word* w, int set, int bit) {
+  return w != nullptr && ((gram_word(w->egram, set) >> bit) & 3u) == 1u;
+}
+
+inline void set_bit(in_word* w, int set, int bit) {
+  if (w != nullptr) gram_word(w->egram, set) |= 1u << bit;
+}
+
+inline void clear_bit(in_word* w, int set, int bit) {
+  if (w != nullptr) gram_word(w->egram, set) &= ~(1u << bit);
+}
+
+// The letter code of w's E-side grammar: bits 10 to 17 of its letter set.
+inline unsigned letter_code(const in_word* w) { return w == nullptr ? 0 : (w->egram.letter >> 10) & 0xFFu; }
+
+inline bool has_number(const in_word* w) { return w != nullptr && w->number != 0; }
+inline bool no_number(const in_word* w) { return w != nullptr && w->number == 0; }
+
+// The byte at position i of w's source text; 0 past its end.
+unsigned char source_byte(const in_word* w, int i);
+// The ASCII case of the byte at position i of w's source text.
+bool source_upper(const in_word* w, int i);
+bool source_lower(const in_word* w, int i);
+// Whether w's source text is word, ASCII case aside.
+bool source_is(const in_word* w, const char* word);
+// Whether w's source text ends in "s", by its length srclen.
+bool source_ends_in_s(const in_word* w);
+
+inline bool translation_has(const in_word* w, char c) { return std::strchr(translation_of(w), c) != nullptr; }
+
+// Makes text the translation at w's cursor, cut to the room left in tr_text; a cursor
+// outside the buffer goes to its start first.
+void set_translation(in_word* w, const char* text);
+
+// Puts text in front of w's pref_tr, cut to the field.
+void prepend_pref_tr(in_word* w, const char* text);
+
+// The mark tests of a translation text: whether it reads as an adjective (A) or a noun
+// (N), by its "A." or "n." or its last class letter not preceded by "W" in a text that
+// does not begin with an ASCII letter.
+bool a_mark(const char* text);
+bool n_mark(const char* text);
+
+// Moves the n-entry segment at from before the entry at to; the view is rebuilt and its
+// count taken.
+void move_segment(const rule_match& m, int to, int from, int n);
+// Exchanges the entries at i and j in the queue and the view, which is not rebuilt.
+void exchange_entries(const rule_match& m, int i, int j);
+
 // The first entry from `from` up to e - 1 of category c, else w[e]; its position in *at.
 in_word* first_of(const rule_match& m, int from, unsigned char c, int* at = nullptr);
 
@@ -76,8 +133,11 @@ const action_case* find_case(action_cases cases, int16_t op);
 // Runs op's case on the match s..e; a number without a case asks for the row's replacement.
 rule_resume run_case(action_cases cases, CEnQuestionParser& parser, int16_t op, int16_t s, int16_t e);
 
-// The cases of the pre-rule tables and of the question answers.
+// The cases of the pre-rule tables and of the question answers. The first table's cases
+// are its general actions, its word-sense actions and the question answers, in that order.
 action_cases pre_rule_cases_1();
+action_cases first_table_cases();
+action_cases word_sense_cases();
 action_cases pre_rule_cases_2();
 action_cases pre_rule_cases_3();
 action_cases question_answer_cases();
