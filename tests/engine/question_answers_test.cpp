@@ -400,10 +400,10 @@ TEST_F(SampleDictionary, EveryWordGetsItsAnswer) {
     while (words >> name) asked[name] = true;
   }
   // Every word of the sample is asked about, but for the German words, which are there
-  // for the look-up's translations.
-  const std::set<std::string> german = {"baum", "haus", "katze", "stadt"};
+  // for the look-up's translations, and the verb there for the sentences of its senses.
+  const std::set<std::string> not_asked = {"baum", "haus", "katze", "stadt", "mug"};
   for (const auto& [headword, body] : articles) {
-    if (german.count(headword) != 0) continue;
+    if (not_asked.count(headword) != 0) continue;
     bool found = false;
     for (const auto& [word, yes] : asked) {
       std::string lower = word;
