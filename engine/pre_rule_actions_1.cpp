@@ -521,34 +521,27 @@ rule_resume verb_before_to_ing(const rule_match& m) {  // 80
   return rebuild_if(m, change);
 }
 
-rule_resume to_and_verb_or_noun(const rule_match& m) {  // 82
-  in_word* ws = m.w(m.s);
+// "to" and a verb, or a noun after a preposition.
+rule_resume to_and_verb_or_noun(const rule_match& m, bool verb) {
   in_word* we = m.w(m.e);
-  if (letter_code(ws) != kToLetter || has_bit(we, 7, 3)) {
-    set_cat(we, 'N');
-  } else {
-    set_cat(ws, 'B');
+  if (verb) {
+    set_cat(m.w(m.s), 'B');
     set_cat(we, 'V');
+  } else {
+    set_cat(we, 'N');
   }
   return rebuild_and_go_on(m);
 }
 
-rule_resume to_and_verb(const rule_match& m) {  // 83
-  set_cat(m.w(m.s), 'B');
-  set_cat(m.w(m.e), 'V');
-  return rebuild_and_go_on(m);
+rule_resume to_and_verb_or_noun(const rule_match& m) {  // 82
+  return to_and_verb_or_noun(m, letter_code(m.w(m.s)) == kToLetter && !has_bit(m.w(m.e), 7, 3));
 }
+
+rule_resume to_and_verb(const rule_match& m) { return to_and_verb_or_noun(m, true); }  // 83
 
 rule_resume preposition_and_noun_or_verb(const rule_match& m) {  // 98
-  in_word* ws = m.w(m.s);
-  in_word* we = m.w(m.e);
-  if (!is_cat(ws, 'P') || letter_code(ws) != kAtLetter || has_bit(we, 7, 3)) {
-    set_cat(we, 'N');
-  } else {
-    set_cat(ws, 'B');
-    set_cat(we, 'V');
-  }
-  return rebuild_and_go_on(m);
+  const in_word* ws = m.w(m.s);
+  return to_and_verb_or_noun(m, is_cat(ws, 'P') && letter_code(ws) == kAtLetter && !has_bit(m.w(m.e), 7, 3));
 }
 
 rule_resume verb_after_an_x_word(const rule_match& m) {  // 91

@@ -194,10 +194,8 @@ TEST_F(FirstTableRows, TextsPutInFrontOfATranslationAreCutToTheField) {
 // Actions 26, 46 and 56 read the entry after their match: at the end of the view there is
 // none, and they go on as for an entry of another kind.
 TEST_F(FirstTableRows, TheEntryAfterTheMatchAtTheEndOfTheView) {
-  clrtrans(q());
-  enque_dlm(q(), '*', '*');
-  for (int i = 0; i < 600; ++i) enque_word(q(), '?', "w")->cat = 'N';
-  ASSERT_EQ(parser.Rebuild(), 512);
+  Nouns(600);
+  ASSERT_EQ(parser.count, 512);
   W(510)->cat = 'S';
   W(510)->number = 1;
   W(511)->cat = 'Z';

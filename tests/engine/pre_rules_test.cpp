@@ -589,10 +589,8 @@ TEST_F(PreRules, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
 // A sentence longer than the view: the entries two on from a match, or after the last
 // record of the queue, may not be there.
 TEST_F(PreRules, EntriesPastTheViewOrTheQueueAreNotThere) {
-  clrtrans(q());
-  enque_dlm(q(), '*', '*');
-  for (int i = 0; i < 600; ++i) enque_word(q(), '?', "w")->cat = 'N';
-  ASSERT_EQ(parser.Rebuild(), 512);
+  Nouns(600);
+  ASSERT_EQ(parser.count, 512);
   W(511)->cat = 'Z';
   // No "Z" in 1..e-1: x is w[e] itself, and w[e+2] is beyond the view.
   for (int i = 1; i < 511; ++i) W(i)->cat = 'C';

@@ -133,6 +133,14 @@ class SentenceView : public OpenedParser<P> {
     parser.Rebuild();
   }
 
+  // A boundary and n nouns "w", longer than the view for n past 512; viewed.
+  void Nouns(int n) {
+    clrtrans(q());
+    enque_dlm(q(), '*', '*');
+    for (int i = 0; i < n; ++i) enque_word(q(), '?', "w")->cat = 'N';
+    parser.Rebuild();
+  }
+
   // One record per category (texts[i], when given and not empty, its source text, else
   // "w<i>"); the categories are set after the view is built, so that blanks stay in it.
   void View(const std::string& cs, const std::vector<std::string>& texts = {}) {
