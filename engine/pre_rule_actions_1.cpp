@@ -55,8 +55,8 @@ rule_resume preposition_then_verb(const rule_match& m) {  // 1
 rule_resume d_word_noun_or_adjective(const rule_match& m) {  // 4
   in_word* x = first_of(m, m.s, 'd');
   in_word* we = m.w(m.e);
-  const bool noun = (has_sem(x, 0, 8) && has_bit(x, 7, 3) && (has_sem(we, 0, 8) || (we != nullptr && we->scat == 'I'))) ||
-                    (has_bit(x, 7, 3) && !has_bit(x, 8, 7));
+  const bool count_after = has_sem(we, 0, 8) || (we != nullptr && we->scat == 'I');
+  const bool noun = (has_sem(x, 0, 8) && has_bit(x, 7, 3) && count_after) || (has_bit(x, 7, 3) && !has_bit(x, 8, 7));
   set_cat(x, noun ? 'N' : 'A');
   return rebuild_and_go_on(m);
 }
@@ -81,7 +81,8 @@ rule_resume verb_after_S0_20_to_F(const rule_match& m) {  // 8
   return rebuild_if(m, change);
 }
 
-// The entries after a number up to the boundary: a plain noun makes the number a count.
+// The Z entries after the number become nouns until one of a number of its own (or with
+// S1.0) is found; a number "H" that found none is an "I".
 rule_resume number_before_nouns(const rule_match& m) {  // 9
   bool found = false;
   for (int i = m.s + 1; i < m.e && !found; ++i) {
@@ -232,8 +233,8 @@ rule_resume last_to_noun_by_E7_3(const rule_match& m) {  // 30
   return rebuild_if(m, change);
 }
 
-// An "a"-word before a noun or an -ing form: the bits E8.22 and E8.23 of the one decide the
-// other.
+// An "a" entry before a noun or an -ing form: its bits E8.22 and E8.23 make the next
+// word an adjective, or make it an "i".
 rule_resume article_agreement(const rule_match& m) {  // 31
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
@@ -265,7 +266,7 @@ rule_resume before_last_to_adjective(const rule_match& m) {  // 32
   return rebuild_if(m, change);
 }
 
-// Two nouns of one kind of name joined by "-" or "/".
+// Two nouns with S0.31 joined by "-" or "/": the second is written with the "-" in front.
 rule_resume joined_names(const rule_match& m) {  // 33
   in_word* x = first_of(m, m.s, 'N');
   in_word* we = m.w(m.e);
@@ -332,7 +333,8 @@ rule_resume subject_nouns(const rule_match& m) {  // 37
   return rule_resume::RowEnd();
 }
 
-// A question word inside a statement that has S0.28 is a conjunction.
+// A question word before an article: a conjunction in a statement when it has S0.28, else
+// an "L".
 rule_resume question_word_or_conjunction(const rule_match& m) {  // 39
   in_word* x = first_of(m, m.s, 'Q');
   set_cat(x, m.parser.kind != '?' && has_sem(x, 0, 28) ? 'J' : 'L');
@@ -889,7 +891,8 @@ rule_resume number_joined_to_noun(const rule_match& m) {  // 46
 
 // ---- fields set before the row's replacement ----
 
-// A name ("#" without a combination), a "/" or a number after the match keep the "-".
+// A "-" with a "/" link, after a "#" that is no combination word, or before a number or a
+// "#" keeps its category, and the scan goes on two on.
 rule_resume dash_unless_joined(const rule_match& m) {  // 56
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
@@ -1007,8 +1010,9 @@ rule_resume ing_form_after_x(const rule_match& m) {  // 118
   return rebuild_and_go_on(m);
 }
 
-// "many"/"much" before a count: the noun moves before the count word.
-rule_resume count_noun_forward(const rule_match& m, int adjective_at) {
+// The last entry of the match moves before the second, and the entry at adjective_at
+// becomes an adjective.
+rule_resume last_moves_forward(const rule_match& m, int adjective_at) {
   in_word* we = m.w(m.e);
   if (we != nullptr) {
     we->tense = 0;
@@ -1019,9 +1023,9 @@ rule_resume count_noun_forward(const rule_match& m, int adjective_at) {
   return rule_resume::After();
 }
 
-rule_resume count_noun_after_article(const rule_match& m) { return count_noun_forward(m, m.s + 1); }  // 108
+rule_resume last_forward_second_adjective(const rule_match& m) { return last_moves_forward(m, m.s + 1); }  // 108
 
-rule_resume count_noun_after_noun(const rule_match& m) { return count_noun_forward(m, m.e - 1); }  // 109
+rule_resume last_forward_before_last_adjective(const rule_match& m) { return last_moves_forward(m, m.e - 1); }  // 109
 
 rule_resume adverb_exchanged(const rule_match& m) {  // 110
   set_cat(m.w(m.e), 'D');
@@ -1029,8 +1033,8 @@ rule_resume adverb_exchanged(const rule_match& m) {  // 110
   return rebuild_and_go_on(m);
 }
 
-// "<noun> <name>" with the noun in front: the name and what follows move before it.
-rule_resume title_before_name(const rule_match& m) {  // 55
+// The entries after the first move before it, and it becomes a "w".
+rule_resume rest_moves_before_first(const rule_match& m) {  // 55
   set_cat(m.w(m.e), 'N');
   set_cat(m.w(m.s), 'w');
   move_segment(m, m.s, m.s + 1, m.e - m.s);
@@ -1093,7 +1097,7 @@ constexpr action_case kCases[] = {
     {52, noun_after_a_genitive},
     {53, genitive_of_a_plural},
     {54, pronoun_person},
-    {55, title_before_name},
+    {55, rest_moves_before_first},
     {56, dash_unless_joined},
     {60, state_0_unless_combined},
     {61, before_last_state_0},
@@ -1133,8 +1137,8 @@ constexpr action_case kCases[] = {
     {102, name_after_a_gendered_t},
     {103, capitalised_or_E},
     {105, successor_linked},
-    {108, count_noun_after_article},
-    {109, count_noun_after_noun},
+    {108, last_forward_second_adjective},
+    {109, last_forward_before_last_adjective},
     {110, adverb_exchanged},
     {111, miss_or_mister},
     {115, be_and_ing_form},
