@@ -71,10 +71,6 @@ inline void set_bit(in_word* w, int set, int bit) {
   if (w != nullptr) gram_word(w->egram, set) |= 1u << bit;
 }
 
-inline void clear_bit(in_word* w, int set, int bit) {
-  if (w != nullptr) gram_word(w->egram, set) &= ~(1u << bit);
-}
-
 // The letter code of w's E-side grammar: bits 10 to 17 of its letter set.
 inline unsigned letter_code(const in_word* w) { return w == nullptr ? 0 : (w->egram.letter >> 10) & 0xFFu; }
 
