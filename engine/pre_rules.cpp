@@ -2,6 +2,8 @@
 // sentence, the cases of the third table, and the key wait that ends the pass.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "engine/parser.h"
 #include "engine/rule_actions.h"
@@ -390,9 +392,18 @@ constexpr action_case kThirdTableCases[] = {
 
 }  // namespace
 
-// The first table's only cases are the question answers; the second table's are in a
-// file of their own.
-action_cases pre_rule_cases_1() { return question_answer_cases(); }
+// The first table's three groups of cases, joined once in ascending order: the general
+// actions, the word senses and the question answers hold numbers of their own.
+action_cases pre_rule_cases_1() {
+  static const std::vector<action_case> joined = [] {
+    std::vector<action_case> all;
+    for (action_cases group : {first_table_cases(), word_sense_cases(), question_answer_cases()}) {
+      all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+  }();
+  return joined;
+}
 action_cases pre_rule_cases_3() { return kThirdTableCases; }
 
 rule_resume CEnQuestionParser::PreRuleAction1(int16_t op, int16_t s, int16_t e) {

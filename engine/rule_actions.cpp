@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kernel/charset.h"
+#include "kernel/support.h"
 #include "kernel/text.h"
 
 namespace pexora {
@@ -26,6 +27,25 @@ unsigned char first_in_translation(const in_word* w, const char* letters) {
   return found == nullptr ? 0 : byte_of(*found);
 }
 
+unsigned char source_byte(const in_word* w, int i) {
+  if (w == nullptr || i < 0 || static_cast<std::size_t>(i) >= strnlen(w->src, kSrcSize)) return 0;
+  return byte_at(w->src, static_cast<std::size_t>(i));
+}
+
+bool source_upper(const in_word* w, int i) { return _isupper(source_byte(w, i)) != 0; }
+
+bool source_lower(const in_word* w, int i) { return _islower(source_byte(w, i)) != 0; }
+
+bool source_is(const in_word* w, const char* word) {
+  return w != nullptr && strnlen(w->src, kSrcSize) < kSrcSize && equal_ignoring_case(w->src, word);
+}
+
+bool source_ends_in_s(const in_word* w) {
+  if (w == nullptr) return false;
+  const auto length = static_cast<int16_t>(std::clamp<int>(w->srclen, 0, static_cast<int>(strnlen(w->src, kSrcSize))));
+  return isflex(w->src, length, "s") != 0;
+}
+
 void set_translation(in_word* w, const char* text) {
   if (w == nullptr) return;
   if (w->tr_cur == nullptr || w->tr_cur < w->tr_text || w->tr_cur >= w->tr_text + kTrTextSize) {
@@ -41,6 +61,12 @@ void put_before_prefix(in_word* w, const char* text) {
 namespace {
 
 bool is_class_letter(char c) { return c == '#' || _isupper(byte_of(c)) != 0; }
+
+// Whether the last c of text stands after a "W" (a variant's class mark); the byte before
+// it is read only when there is one.
+bool last_after_w(const char* text, const char* last) { return last > text && last[-1] == 'W'; }
+
+bool starts_with_letter(const char* text) { return _isalpha(byte_at(text, 0)) != 0; }
 
 }  // namespace
 
@@ -60,6 +86,21 @@ void set_first_case_list(in_word* w, uint32_t cases) {
   if (w == nullptr) return;
   w->egram.govern = (w->egram.govern & ~(kCaseFieldMask << kFirstCaseListShift)) |
                     ((cases & kCaseFieldMask) << kFirstCaseListShift);
+}
+
+bool a_mark(const char* text) {
+  if (text == nullptr) return false;
+  if (std::strstr(text, "A.") != nullptr) return true;
+  const char* last = std::strrchr(text, 'A');
+  return last != nullptr && !last_after_w(text, last) && !starts_with_letter(text);
+}
+
+bool n_mark(const char* text) {
+  if (text == nullptr) return false;
+  if (std::strstr(text, "n.") != nullptr) return true;
+  const char* last = std::strrchr(text, 'N');
+  if (last == nullptr) last = std::strrchr(text, 'n');
+  return last != nullptr && !last_after_w(text, last) && !starts_with_letter(text);
 }
 
 void move_entries(const rule_match& m, int to, int from, int n) {

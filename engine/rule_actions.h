@@ -47,7 +47,10 @@ inline void clear_bit(in_word* w, int set, int bit) {
 }
 
 // Whether w has the given bit of the first (second) word of its semantic flags.
-inline bool has_sem(const in_word* w, int bit) { return w != nullptr && (w->sem[0] & (1u << bit)) != 0; }
+inline bool has_sem(const in_word* w, int word, int bit) {
+  return w != nullptr && (w->sem[word] & (1u << bit)) != 0;
+}
+inline bool has_sem(const in_word* w, int bit) { return has_sem(w, 0, bit); }
 inline bool has_second_sem(const in_word* w, int bit) {
   return w != nullptr && (w->sem[1] & (1u << bit)) != 0;
 }
@@ -107,6 +110,36 @@ const char* cut_translation_body(in_word* w);
 // The six-bit field of the first case list, bits 22 to 27 of the record's govern set.
 void set_first_case_list(in_word* w, uint32_t cases);
 
+// Whether the two-bit field at bits bit and bit + 1 of the given set of w's E-side grammar
+// holds 1: the lower bit set, the upper clear.
+inline bool field_is_one(const in_word* w, int set, int bit) {
+  return w != nullptr && ((gram_word(w->egram, set) >> bit) & 3u) == 1u;
+}
+
+// The letter code of w's E-side grammar: bits 10 to 17 of its letter set.
+inline unsigned letter_code(const in_word* w) { return w == nullptr ? 0 : (w->egram.letter >> 10) & 0xFFu; }
+
+inline bool has_number(const in_word* w) { return w != nullptr && w->number != 0; }
+inline bool no_number(const in_word* w) { return w != nullptr && w->number == 0; }
+
+// The byte at position i of w's source text; 0 past its end.
+unsigned char source_byte(const in_word* w, int i);
+// The ASCII case of the byte at position i of w's source text.
+bool source_upper(const in_word* w, int i);
+bool source_lower(const in_word* w, int i);
+// Whether w's source text is word, ASCII case aside.
+bool source_is(const in_word* w, const char* word);
+// Whether w's source text ends in "s", by its length srclen.
+bool source_ends_in_s(const in_word* w);
+
+
+// The mark tests of a translation text: whether it reads as an adjective (A) or a noun
+// (N), by its "A." or "n." or its last class letter not preceded by "W" in a text that
+// does not begin with an ASCII letter.
+bool a_mark(const char* text);
+bool n_mark(const char* text);
+
+
 // The first entry from `from` up to e - 1 of category c, else w[e]; its position in *at.
 in_word* first_of(const rule_match& m, int from, unsigned char c, int* at = nullptr);
 // The same up to `to` - 1, else w[to].
@@ -154,8 +187,11 @@ const action_case* find_case(action_cases cases, int16_t op);
 // Runs op's case on the match s..e; a number without a case asks for the row's replacement.
 rule_resume run_case(action_cases cases, CEnQuestionParser& parser, int16_t op, int16_t s, int16_t e);
 
-// The cases of the pre-rule tables and of the question answers.
+// The cases of the pre-rule tables and of the question answers. The first table's cases
+// are its general actions, its word-sense actions and the question answers, in that order.
 action_cases pre_rule_cases_1();
+action_cases first_table_cases();
+action_cases word_sense_cases();
 action_cases pre_rule_cases_2();
 action_cases pre_rule_cases_3();
 action_cases question_answer_cases();

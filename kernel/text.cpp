@@ -1,7 +1,9 @@
 // Small text helpers shared by every layer.
 #include "kernel/text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "kernel/charset.h"
@@ -26,18 +28,16 @@ char* append_cut(char* field, std::size_t size, const char* text, std::size_t le
 
 char* prepend_cut(char* field, std::size_t size, const char* text) {
   if (field == nullptr || size == 0 || text == nullptr) return field;
-  // A text taken from the field itself would be overwritten by the move below.
-  const auto at = reinterpret_cast<std::uintptr_t>(text);
-  const auto begin = reinterpret_cast<std::uintptr_t>(field);
-  if (at >= begin && at - begin < size) {
-    const std::string copy(text, strnlen(text, field + size - text));
-    return prepend_cut(field, size, copy.c_str());
-  }
-  const std::size_t front = strnlen(text, size - 1);
-  const std::size_t kept = strnlen(field, size - 1 - front);
-  std::memmove(field + front, field, kept);
-  std::memcpy(field, text, front);
-  field[front + kept] = '\0';
+  const std::size_t room = size - 1;
+  const std::size_t n = strnlen(text, room);
+  if (n == 0) return field;
+  // A text taken from the field itself must be read before the old text moves up.
+  const bool inside = std::less_equal<const char*>{}(field, text) && std::less<const char*>{}(text, field + size);
+  const std::string front = inside ? std::string(text, n) : std::string();
+  const std::size_t kept = std::min(strnlen(field, room), room - n);
+  std::memmove(field + n, field, kept);
+  field[n + kept] = '\0';
+  std::memcpy(field, inside ? front.data() : text, n);
   return field;
 }
 

@@ -12,8 +12,9 @@ namespace pexora {
 char* copy_cut(char* field, std::size_t size, const char* text, std::size_t length = SIZE_MAX);
 // Appends text to the text in field the same way: what does not fit is cut.
 char* append_cut(char* field, std::size_t size, const char* text, std::size_t length = SIZE_MAX);
-// Puts text in front of the text in field: text first, then the old text, cut at the
-// field's end (so the old text's tail goes first). A null text puts nothing in front.
+// Puts text in front of the text in field, cut to fit: text first, as much of it as the
+// field holds, then as much of the old text as still fits. A null text puts nothing in
+// front; text may lie inside field.
 char* prepend_cut(char* field, std::size_t size, const char* text);
 // Copies into an array, its whole size the bound.
 template <std::size_t N>
@@ -23,6 +24,10 @@ char* copy_cut(char (&field)[N], const char* text) {
 template <std::size_t N>
 char* append_cut(char (&field)[N], const char* text) {
   return append_cut(field, N, text);
+}
+template <std::size_t N>
+char* prepend_cut(char (&field)[N], const char* text) {
+  return prepend_cut(field, N, text);
 }
 
 // Equal texts when ASCII letters are taken without regard to case; other bytes compare

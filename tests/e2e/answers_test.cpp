@@ -99,6 +99,35 @@ TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
   }
 }
 
+// Two questions on one line are two sentences, each answered. Run together without their
+// mark, the second "what" follows a noun and is made an "L" by the first pre-rule table
+// (row 460): only the first is answered.
+TEST(AnswersEndToEnd, TwoQuestionsOnOneLine) {
+  temp_dir viewer;
+  RecordingViewer(viewer);
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, "What is a tree? What is a dog?\nWhat is a tree what is a dog?\n",
+                                dir.path(), {PathWith(viewer)});
+  ASSERT_EQ(run.exit_code, 0);
+  const std::string expected =
+      "A tree.\n \nWhat is a tree?A living being.\n \n What is a dog?\n"
+      "A tree.\n \nWhat is a tree what is a dog?\n\n";
+  EXPECT_EQ(after_banner(run.out).substr(0, expected.size()), expected);
+  EXPECT_EQ(viewer.read("pictures"), "tree.jpg\nanimal.jpg\ntree.jpg\n");
+}
+
+// A verb takes its sense from its object before the sentence is written back: "mug" of a
+// person is "pilfer", of a subject of study "study", even when the object is a person too.
+TEST(AnswersEndToEnd, AVerbTakesTheSenseOfItsObject) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {},
+                                "He mugs a man.\nHe mugs a tree.\nHe mugs physics.\nHe mugs a physicist.\n",
+                                dir.path(), {});
+  ASSERT_EQ(run.exit_code, 0);
+  const std::string expected = "He Pilfer a man.\nHe Mug a tree.\nHe Study physics.\nHe Study a physicist.\n\n";
+  EXPECT_EQ(after_banner(run.out).substr(0, expected.size()), expected);
+}
+
 TEST(AnswersEndToEnd, OnlyWhatAndWhereQuestionsAreAnswered) {
   temp_dir viewer;
   RecordingViewer(viewer);

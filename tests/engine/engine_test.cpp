@@ -201,8 +201,9 @@ TEST_F(EngineTranslation, TheDriverRunsThePassesInOrderAndHonoursTheParserSwitch
     for (que_node* n = q()->head; n; n = n->next) n->id = -1;
     engine.Translate(c.kind, c.mode);
     EXPECT_EQ(engine.log, c.log);
-    // The first pass ran all the same: it numbers the records.
-    EXPECT_EQ(Records(), "**#0 ?Was#1 ?ist#2 ?das#3 **#4 ");
+    // The first pass ran all the same: it numbers the records. The capitalised unknown word
+    // was made a name by the pre-rule pass of the first case that parsed.
+    EXPECT_EQ(Records(), "**#0 \x89" "Was#1 ?ist#2 ?das#3 **#4 ");
   }
 }
 
@@ -216,8 +217,9 @@ TEST_F(EngineTranslation, AQuestionReachesTheParserWithItsKindAndModeZero) {
   EXPECT_EQ(plain.CParser::mode, 0);
   EXPECT_EQ(plain.CGener::mode, 5);
   EXPECT_EQ(plain.CFinder::mode, 5);
-  // No dictionary and no rule: every word comes out as it went in.
-  EXPECT_EQ(Records(), "**#0 ?Wo#1 ?ist#2 ?Word#3 ?x#4 **#5 ,,#6 ");
+  // No dictionary: every word keeps its text; the pre-rule pass makes the capitalised
+  // unknown words names.
+  EXPECT_EQ(Records(), "**#0 \x89" "Wo#1 ?ist#2 \x89" "Word#3 ?x#4 **#5 ,,#6 ");
   plain.CloseEngine();
 }
 

@@ -29,7 +29,7 @@ using testing_support::SetTranslation;
 using testing_support::WrittenRow;
 
 TEST(PreRuleTables, RowCounts) {
-  EXPECT_EQ(RowCount(pre_rules_1), 7);  // the question rows, 682 to 688
+  EXPECT_EQ(RowCount(pre_rules_1), 690);
   EXPECT_EQ(RowCount(pre_rules_2), 238);
   EXPECT_EQ(RowCount(pre_rules_3), 102);
   for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3}) {
@@ -49,7 +49,130 @@ TEST(PreRuleTables, TheQuestionRowsOfTheFirstTable) {
       {687, R"(Q<XUSTAOo>[NGa])", nullptr, 248},
       {688, R"(Q<XBP>[VEhwueDG])", nullptr, 249},
   };
-  for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_1, row.number, 682), row);
+  for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_1, row.number), row);
+}
+
+// Every row of the first table that holds a byte above 0x7E or a double quote. An escape
+// that swallowed a following hex digit (rows 361, 370, 413, 423, 496, 566) shows here.
+TEST(PreRuleTables, TheRowsOfTheFirstTableWithEscapes) {
+  const WrittenRow rows[] = {
+      {17, R"(U<Ddf>\x83)", R"(D)", 0},
+      {19, R"([TSIO]<A,'\">e)", R"(@$N)", 0},
+      {217, R"(,`please`[,\"])", R"(@d)", 0},
+      {239, R"(\"[ue]<w>)", R"(@V)", 0},
+      {313, R"([TOAIHPS]<dA\x8E\xEA>`bit`)", R"(@$N)", 0},
+      {320, R"([TSOA\xEA]`down`)", R"(@N)", 0},
+      {326, R"(`i fancy`[TSOA\x8E\xEA])", R"(V)", 0},
+      {327, R"([TSA\x8E\xEAO]<dA\x8E>`felt`)", R"(@$N)", 0},
+      {335, R"(`inside`[PTNA\x8E\xEAOS])", R"(P)", 0},
+      {341, R"(T<dA\x8E\xEA>`lied`)", R"(@$N)", 0},
+      {361, R"(V`to`[TA\x8E\xEAd])", R"(@P)", 0},
+      {368, R"([N\x8E\xEAI]-G)", R"(N-\x8E)", 0},
+      {370, R"(`one``shot`[TPA\x8E\xEAdN])", R"(@E)", 0},
+      {379, R"([O\x92P][Zz])", R"(@N)", 0},
+      {382, R"(\xA2<KdDN'\">[ZV])", R"( $V)", 120},
+      {383, R"(x<C,KkdD'\">Z)", R"(@$V)", 0},
+      {384, R"(x<C,KkdD'\">`be`G)", R"( $ V)", 115},
+      {387, R"(X<KkdD'\">G)", nullptr, 118},
+      {395, R"(\xA7ZZ)", R"(@VN)", 0},
+      {396, R"(\xA7Z)", R"(@V)", 0},
+      {397, R"([x*]\xA7)", R"(@D)", 0},
+      {398, R"(-\xA7-)", R"( & )", 0},
+      {403, R"(\x94G)", R"(@N)", 0},
+      {404, R"([EGZN\x94]~[w])", nullptr, 2},
+      {405, R"(\x94<H>Z)", nullptr, 27},
+      {406, R"(P\xA8)", R"(D)", 0},
+      {408, R"([TO]<dA\x8E\xEA\x97>Z)", nullptr, 27},
+      {409, R"([*()]<TA\x8E\xEAON,>CZ)", R"(@$&N)", 0},
+      {410, R"(`times`\xA8[A\xEA\x8EN])", R"(D h)", 0},
+      {412, R"(h\xA8)", R"(@T)", 0},
+      {413, R"(\xA8[A\x8E\xEAEZN]\xA8)", R"(aA)", 0},
+      {414, R"(\xA8`many`<A\x8E\xEANZ>\xA8)", R"(i $j)", 0},
+      {415, R"(\xA8`much`<$>\xA8)", R"(i $j)", 0},
+      {416, R"(\xA8[dA\x8E\xEANZ]TN\x9B)", nullptr, 108},
+      {417, R"(\xA8[dA\x8E\xEANZ]\x9B)", nullptr, 109},
+      {418, R"(P\x9B)", nullptr, 110},
+      {419, R"(\x9B)", R"(D)", 0},
+      {420, R"(\xA8R)", R"(;)", 0},
+      {421, R"(`first`<$>\xA7)", R"(\xA3$C)", 0},
+      {422, R"(\xA3G)", R"(@g)", 0},
+      {423, R"(T[ad\x8EA]<$>,T[adA\x8E])", nullptr, 10},
+      {429, R"(V<#>[VX\xA2])", nullptr, 73},
+      {430, R"(\x89[+H])", R"(@w)", 0},
+      {432, R"(#H)", R"(\x89w)", 0},
+      {439, R"(\xA4N)", R"(P)", 0},
+      {440, R"(\xA4)", R"(D)", 0},
+      {443, R"(*\x84,)", R"(@D;)", 0},
+      {444, R"(b\x97)", R"(@V)", 0},
+      {445, R"(\x97[PBJ*])", R"(D)", 0},
+      {446, R"(\x97,)", nullptr, 43},
+      {447, R"(V\x84[*)])", R"(@D)", 0},
+      {452, R"(#[:*]#)", R"(\x89\x89\x89)", 0},
+      {456, R"(s<D>\x81)", R"(J)", 0},
+      {457, R"(\x85)", nullptr, 103},
+      {462, R"([\x89Q]Z[TOSM])", R"(@V)", 0},
+      {463, R"(\x84)", R"(N)", 0},
+      {472, R"([AOG][G\x83])", R"(@N)", 0},
+      {473, R"([GZ][\xA2__Xf])", R"(N)", 0},
+      {489, R"(\xAFP)", R"(D)", 0},
+      {490, R"(E\xAF)", R"(@P)", 0},
+      {491, R"(\xAF[HIOST])", R"(P)", 0},
+      {492, R"(T\xAF~[A\x8EGEN])", R"(@N)", 0},
+      {496, R"([\xAFd]<GO>[NA?#I])", nullptr, 5},
+      {498, R"(N~[w'\"])", nullptr, 90},
+      {501, R"(T<A\">V)", nullptr, 99},
+      {502, R"(T<\x8E\">V)", nullptr, 99},
+      {509, R"(N[ANZ\x94])", nullptr, 66},
+      {513, R"([Bb]\xA2)", R"(.V)", 0},
+      {519, R"('<$>')", R"(\"$\")", 0},
+      {520, R"([A\x8E]N)", nullptr, 12},
+      {523, R"([TPA\x8EO_]<dDEIHw\"'>Z)", nullptr, 14},
+      {527, R"([NZ\x89]-E)", nullptr, 42},
+      {530, R"(H\"[,C][ZNA])", nullptr, 49},
+      {531, R"(H\"][ZNA])", nullptr, 50},
+      {532, R"(~[xUB\x89RM]Z[P*J])", nullptr, 25},
+      {543, R"(,[xXYU\xA2]<K>R*)", nullptr, 20},
+      {545, R"([A\x8EOT]x)", nullptr, 30},
+      {550, R"(NB<TA\x8E>N)", nullptr, 35},
+      {551, R"(NCN[A\x8EN])", nullptr, 36},
+      {553, R"([A\x8EN]')", nullptr, 53},
+      {554, R"(\x94V)", R"(@#)", 62},
+      {556, R"([aOA\x8E\x94]<D>E)", R"(@$A)", 0},
+      {557, R"(\x94[G\x83Z])", nullptr, 52},
+      {558, R"(\x94NCZ[,P*])", R"(@@&N)", 0},
+      {559, R"(\x94)", nullptr, 63},
+      {562, R"(\x8F<A?>[NZG])", nullptr, 55},
+      {563, R"(\x8F)", nullptr, 84},
+      {566, R"(T<&A\x8EaD>,<D>A)", R"(@$&)", 0},
+      {570, R"([\"']`a`[\"'])", R"(.#)", 61},
+      {571, R"(~T#:)", R"(@\x89)", 0},
+      {572, R"(_~[]<-#\x89>_)", nullptr, 71},
+      {574, R"((`us`))", R"({\x89})", 61},
+      {575, R"(\x89<,\x91->[NZ])", nullptr, 65},
+      {576, R"([NZ]<,\x91->\x89)", nullptr, 65},
+      {577, R"(N\x89)", nullptr, 72},
+      {579, R"(H\"[ZNC])", R"(Aw)", 0},
+      {581, R"(\"<$>,\"E)", R"(|$|=)", 0},
+      {582, R"(\"<$>\",E)", R"(|$|=)", 0},
+      {583, R"(,\"E)", R"(|=)", 0},
+      {587, R"(T`default`[A\x8EON])", R"(@A)", 0},
+      {595, R"(,S[\xA2X])", R"(;)", 0},
+      {614, R"(\"`no`\")", R"(@K)", 0},
+      {618, R"(G\x83)", R"(N)", 0},
+      {622, R"(S<dD\"'>Z)", nullptr, 26},
+      {632, R"(\x89,#)", R"(@&\x89)", 0},
+      {633, R"([N#\x89][C,][N#\x89],)", R"(@&)", 0},
+      {635, R"(BZ\x89)", nullptr, 70},
+      {690, R"(NCR[\x92T])", R"(@&)", 0},
+  };
+  for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_1, row.number), row);
+  ExpectRow(RowNumbered(pre_rules_1, 1), {1, "`o`~[-*]", ";", 0});
+  ExpectRow(RowNumbered(pre_rules_1, 244), {244, "`last`N", "A", 16});
+  // The bytes themselves, for the rows whose escapes are followed by a hex digit.
+  EXPECT_EQ(std::strlen(RowNumbered(pre_rules_1, 361).pattern), 12u);
+  EXPECT_EQ(std::strlen(RowNumbered(pre_rules_1, 413).pattern), 10u);
+  EXPECT_EQ(static_cast<unsigned char>(RowNumbered(pre_rules_1, 496).pattern[1]), 0xAF);
+  EXPECT_EQ(RowNumbered(pre_rules_1, 496).pattern[2], 'd');
 }
 
 // Every row of the third table that holds a byte above 0x7E or a double quote.
@@ -196,7 +319,7 @@ TEST(PreRuleTables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
     std::vector<int> without_case;
   };
   const Table tables[] = {
-      {"pre_rules_1", pre_rules_1, 682, 7, pre_rule_cases_1(), {248}},
+      {"pre_rules_1", pre_rules_1, 1, 690, pre_rule_cases_1(), {107, 137, 183, 185, 186, 187, 248}},
       {"pre_rules_2", pre_rules_2, 1, 238, pre_rule_cases_2(), {54, 81, 112}},
       {"pre_rules_3", pre_rules_3, 1, 102, pre_rule_cases_3(), {4, 37}},
   };
@@ -257,15 +380,15 @@ class PreRules : public testing_support::SentenceView<CEnQuestionParser> {
 };
 
 TEST_F(PreRules, ASentenceNoRowMatchesComesBackAsItWasAfterOneKeyWait) {
-  Sentence("KK");
+  Sentence("ll");
   const std::vector<in_word*> before = Order();
   parser.kind = '?';
   EXPECT_EQ(parser.ApplyPreRules(), 1);
   EXPECT_EQ(keys, 1);
   EXPECT_EQ(Order(), before);
-  EXPECT_EQ(Records(), "*KK*");
+  EXPECT_EQ(Records(), "*ll*");
   EXPECT_EQ(parser.count, 4);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(parser.cats)), "*KK*");
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(parser.cats)), "*ll*");
 }
 
 TEST_F(PreRules, AParserThatIsNotOpenHasNothingToDoOrAwait) {
@@ -274,50 +397,53 @@ TEST_F(PreRules, AParserThatIsNotOpenHasNothingToDoOrAwait) {
   EXPECT_EQ(keys, 0);
 }
 
-// Row 93 of the third table ends the pass on a sentence of two words "Z" and "Z": with
-// 0 when the first word reads as an adjective, else with 1; neither waits for a key.
-TEST_F(PreRules, TheThirdTableEndsATwoWordSentenceWithoutTheKeyWait) {
-  struct Case {
-    const char* name;
-    std::function<void(PreRules&)> setup;
-    int16_t result;
-    const char* records;
+// Row 93 of the third table would end the pass on a sentence of two words "Z" and "Z";
+// the first table settles such a sentence before it (rows 265 "Z*" and 311 "ZN" make it a
+// verb and a noun), whatever the words hold, so the pass runs to its end and its key wait.
+// The early end itself is shown through the rule loop below.
+TEST_F(PreRules, TheFirstTableSettlesATwoWordSentenceBeforeTheThirdTable) {
+  const std::function<void(PreRules&)> setups[] = {
+      [](PreRules& t) { SetTranslation(t.W(1), "Agood"); },
+      [](PreRules& t) {
+        SetTranslation(t.W(1), "Agood");
+        t.W(1)->number = 1;
+      },
+      [](PreRules& t) {
+        SetTranslation(t.W(1), "Agood");
+        SetBit(t.W(2), 7, 15);
+      },
+      [](PreRules& t) { SetBit(t.W(1), 4, 30); },
+      [](PreRules&) {},
   };
-  const Case cases[] = {
-      {"adjective", [](PreRules& t) { SetTranslation(t.W(1), "Agood"); }, 0, "*AN*"},
-      {"plural", [](PreRules& t) { SetTranslation(t.W(1), "Agood"); t.W(1)->number = 1; }, 1, "*NN*"},
-      {"second word E7.15",
-       [](PreRules& t) {
-         SetTranslation(t.W(1), "Agood");
-         SetBit(t.W(2), 7, 15);
-       },
-       1, "*NN*"},
-      {"verb", [](PreRules& t) { SetBit(t.W(1), 4, 30); }, 1, "*VN*"},
-      {"noun", [](PreRules&) {}, 1, "*NN*"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& setup : setups) {
     Sentence("ZZ");
-    c.setup(*this);
+    setup(*this);
     keys = 0;
     parser.kind = '.';
-    EXPECT_EQ(parser.ApplyPreRules(), c.result);
-    EXPECT_EQ(keys, 0);
-    EXPECT_EQ(Records(), c.records);
+    EXPECT_EQ(parser.ApplyPreRules(), 1);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(Records(), "*VN*");
   }
 }
 
-// Rows 5 to 7 settle the words of a sentence that ended without a mark only.
+// Rows 5 to 7 settle the words of a sentence that ended without a mark only: a first "G"
+// becomes a noun and loses E7.2 (row 6), an "E" becomes "e" (row 5).
 TEST_F(PreRules, TheLineEndRowsActOnlyForALineOrABlankEnd) {
-  for (int16_t kind : {'\n', ' ', '.', '?'}) {
-    SCOPED_TRACE(kind);
-    Sentence("GZE");
-    SetBit(W(1), 7, 2);
-    parser.kind = kind;
-    EXPECT_EQ(parser.ApplyPreRules(), 1);
-    const bool acts = kind == '\n' || kind == ' ';
-    EXPECT_EQ(Records(), acts ? "*NNe*" : "*GZE*");
-    EXPECT_EQ((Order()[1]->egram.feat7 >> 2) & 1u, acts ? 0u : 1u);
+  struct Case {
+    const char* middle;
+    const char* acted;
+  };
+  for (const Case& c : {Case{"GNV", "*NNV*"}, Case{"NEP", "*NeP*"}}) {
+    for (int16_t kind : {'\n', ' ', '.', '?'}) {
+      SCOPED_TRACE(testing::Message() << c.middle << " " << kind);
+      Sentence(c.middle);
+      SetBit(W(1), 7, 2);
+      parser.kind = kind;
+      EXPECT_EQ(parser.ApplyPreRules(), 1);
+      const bool acts = kind == '\n' || kind == ' ';
+      EXPECT_EQ(Records(), acts ? c.acted : std::string("*") + c.middle + "*");
+      EXPECT_EQ((Order()[1]->egram.feat7 >> 2) & 1u, acts && c.middle[0] == 'G' ? 0u : 1u);
+    }
   }
 }
 
@@ -559,10 +685,8 @@ TEST_F(PreRules, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
 // A sentence longer than the view: the entries two on from a match, or after the last
 // record of the queue, may not be there.
 TEST_F(PreRules, EntriesPastTheViewOrTheQueueAreNotThere) {
-  clrtrans(q());
-  enque_dlm(q(), '*', '*');
-  for (int i = 0; i < 600; ++i) enque_word(q(), '?', "w")->cat = 'N';
-  ASSERT_EQ(parser.Rebuild(), 512);
+  Nouns(600);
+  ASSERT_EQ(parser.count, 512);
   W(511)->cat = 'Z';
   // No "Z" in 1..e-1: x is w[e] itself, and w[e+2] is beyond the view.
   for (int i = 1; i < 511; ++i) W(i)->cat = 'C';

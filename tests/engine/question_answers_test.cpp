@@ -222,9 +222,11 @@ TEST_F(Answers, ChainsAnswerByTheBitsOfTheWordAskedAbout) {
        {Picture("colour.jpg")}},
       {"adjective", {kWhat, kIs, {"wealthy", 'A', {{3, 4}, {3, 17}}}}, "\n  wealthy means rich.\n",
        {Picture("rich.jpg")}},
-      // A "G" word is tried by 243 and then by 249; neither takes a noun's answers.
-      {"ing form", {kWhat, kIs, {"killing", 'G', {{2, 8}, {2, 9}}}},
-       "\n  killing means aggressive.\nMeans to kill.\n \n", {Picture("attack.jpg"), Picture("kill.jpg")}},
+      // A "D" word is tried by 243 and then by 249; neither takes a noun's answers.
+      {"adverb", {kWhat, kIs, {"fiercely", 'D', {{2, 8}, {2, 9}}}},
+       "\n  fiercely means aggressive.\nMeans to kill.\n \n", {Picture("attack.jpg"), Picture("kill.jpg")}},
+      // An -ing form after "is" is made a verb (row 387) before the answers: 249 alone.
+      {"ing form", {kWhat, kIs, {"killing", 'G', {{2, 8}, {2, 9}}}}, "Means to kill.\n \n", {Picture("kill.jpg")}},
       {"verb", {kWhat, kIs, kTo, {"slay", 'V', {{2, 8}}}}, "Means to kill.\n \n", {Picture("kill.jpg")}},
       {"verb unknown", {kWhat, kIs, kTo, {"grok", 'V', {{3, 17}}}}, "\n The meaning of grok is unknown to me.\n",
        {}},
@@ -245,9 +247,14 @@ TEST_F(Answers, ChainsAnswerByTheBitsOfTheWordAskedAbout) {
       {"where about a tree", {kWhere, kIs, kA, {"tree", 'N', {{2, 5}}}}, "\nPerhaps in the forest.\n",
        {Picture("vegetation.jpg")}},
       {"who", {{"who", 'Q'}, kIs, kA, {"tree", 'N', {{2, 5}}}}, "", {}},
-      // Two question words: each match is answered.
+      // Two questions run together: the second "what", after a noun and before "is", is
+      // made an "L" (row 460), so the first alone is answered.
       {"two questions",
-       {kWhat, kIs, kA, {"tree", 'N', {{2, 5}}}, kWhat, kIs, kA, {"fish", 'N', {{2, 11}}}},
+       {kWhat, kIs, kA, {"tree", 'N', {{2, 5}}}, kWhat, kIs, kA, {"fish", 'N', {{2, 11}}}}, "A tree.\n \n",
+       {Picture("tree.jpg")}},
+      // After a mark that is no word the second is a question of its own.
+      {"two questions after a colon",
+       {kWhat, kIs, kA, {"tree", 'N', {{2, 5}}}, {":", ':'}, kWhat, kIs, kA, {"fish", 'N', {{2, 11}}}},
        "A tree.\n \nA fish.\n \n", {Picture("tree.jpg"), Picture("fish.jpg")}},
   };
   for (const Case& c : cases) {

@@ -66,7 +66,6 @@ TEST(Text, EdgesOfTheField) {
   EXPECT_STREQ(array, "abc");
 }
 
-// Prepends keep the new text whole as far as it fits and cut the old text's tail.
 TEST(Text, PrependsAreCutToFit) {
   struct prepend_case {
     const char* before;
@@ -75,33 +74,36 @@ TEST(Text, PrependsAreCutToFit) {
     const char* after;
   };
   const prepend_case cases[] = {
-      {"out", "in and ", 16, "in and out"},
-      {"", "in ", 8, "in "},
-      {"abc", "", 8, "abc"},
-      {"abc", "xy", 4, "xya"},   // the old text loses its tail
-      {"abc", "wxyz", 4, "wxy"},  // the new text alone fills the field
-      {"abc", nullptr, 8, "abc"},
-      {"abc", "x", 1, ""},
+      {"cd", "ab", 8, "abcd"},
+      {"", "ab", 8, "ab"},
+      {"cd", "", 8, "cd"},
+      {"cd", nullptr, 8, "cd"},
+      {"cdef", "ab", 5, "abcd"},   // the old text loses its end
+      {"cd", "abcdef", 5, "abcd"},  // a text that fills the field leaves none of the old
+      {"cd", "abcd", 5, "abcd"},
+      {"cd", "ab", 1, ""},
+      {"", "", 1, ""},
   };
   for (const prepend_case& c : cases) {
-    SCOPED_TRACE(std::string(c.text != nullptr ? c.text : "(null)") + " before " + c.before);
+    SCOPED_TRACE(std::string(c.text != nullptr ? c.text : "(null)") + " before " + c.before + " in " +
+                 std::to_string(c.size));
     auto field = std::make_unique<char[]>(c.size);
     copy_cut(field.get(), c.size, c.before);
     EXPECT_EQ(prepend_cut(field.get(), c.size, c.text), field.get());
     EXPECT_STREQ(field.get(), c.after);
   }
-  EXPECT_EQ(prepend_cut(nullptr, 4, "a"), nullptr);
+  EXPECT_EQ(prepend_cut(nullptr, 4, "ab"), nullptr);
   char untouched[2] = {'q', '\0'};
-  prepend_cut(untouched, 0, "abc");
+  prepend_cut(untouched, 0, "ab");
   EXPECT_STREQ(untouched, "q");
   // A text from the field itself is read before the field moves.
-  char self[12] = "abcdef";
-  prepend_cut(self, sizeof self, self + 3);
-  EXPECT_STREQ(self, "defabcdef");
-  // An unterminated field is read no further than the room left.
-  char raw[4] = {'a', 'b', 'c', 'd'};
-  prepend_cut(raw, sizeof raw, "x");
-  EXPECT_STREQ(raw, "xab");
+  char self[8] = "abc";
+  prepend_cut(self, sizeof self, self + 1);
+  EXPECT_STREQ(self, "bcabc");
+  char sixty[60] = "-tier";
+  const std::string long_number(253, '7');
+  prepend_cut(sixty, long_number.c_str());
+  EXPECT_EQ(std::string(sixty), std::string(59, '7'));
 }
 
 TEST(Text, CaseBlindCompareAndByteTests) {

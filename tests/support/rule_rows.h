@@ -118,18 +118,26 @@ class SentenceView : public OpenedParser<P> {
   using OpenedParser<P>::q;
   using OpenedParser<P>::parser;
 
-  // A boundary, one word "w<i>" per category byte (its scat the same), a boundary; viewed.
-  void Sentence(const std::string& middle) {
+  // A boundary, one word per category byte (its scat the same), a boundary; viewed. A word's
+  // source text is texts[i] when given and not empty, else "w<i>".
+  void Sentence(const std::string& middle, const std::vector<std::string>& texts = {}) {
     clrtrans(q());
     enque_dlm(q(), '*', '*');
     for (std::size_t i = 0; i < middle.size(); ++i) {
-      std::string name = "w";
-      name += std::to_string(i + 1);
+      std::string name = i < texts.size() && !texts[i].empty() ? texts[i] : "w" + std::to_string(i + 1);
       in_word* w = enque_word(q(), '?', name.c_str());
       w->cat = static_cast<unsigned char>(middle[i]);
       w->scat = w->cat;
     }
     enque_dlm(q(), '*', '*');
+    parser.Rebuild();
+  }
+
+  // A boundary and n nouns "w", longer than the view for n past 512; viewed.
+  void Nouns(int n) {
+    clrtrans(q());
+    enque_dlm(q(), '*', '*');
+    for (int i = 0; i < n; ++i) enque_word(q(), '?', "w")->cat = 'N';
     parser.Rebuild();
   }
 

@@ -191,7 +191,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is gratis?", "\n  gratis means free.\n", ""},
     {"What is final?", "\n  final means end.\n", "end"},
     {"What is metric?", "\n  metric expresses measurement.\n", "meter"},
-    {"What is attacking?", "\n  attacking means aggressive.\nMeans to attack.\n \n", "attack attack"},
+    {"What is attacking?", "\n  attacking means aggressive.\n", "attack"},
     {"What is needy?", "\n  needy means poor.\n", "poor"},
     {"What is loud?", "\n  loud means noisy.\n", "sound"},
     {"What is tidy?", "\n  tidy means clean.\n", "clean"},
