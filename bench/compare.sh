@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Words per second of pexora and of Apertium's English-Spanish pair (`apertium -u eng-spa`,
+# Debian package apertium-eng-spa) on the same generated files, in one run: 10,000
+# questions and 10,000 plain sentences over the words of the sample dictionary. Each
+# program reads each file in turn, several rounds; the medians give the figures.
+# Usage: bench/compare.sh [build directory] [rounds]   (defaults: build, 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(cd "${1:-build}" && pwd)
+rounds=${2:-5}
+count=10000
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+words_of() { grep -E "^[a-z]+\*$1" data/dictionaries/basedeen.txt | cut -d'*' -f1 | sort -u; }
+mapfile -t nouns < <(words_of N)
+mapfile -t adjectives < <(words_of A)
+[ ${#adjectives[@]} -gt 0 ] || adjectives=(big)
+
+for ((i = 0; i < count; i++)); do
+  noun=${nouns[i % ${#nouns[@]}]}
+  if ((i % 2)); then echo "Where is a $noun?"; else echo "What is a $noun?"; fi
+done > "$work/questions.txt"
+
+for ((i = 0; i < count; i++)); do
+  a=${nouns[i % ${#nouns[@]}]}
+  b=${nouns[(i * 7 + 3) % ${#nouns[@]}]}
+  adj=${adjectives[i % ${#adjectives[@]}]}
+  case $((i % 4)) in
+    0) echo "The $a is $adj." ;;
+    1) echo "A $a sees the $b." ;;
+    2) echo "The $a and the $b are here." ;;
+    3) echo "He has a $adj $a." ;;
+  esac
+done > "$work/sentences.txt"
+
+have_apertium=1
+if ! command -v apertium > /dev/null || ! apertium -l 2> /dev/null | grep -x '[[:space:]]*eng-spa' > /dev/null; then have_apertium=0; fi
+
+# Seconds of one run of a command reading a file; no console, no picture program.
+seconds() {
+  local input=$1
+  shift
+  local start end
+  start=$(date +%s.%N)
+  env PATH=/usr/bin:/bin setsid "$@" < "$input" > /dev/null 2>&1
+  end=$(date +%s.%N)
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f\n", e - s }'
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+pexora=("$build/pexora")
+apertium_cmd=(apertium -u eng-spa)
+for file in questions sentences; do
+  input="$work/$file.txt"
+  words=$(wc -w < "$input")
+  : > "$work/p" && : > "$work/a"
+  for ((r = 0; r < rounds; r++)); do
+    seconds "$input" "${pexora[@]}" >> "$work/p"
+    if ((have_apertium)); then seconds "$input" "${apertium_cmd[@]}" >> "$work/a"; fi
+  done
+  p=$(median < "$work/p")
+  if ((have_apertium)); then
+    a=$(median < "$work/a")
+    awk -v f="$file" -v w="$words" -v p="$p" -v a="$a" 'BEGIN {
+      printf "%-9s %d words: pexora %.3f s (%.0f words/s), apertium %.3f s (%.0f words/s), ratio %.1f\n",
+             f, w, p, w / p, a, w / a, a / p }'
+  else
+    awk -v f="$file" -v w="$words" -v p="$p" 'BEGIN {
+      printf "%-9s %d words: pexora %.3f s (%.0f words/s); apertium eng-spa not installed\n", f, w, p, w / p }'
+  fi
+done
+
+# Peak memory of the questions run, and the time of a run of one question.
+if [ -x /usr/bin/time ]; then
+  env PATH=/usr/bin:/bin setsid /usr/bin/time -f '%M' -o "$work/peak" "${pexora[@]}" < "$work/questions.txt" > /dev/null 2>&1
+  echo "peak memory (questions): $(cat "$work/peak") KiB"
+fi
+echo "What is a tree?" > "$work/one.txt"
+: > "$work/one"
+for ((r = 0; r < 21; r++)); do seconds "$work/one.txt" "${pexora[@]}" >> "$work/one"; done
+awk -v t="$(median < "$work/one")" 'BEGIN { printf "one question, start to end: %.1f ms\n", t * 1000 }'
