@@ -23,6 +23,18 @@ char* append_cut(char* field, std::size_t size, const char* text, std::size_t le
   return field;
 }
 
+char* prepend_cut(char* field, std::size_t size, const char* text) {
+  if (field == nullptr || size == 0) return field;
+  const std::size_t room = size - 1;
+  const std::size_t old = strnlen(field, room);
+  const std::size_t n = text != nullptr ? strnlen(text, room) : 0;
+  const std::size_t kept = old < room - n ? old : room - n;
+  std::memmove(field + n, field, kept);
+  if (n != 0) std::memcpy(field, text, n);
+  field[n + kept] = '\0';
+  return field;
+}
+
 bool equal_ignoring_case(const char* a, const char* b) {
   if (a == nullptr || b == nullptr) return a == b;
   for (;; ++a, ++b) {

@@ -12,6 +12,10 @@ namespace pexora {
 char* copy_cut(char* field, std::size_t size, const char* text, std::size_t length = SIZE_MAX);
 // Appends text to the text in field the same way: what does not fit is cut.
 char* append_cut(char* field, std::size_t size, const char* text, std::size_t length = SIZE_MAX);
+// Puts text in front of the text in field the same way: the joined text is cut to fit,
+// text first, then as much of the old text as there is room for. text must not lie inside
+// field.
+char* prepend_cut(char* field, std::size_t size, const char* text);
 // Copies into an array, its whole size the bound.
 template <std::size_t N>
 char* copy_cut(char (&field)[N], const char* text) {

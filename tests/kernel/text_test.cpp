@@ -66,6 +66,39 @@ TEST(Text, EdgesOfTheField) {
   EXPECT_STREQ(array, "abc");
 }
 
+TEST(Text, PrependsAreCutToFit) {
+  struct Case {
+    const char* before;
+    const char* text;
+    std::size_t size;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"is", "no ", 8, "no is"},
+      {"going", "no ", 8, "no goin"},  // the old text gives way first
+      {"x", "a longer text", 5, "a lo"},
+      {"", "no ", 8, "no "},
+      {"abc", "", 8, "abc"},
+      {"abc", nullptr, 8, "abc"},
+      {"abc", "no ", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text != nullptr ? c.text : "(null)") + " before " + c.before);
+    auto field = std::make_unique<char[]>(c.size);
+    copy_cut(field.get(), c.size, c.before);
+    EXPECT_EQ(prepend_cut(field.get(), c.size, c.text), field.get());
+    EXPECT_STREQ(field.get(), c.after);
+  }
+  EXPECT_EQ(prepend_cut(nullptr, 4, "a"), nullptr);
+  char untouched[2] = {'q', '\0'};
+  prepend_cut(untouched, 0, "abc");
+  EXPECT_STREQ(untouched, "q");
+  // An old text that fills its field unterminated is read no further than the field.
+  char full[4] = {'a', 'b', 'c', 'd'};
+  prepend_cut(full, sizeof full, "x");
+  EXPECT_STREQ(full, "xab");
+}
+
 TEST(Text, CaseBlindCompareAndByteTests) {
   EXPECT_TRUE(equal_ignoring_case("Haus", "hAUS"));
   EXPECT_FALSE(equal_ignoring_case("Haus", "Hau"));
