@@ -482,6 +482,31 @@ TEST(ParserUngroup, GroupMembersReturnAfterTheirHeadAndKeepTheirOwnFields) {
   clrtrans(&q);
 }
 
+// A head whose segment category was made blank leaves the grouping as a deleted word,
+// whether or not members joined it; other heads without members keep their category.
+TEST(ParserUngroup, ABlankSegmentCategoryIsRestoredWithOrWithoutMembers) {
+  QUE q;
+  initque(&q);
+  in_word* lone = enque_word(&q, '?', "lone");
+  in_word* kept = enque_word(&q, '?', "kept");
+  in_word* grouped = enque_word(&q, '?', "grouped");
+  lone->cat = 0x97;
+  lone->seg_cat = ' ';
+  kept->cat = 0x8F;
+  kept->seg_cat = 0x8F;
+  grouped->cat = 'N';
+  grouped->seg_cat = ' ';
+  enque_word(&grouped->subque, '?', "member");
+  ungroup_queue(&q);
+  EXPECT_EQ(lone->cat, ' ');
+  EXPECT_EQ(lone->seg_cat, 0);
+  EXPECT_EQ(kept->cat, 0x8F);
+  EXPECT_EQ(grouped->cat, ' ');
+  EXPECT_EQ(Sources(q), "lone kept grouped member");
+  EXPECT_TRUE(Sound(q));
+  clrtrans(&q);
+}
+
 TEST_F(ParserEnglish, UngroupQueueWorksOnTheSentenceQueue) {
   Sentence("N");
   auto* w = static_cast<in_word*>(q()->head->next);
