@@ -8,6 +8,7 @@
 #include "engine/pattern.h"
 #include "kernel/queue.h"
 #include "kernel/word_lists.h"
+#include "kernel/word_record.h"
 
 namespace pexora {
 
@@ -114,6 +115,16 @@ class CParser : public virtual engine_binding {
   // set is followed by Rebuild. Empty when the table ran to its end; otherwise the result
   // with which an action ended the pass.
   std::optional<int16_t> RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action);
+  // Runs a rule table over the main array as the tables over phrase groups run, where
+  // matches of a row may overlap: each row from scan.start while it goes on and the
+  // position is below count - scan.bound_less (read afresh). A replacement is followed at
+  // once by Rebuild when it left dirty set, and the scan goes on at the next position; an
+  // action goes on where it says, also before its match, up to kBackwardResumptionLimit
+  // times a row (further steps back count as steps on). No Rebuild after a row. Results
+  // as for RunRuleTable.
+  std::optional<int16_t> RunOverlappingRuleTable(const pattern_rule* table, rule_scan scan,
+                                                 const rule_action& action);
+  static constexpr int kBackwardResumptionLimit = kViewEntries;
 
   int16_t opened;
   in_word* words[kWordArraySize];
