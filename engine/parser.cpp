@@ -270,9 +270,6 @@ CEnQuestionParser::CEnQuestionParser() = default;
 // Applies no rule of the first pass.
 int16_t CEnQuestionParser::ApplyRulesA() { return 1; }
 
-// Applies no rule of the last pass; the result is the rebuild flag as it stands.
-int16_t CEnQuestionParser::ApplyRulesB() { return dirty; }
-
 // Applies no dictionary model; the result is the rebuild flag as it stands.
 int16_t CEnQuestionParser::ApplyModelPatterns() { return dirty; }
 

@@ -172,6 +172,14 @@ class CEnQuestionParser : public CEnParser {
   // The question answers, actions 243 to 249 of the first table: w[s] is the question
   // word and w[e] the word asked about; the answers go to standard output.
   rule_resume AnswerQuestion(int16_t op, int16_t s, int16_t e);
+  // The cases of the two tables of the last pass by action number, for the match s..e.
+  rule_resume RuleBAction1(int16_t op, int16_t s, int16_t e);
+  rule_resume RuleBAction2(int16_t op, int16_t s, int16_t e);
+  // The end of the last pass over the words of the view: every "g" becomes "G" (then
+  // Rebuild), and an upper-case "&" letter links its word to the nearest word with the
+  // same letter in lower case, looking alternately left and right, and further left.
+  void CapitalizeG();
+  void LinkAmpLetters();
 };
 
 // Undoes phrase grouping over the whole of q: every group's members return to the queue

@@ -3,6 +3,7 @@
 // actions of one table by action number.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "engine/parser.h"
@@ -37,7 +38,31 @@ inline bool has_bit(const in_word* w, int set, int bit) {
   return w != nullptr && (gram_word(w->egram, set) & (1u << bit)) != 0;
 }
 
+// The same for the R-side grammar record, and for bit b of semantic word k (S0 or S1).
+inline bool has_rbit(const in_word* w, int set, int bit) {
+  return w != nullptr && (gram_word(w->rgram, set) & (1u << bit)) != 0;
+}
+inline bool has_sem(const in_word* w, int k, int bit) { return w != nullptr && (w->sem[k] & (1u << bit)) != 0; }
+
+// A record gains or loses a bit of its E-side grammar, or gains a semantic bit.
+inline void gain_bit(in_word* w, int set, int bit) {
+  if (w != nullptr) gram_word(w->egram, set) |= 1u << bit;
+}
+inline void lose_bit(in_word* w, int set, int bit) {
+  if (w != nullptr) gram_word(w->egram, set) &= ~(1u << bit);
+}
+inline void gain_sem(in_word* w, int k, int bit) {
+  if (w != nullptr) w->sem[k] |= 1u << bit;
+}
+
+// The letter code of a record's E-side grammar: bits 10 to 17 of its set 8; 0 for none.
+inline unsigned letter_code(const in_word* w) { return w == nullptr ? 0 : (w->egram.letter >> 10) & 0xFFu; }
+
 inline bool is_cat(const in_word* w, unsigned char c) { return w != nullptr && w->cat == c; }
+// Whether w's category is one of the bytes of set.
+inline bool is_cat_in(const in_word* w, const char* set) {
+  return w != nullptr && w->cat != 0 && std::strchr(set, static_cast<char>(w->cat)) != nullptr;
+}
 
 // Sets the record's category alone; the category string follows at the next rebuild.
 inline void set_cat(in_word* w, unsigned char c) {
@@ -52,6 +77,17 @@ inline const char* translation_of(const in_word* w) {
 inline void empty_translation(in_word* w) {
   if (w != nullptr && w->tr_cur != nullptr) w->tr_cur[0] = '\0';
 }
+
+// The text at w's translation cursor becomes text, cut to the room left in the buffer; a
+// cursor outside the buffer is put back at its start first.
+void set_translation(in_word* w, const char* text);
+
+// A word (such as "no ") put in front of w's translation prefix, cut to the field.
+void prepend_to_prefix(in_word* w, const char* text);
+
+// The n records from position from are moved before the record at position to; the view
+// is rebuilt by the move, and count follows it.
+void move_words(const rule_match& m, int to, int from, int n);
 
 inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
 
@@ -76,10 +112,12 @@ const action_case* find_case(action_cases cases, int16_t op);
 // Runs op's case on the match s..e; a number without a case asks for the row's replacement.
 rule_resume run_case(action_cases cases, CEnQuestionParser& parser, int16_t op, int16_t s, int16_t e);
 
-// The cases of the pre-rule tables and of the question answers.
+// The cases of the pre-rule tables, of the question answers and of the last rule pass.
 action_cases pre_rule_cases_1();
 action_cases pre_rule_cases_2();
 action_cases pre_rule_cases_3();
 action_cases question_answer_cases();
+action_cases rules_b_cases_1();
+action_cases rules_b_cases_2();
 
 }  // namespace pexora

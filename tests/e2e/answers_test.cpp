@@ -76,6 +76,14 @@ std::string after_banner(const std::string& out) {
   return line_end == std::string::npos ? out : out.substr(line_end + 2);
 }
 
+// The question as the engine writes it back: the last rule pass drops the "is" of a
+// question word, "is", "to" and a verb.
+std::string WrittenBack(const std::string& question) {
+  const std::string is_to = " is to ";
+  const std::size_t at = question.find(is_to);
+  return at == std::string::npos ? question : question.substr(0, at) + " to " + question.substr(at + is_to.size());
+}
+
 TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
   temp_dir viewer;
   RecordingViewer(viewer);
@@ -90,7 +98,7 @@ TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
     std::string text = after_banner(run.out);
     EXPECT_EQ(text.substr(0, std::strlen(c.out)), c.out);
     std::string rest = text.substr(std::min(text.size(), std::strlen(c.out)));
-    EXPECT_EQ(rest.find('\n'), std::strlen(c.question)) << rest;
+    EXPECT_EQ(rest.find('\n'), WrittenBack(c.question).size()) << rest;
     std::string expected_pictures;
     std::istringstream names(c.pictures);
     for (std::string name; names >> name;) expected_pictures += name + ".jpg\n";
