@@ -270,9 +270,6 @@ CEnQuestionParser::CEnQuestionParser() = default;
 // Applies no rule of the first pass.
 int16_t CEnQuestionParser::ApplyRulesA() { return 1; }
 
-// Applies no dictionary model; the result is the rebuild flag as it stands.
-int16_t CEnQuestionParser::ApplyModelPatterns() { return dirty; }
-
 // Drops and moves no translation after generation.
 void CEnQuestionParser::PostGenerate() {}
 

@@ -172,6 +172,16 @@ class CEnQuestionParser : public CEnParser {
   // The question answers, actions 243 to 249 of the first table: w[s] is the question
   // word and w[e] the word asked about; the answers go to standard output.
   rule_resume AnswerQuestion(int16_t op, int16_t s, int16_t e);
+  // The steps of the model patterns for the word at view entry i: the model chosen and
+  // applied; the look-up word made the word's headword and looked up (the body of the
+  // line found, or empty); the condition letter tested (and its effects made) for the
+  // match ending at end; the head's category and translation, the body's when the head
+  // leaves the translation to it.
+  void ApplyWordModel(int16_t i);
+  const char* LookUpModelWord(in_word* w, const char* lookup);
+  bool ModelConditionHolds(in_word* w, int16_t end, unsigned char condition);
+  void ApplyModelHead(int16_t i, const char* head, const char* body);
+  void TakeModelBody(in_word* w, const char* body);
   // The cases of the two tables of the last pass by action number, for the match s..e.
   rule_resume RuleBAction1(int16_t op, int16_t s, int16_t e);
   rule_resume RuleBAction2(int16_t op, int16_t s, int16_t e);
