@@ -112,12 +112,6 @@ void CParser::EscapeBracketCategories() {
 
 void CParser::PostGenerate() {}
 
-// Views the line and knows no list mark, so no line begins a list item.
-int16_t CParser::ParseBullets(QUE* q, int16_t*) {
-  BuildArray(q, words, cats);
-  return 0;
-}
-
 int16_t CParser::GroupPhrasesB() { return GroupPhrases(que, words_b, cats_b); }
 
 int16_t CParser::GroupPhrases(QUE* q, in_word** arr, unsigned char* cs) {

@@ -53,7 +53,8 @@ class CParser : public virtual engine_binding {
   virtual void EscapeBracketCategories();
   virtual void PostGenerate();
   // Whether the line in q begins with a list mark: the index of the mark's last entry,
-  // with the text position after it stored through position; 0 (position untouched) when not.
+  // with the text position after it stored through position; 0 (position untouched) when
+  // not. The main view is left empty, since the caller frees the line's records.
   virtual int16_t ParseBullets(QUE* q, int16_t* position);
   virtual int16_t GroupPhrasesB();
   virtual int16_t GroupPhrases(QUE* q, in_word** arr, unsigned char* cs);
@@ -107,6 +108,11 @@ class CParser : public virtual engine_binding {
   virtual int16_t MoveSegmentA(int16_t from, int16_t to, int16_t n);
   virtual int16_t MoveSegmentB2(int16_t from, int16_t to, int16_t n);
   virtual int16_t MoveSegmentA2(int16_t from, int16_t to, int16_t n);
+
+  // The bullet tests over the main view of a line (see ParseBullets).
+  int16_t FindBullet(int16_t* position);
+  // Empties the main view: every entry null, the category string cleared, count 0.
+  void ClearView();
 
   // Runs a rule table over the main array: each row from scan.start while the position
   // is below count - scan.bound_less (read afresh at every step). A match of a row with

@@ -516,16 +516,23 @@ TEST_F(ParserEnglish, UngroupQueueWorksOnTheSentenceQueue) {
   EXPECT_TRUE(Sound(*q()));
 }
 
-TEST_F(ParserFrame, ParseBulletsKnowsNoListMarkAndLeavesThePosition) {
+// Lines that begin with no list mark: the position stays, the blank records are dropped
+// from the line on the way, and the view is left empty, since the caller frees the line.
+TEST_F(ParserFrame, ParseBulletsOnLinesWithoutAListMarkLeavesThePositionAndNoView) {
   const std::pair<const char*, const char*> cases[] = {{"-N", "-N"}, {"-N?N", "-N?N"}, {"- N?", "-N?"}};
-  for (const auto& [line, view] : cases) {
+  for (const auto& [line, records] : cases) {
     SCOPED_TRACE(line);
     clrtrans(q());
     for (std::size_t i = 0; line[i]; ++i) Word(static_cast<unsigned char>(line[i]), i);
     int16_t position = 77;
     EXPECT_EQ(parser.ParseBullets(q(), &position), 0);
     EXPECT_EQ(position, 77);
-    EXPECT_EQ(Cats(parser.cats), view);
+    std::string left;
+    for (que_node* n = q()->head; n != nullptr; n = n->next) left += static_cast<char>(static_cast<in_word*>(n)->cat);
+    EXPECT_EQ(left, records);
+    EXPECT_EQ(Cats(parser.cats), "");
+    EXPECT_EQ(parser.count, 0);
+    EXPECT_EQ(parser.words[0], nullptr);
     EXPECT_TRUE(Sound(*q()));
   }
 }
