@@ -264,7 +264,4 @@ CEnQuestionParser::CEnQuestionParser() = default;
 // Applies no rule of the first pass.
 int16_t CEnQuestionParser::ApplyRulesA() { return 1; }
 
-// Drops and moves no translation after generation.
-void CEnQuestionParser::PostGenerate() {}
-
 }  // namespace pexora

@@ -168,6 +168,8 @@ class CEnQuestionParser : public CEnParser {
   int16_t ApplyRulesA() override;
   int16_t ApplyRulesB() override;
   int16_t ApplyModelPatterns() override;
+  // After generation, over the segments of the second grouping in the second view: the
+  // post tests drop a segment's translation, swap segments or move a translation.
   void PostGenerate() override;
 
   // The cases of the pre-rule tables by action number, for the match s..e; a number
