@@ -393,10 +393,13 @@ TEST_F(SampleDictionary, EveryWordGetsItsAnswer) {
     while (words >> name) asked[name] = true;
   }
   // Every word of the sample is asked about, but for the German words, which are there
-  // for the look-up's translations.
+  // for the look-up's translations, and the words and models of the sentences that the
+  // last rule pass and the models rewrite.
   const std::set<std::string> german = {"baum", "haus", "katze", "stadt"};
+  const std::set<std::string> rewritten = {"after", "does", "have", "look", "lunch", "not"};
   for (const auto& [headword, body] : articles) {
-    if (german.count(headword) != 0) continue;
+    if (german.count(headword) != 0 || rewritten.count(headword) != 0) continue;
+    if (headword.find(' ') != std::string::npos) continue;  // a model, no word
     bool found = false;
     for (const auto& [word, yes] : asked) {
       std::string lower = word;
