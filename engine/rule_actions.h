@@ -3,7 +3,6 @@
 // actions of one table by action number.
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 #include "engine/parser.h"
@@ -38,10 +37,7 @@ inline bool has_bit(const in_word* w, int set, int bit) {
   return w != nullptr && (gram_word(w->egram, set) & (1u << bit)) != 0;
 }
 
-// The same for the R-side grammar record, and for bit b of semantic word k (S0 or S1).
-inline bool has_rbit(const in_word* w, int set, int bit) {
-  return w != nullptr && (gram_word(w->rgram, set) & (1u << bit)) != 0;
-}
+// Whether w has bit b of its semantic word k (S0 or S1).
 inline bool has_sem(const in_word* w, int k, int bit) { return w != nullptr && (w->sem[k] & (1u << bit)) != 0; }
 
 // A record gains or loses a bit of its E-side grammar, or gains a semantic bit.
@@ -59,10 +55,6 @@ inline void gain_sem(in_word* w, int k, int bit) {
 inline unsigned letter_code(const in_word* w) { return w == nullptr ? 0 : (w->egram.letter >> 10) & 0xFFu; }
 
 inline bool is_cat(const in_word* w, unsigned char c) { return w != nullptr && w->cat == c; }
-// Whether w's category is one of the bytes of set.
-inline bool is_cat_in(const in_word* w, const char* set) {
-  return w != nullptr && w->cat != 0 && std::strchr(set, static_cast<char>(w->cat)) != nullptr;
-}
 
 // Sets the record's category alone; the category string follows at the next rebuild.
 inline void set_cat(in_word* w, unsigned char c) {

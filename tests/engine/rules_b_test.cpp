@@ -762,6 +762,13 @@ TEST_F(RulesB, TheCasesOfTheSecondTable) {
          EXPECT_STREQ(t.W(3)->pref_tr, "no ");
          EXPECT_EQ(t.W(3)->tf, 0);
        }},
+      {"68", 2, 106, "VMABN", 1, 4,
+       [](RulesB& t) {
+         SetBit(t.W(2), 5, 29);
+         t.W(5)->cat = ' ';
+       },
+       "VMAB"},
+      {"68 without E5.29", 2, 106, "VMABN", 1, 4, [](RulesB& t) { t.W(5)->cat = ' '; }, "VMAB "},
       {"69", 2, 101, "UK", 1, 2, none, "UK", how::after, [](RulesB& t) { EXPECT_TRUE(has_bit(t.W(1), 6, 27)); }},
       {"27", 2, 102, "UV", 1, 2, none, "UV", how::after, [](RulesB& t) { EXPECT_EQ(t.W(2)->tf, 1); }},
       {"27 wanting a particle", 2, 102, "UV", 1, 2, [](RulesB& t) { t.W(2)->link2 = 0xA8; }, "UV", how::after,
