@@ -112,12 +112,6 @@ void CParser::EscapeBracketCategories() {
 
 void CParser::PostGenerate() {}
 
-// Views the line and knows no list mark, so no line begins a list item.
-int16_t CParser::ParseBullets(QUE* q, int16_t*) {
-  BuildArray(q, words, cats);
-  return 0;
-}
-
 int16_t CParser::GroupPhrasesB() { return GroupPhrases(que, words_b, cats_b); }
 
 int16_t CParser::GroupPhrases(QUE* q, in_word** arr, unsigned char* cs) {
@@ -267,13 +261,5 @@ void CEnParser::NormalizeCategory(in_word* w) {
 
 CEnQuestionParser::CEnQuestionParser() = default;
 
-// Applies no rule of the last pass; the result is the rebuild flag as it stands.
-int16_t CEnQuestionParser::ApplyRulesB() { return dirty; }
-
-// Applies no dictionary model; the result is the rebuild flag as it stands.
-int16_t CEnQuestionParser::ApplyModelPatterns() { return dirty; }
-
-// Drops and moves no translation after generation.
-void CEnQuestionParser::PostGenerate() {}
 
 }  // namespace pexora

@@ -8,6 +8,7 @@
 #include "engine/pattern.h"
 #include "kernel/queue.h"
 #include "kernel/word_lists.h"
+#include "kernel/word_record.h"
 
 namespace pexora {
 
@@ -52,7 +53,8 @@ class CParser : public virtual engine_binding {
   virtual void EscapeBracketCategories();
   virtual void PostGenerate();
   // Whether the line in q begins with a list mark: the index of the mark's last entry,
-  // with the text position after it stored through position; 0 (position untouched) when not.
+  // with the text position after it stored through position; 0 (position untouched) when
+  // not. The main view is left empty, since the caller frees the line's records.
   virtual int16_t ParseBullets(QUE* q, int16_t* position);
   virtual int16_t GroupPhrasesB();
   virtual int16_t GroupPhrases(QUE* q, in_word** arr, unsigned char* cs);
@@ -107,6 +109,11 @@ class CParser : public virtual engine_binding {
   virtual int16_t MoveSegmentB2(int16_t from, int16_t to, int16_t n);
   virtual int16_t MoveSegmentA2(int16_t from, int16_t to, int16_t n);
 
+  // The bullet tests over the main view of a line (see ParseBullets).
+  int16_t FindBullet(int16_t* position);
+  // Empties the main view: every entry null, the category string cleared, count 0.
+  void ClearView();
+
   // Runs a rule table over the main array: each row from scan.start while the position
   // is below count - scan.bound_less (read afresh at every step). A match of a row with
   // an action number goes to action (when given), any other to the row's replacement; a
@@ -114,6 +121,16 @@ class CParser : public virtual engine_binding {
   // set is followed by Rebuild. Empty when the table ran to its end; otherwise the result
   // with which an action ended the pass.
   std::optional<int16_t> RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action);
+  // Runs a rule table over the main array as the tables over phrase groups run, where
+  // matches of a row may overlap: each row from scan.start while it goes on and the
+  // position is below count - scan.bound_less (read afresh). A replacement is followed at
+  // once by Rebuild when it left dirty set, and the scan goes on at the next position; an
+  // action goes on where it says, also before its match, up to kBackwardResumptionLimit
+  // times a row (further steps back count as steps on). No Rebuild after a row. Results
+  // as for RunRuleTable.
+  std::optional<int16_t> RunOverlappingRuleTable(const pattern_rule* table, rule_scan scan,
+                                                 const rule_action& action);
+  static constexpr int kBackwardResumptionLimit = kViewEntries;
 
   int16_t opened;
   in_word* words[kWordArraySize];
@@ -155,6 +172,8 @@ class CEnQuestionParser : public CEnParser {
   int16_t ApplyQuestionRules() override;
   int16_t ApplyRulesB() override;
   int16_t ApplyModelPatterns() override;
+  // After generation, over the segments of the second grouping in the second view: the
+  // post tests drop a segment's translation, swap segments or move a translation.
   void PostGenerate() override;
 
   // The cases of the pre-rule tables by action number, for the match s..e; a number
@@ -169,6 +188,24 @@ class CEnQuestionParser : public CEnParser {
   // The question answers, actions 243 to 249 of the first table: w[s] is the question
   // word and w[e] the word asked about; the answers go to standard output.
   rule_resume AnswerQuestion(int16_t op, int16_t s, int16_t e);
+  // The steps of the model patterns for the word at view entry i: the model chosen and
+  // applied; the look-up word made the word's headword and looked up (the body of the
+  // line found, or empty); the condition letter tested (and its effects made) for the
+  // match ending at end; the head's category and translation, the body's when the head
+  // leaves the translation to it.
+  void ApplyWordModel(int16_t i);
+  const char* LookUpModelWord(in_word* w, const char* lookup);
+  bool ModelConditionHolds(in_word* w, int16_t end, unsigned char condition);
+  void ApplyModelHead(int16_t i, const char* head, const char* body);
+  void TakeModelBody(in_word* w, const char* body);
+  // The cases of the two tables of the last pass by action number, for the match s..e.
+  rule_resume RuleBAction1(int16_t op, int16_t s, int16_t e);
+  rule_resume RuleBAction2(int16_t op, int16_t s, int16_t e);
+  // The end of the last pass over the words of the view: every "g" becomes "G" (then
+  // Rebuild), and an upper-case "&" letter links its word to the nearest word with the
+  // same letter in lower case, looking alternately left and right, and further left.
+  void CapitalizeG();
+  void LinkAmpLetters();
 };
 
 // Undoes phrase grouping over the whole of q: every group's members return to the queue

@@ -501,6 +501,32 @@ bool pattern_well_formed(const char* pattern) {
   return !negation_last;
 }
 
+bool replacement_well_formed(const char* pattern, const char* replacement) {
+  if (replacement == nullptr) return true;
+  const char* pp = pattern;
+  for (const char* rp = replacement; *rp != '\0';) {
+    if (*rp == '`') {
+      // A text replacement: an empty one, or one whose first character may be a category.
+      if (rp[1] == '`') {
+        rp += 2;
+        continue;
+      }
+      const char* close = rp[1] == '\0' ? nullptr : std::strchr(rp + 2, '`');
+      if (close == nullptr) return false;
+      rp = close + 1;
+      continue;
+    }
+    if (*rp == '$') {
+      gap_target t;
+      const char* e = next_gap(pp);
+      pp = e == nullptr ? nullptr : read_gap_target(e, t);
+      if (pp == nullptr) return false;
+    }
+    ++rp;
+  }
+  return true;
+}
+
 // ---- the replacement applier ----
 
 void CParser::SetCategory(int16_t i, const char* t) {
@@ -547,6 +573,10 @@ std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_sca
           ApplyReplacement(words, cats, static_cast<int16_t>(j), end, row->pattern, row->replacement);
           next = r.value;
           break;
+        case rule_resume::how::replacement_then_row_end:
+          ApplyReplacement(words, cats, static_cast<int16_t>(j), end, row->pattern, row->replacement);
+          row_ends = true;
+          break;
         case rule_resume::how::after:
           break;
         case rule_resume::how::at:
@@ -563,6 +593,57 @@ std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_sca
       j = std::max(next, j + 1);
     }
     if (dirty != 0) Rebuild();
+  }
+  return std::nullopt;
+}
+
+std::optional<int16_t> CParser::RunOverlappingRuleTable(const pattern_rule* table, rule_scan scan,
+                                                        const rule_action& action) {
+  if (table == nullptr || cats == nullptr) return std::nullopt;
+  for (const pattern_rule* row = table; row->pattern != nullptr; ++row) {
+    int backward = 0;
+    // The bound is read afresh before every step, since actions change count.
+    for (int s = scan.start; s < count - scan.bound_less;) {
+      const int16_t e = Match(words, cats, static_cast<int16_t>(s), count, row->pattern);
+      if (e == 0) {
+        if (scan.start_only) break;
+        ++s;
+        continue;
+      }
+      rule_resume r = rule_resume::Replacement();
+      if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(s), e);
+      int next = s + 1;
+      bool row_ends = scan.start_only;
+      switch (r.kind) {
+        case rule_resume::how::replacement:
+        case rule_resume::how::replacement_then_row_end:
+          ApplyReplacement(words, cats, static_cast<int16_t>(s), e, row->pattern, row->replacement);
+          if (dirty != 0) Rebuild();
+          row_ends = row_ends || r.kind == rule_resume::how::replacement_then_row_end;
+          break;
+        case rule_resume::how::replacement_at:
+          ApplyReplacement(words, cats, static_cast<int16_t>(s), e, row->pattern, row->replacement);
+          if (dirty != 0) Rebuild();
+          next = std::max<int>(r.value, scan.start);
+          break;
+        case rule_resume::how::after:
+          next = e + 1;
+          break;
+        case rule_resume::how::at:
+          next = std::max<int>(r.value, scan.start);
+          break;
+        case rule_resume::how::row_end:
+          row_ends = true;
+          break;
+        case rule_resume::how::pass_end:
+          return r.value;
+      }
+      if (row_ends) break;
+      // A row may go back over entries an action has changed, but only so often: every
+      // further step back is taken as a step on, so the row's scan ends on any input.
+      if (next <= s && ++backward > kBackwardResumptionLimit) next = s + 1;
+      s = next;
+    }
   }
   return std::nullopt;
 }

@@ -39,6 +39,11 @@ inline constexpr char kNounGroupCategories[] = "TANOMD?#\"()'[]";
 // ends in a negation with nothing to negate, are refused: they can never match.
 bool pattern_well_formed(const char* pattern);
 
+// Whether replacement reads whole over pattern as the replacement applier reads it: every
+// text replacement closed by its backquote, and every "$" with a gap of pattern to refer
+// to. A null replacement is none, and well-formed.
+bool replacement_well_formed(const char* pattern, const char* replacement);
+
 // Where a table's scan starts and how far it runs: while j < count - bound_less, or at
 // the start alone.
 struct rule_scan {
@@ -80,18 +85,20 @@ constexpr rule_scan scan_of(rule_table table) {
 // What a pass's action tells the rule loop.
 struct rule_resume {
   enum class how : uint8_t {
-    replacement,     // no case for this number: the row's replacement, then after the match
-    replacement_at,  // the row's replacement, then go on at value
-    after,           // go on after the match
-    at,              // go on at value
-    row_end,         // no further match of this row
-    pass_end,        // the pass ends at once with value
+    replacement,               // no case for this number: the row's replacement, then after the match
+    replacement_at,            // the row's replacement, then go on at value
+    replacement_then_row_end,  // the row's replacement, and no further match of this row
+    after,                     // go on after the match
+    at,                        // go on at value
+    row_end,                   // no further match of this row
+    pass_end,                  // the pass ends at once with value
   };
   how kind;
   int16_t value;
 
   static constexpr rule_resume Replacement() { return {how::replacement, 0}; }
   static constexpr rule_resume ReplacementAt(int16_t j) { return {how::replacement_at, j}; }
+  static constexpr rule_resume ReplacementThenRowEnd() { return {how::replacement_then_row_end, 0}; }
   static constexpr rule_resume After() { return {how::after, 0}; }
   static constexpr rule_resume At(int16_t j) { return {how::at, j}; }
   static constexpr rule_resume RowEnd() { return {how::row_end, 0}; }

@@ -362,7 +362,11 @@ void ungroup_queue(QUE* q) {
     que_node* after = n->next;
     w->seg_kind = 0;
     w->link_word = nullptr;
-    if (w->subque.head != nullptr) {
+    if (w->subque.head == nullptr && w->seg_cat == ' ') {
+      // A head whose segment was deleted leaves as a deleted word, members or not.
+      w->cat = ' ';
+      w->seg_cat = 0;
+    } else if (w->subque.head != nullptr) {
       if (w->seg_cat != 0) w->cat = w->seg_cat;
       que_node* first = w->subque.head;
       que_node* last = first;

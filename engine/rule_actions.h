@@ -59,6 +59,9 @@ inline bool has_second_sem(const in_word* w, int bit) {
 inline unsigned char amp_letter(const in_word* w) {
   return w == nullptr ? 0 : static_cast<unsigned char>((w->egram.letter >> 10) & 0xFFu);
 }
+inline void gain_sem(in_word* w, int k, int bit) {
+  if (w != nullptr) w->sem[k] |= 1u << bit;
+}
 
 inline bool is_cat(const in_word* w, unsigned char c) { return w != nullptr && w->cat == c; }
 inline bool is_scat(const in_word* w, unsigned char c) { return w != nullptr && w->scat == c; }
@@ -199,5 +202,8 @@ action_cases question_answer_cases();
 action_cases rules_a_cases_1();
 action_cases rules_a_cases_2();
 action_cases rules_a_cases_3();
+// The cases of the two tables of the last rule pass.
+action_cases rules_b_cases_1();
+action_cases rules_b_cases_2();
 
 }  // namespace pexora

@@ -17,4 +17,14 @@ extern const pattern_rule question_rules[];
 extern const pattern_rule rules_a_2[];
 extern const pattern_rule rules_a_3[];
 
+// The last rule pass: the first over the words, the second over the phrase groups of the
+// second grouping.
+extern const pattern_rule rules_b_1[];
+extern const pattern_rule rules_b_2[];
+
+// The list marks that may begin a line, and the tests run over the phrase groups after
+// generation; the type of a row tells its pass what to do on a match.
+extern const pattern_test bullet_tests[];
+extern const pattern_test post_tests[];
+
 }  // namespace pexora

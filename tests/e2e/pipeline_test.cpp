@@ -13,16 +13,10 @@ using testing_support::program_run;
 using testing_support::run_program;
 using testing_support::temp_dir;
 using testing_support::make_library;
+using testing_support::written_body;
 
 const std::string kProgram = PEXORA_BINARY;
 
-// What the program wrote between the banner and the statistics line.
-std::string body(const std::string& out) {
-  std::size_t header = out.find("Enter\n");
-  std::size_t start = out.find('\n', header + 6) + 2;  // the header line and its empty line
-  std::size_t end = out.rfind("\n\nLines: ");
-  return header == std::string::npos || end == std::string::npos || end < start ? out : out.substr(start, end - start);
-}
 
 std::string statistics(const std::string& out) {
   std::size_t start = out.rfind("Lines: ");
@@ -40,7 +34,7 @@ TEST(PipelineEndToEnd, ParagraphOverSeveralLinesComesOutAsSentences) {
                                 dir.path(), {make_library(dir)});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(body(run.out),
+  EXPECT_EQ(written_body(run.out),
             "What is a town? Where is Paris?\n"
             "This is a test of the pipeline, it goes on. And ends here.\n"
             "\n"
@@ -65,7 +59,7 @@ TEST(PipelineEndToEnd, ControlLinesAndBlocks) {
                                 "Back to normal.\n",
                                 dir.path(), {make_library(dir)});
   EXPECT_EQ(run.exit_code, 0);
-  std::string text = body(run.out);
+  std::string text = written_body(run.out);
   // Block lines pass unchanged, a transliterated block is spelled in Cyrillic letters, an
   // option line is not translated, and each line is a sentence while the switch is on.
   EXPECT_EQ(text.substr(0, 20), "  kept   as it is.\n\xA1");
@@ -96,7 +90,7 @@ TEST(PipelineEndToEnd, WordsOfTheSampleDictionaryComeOutTranslated) {
   program_run run = run_program(kProgram, {}, "Haus und Baum.\n", dir.path());
   EXPECT_EQ(run.exit_code, 0);
   // "und" is not in the sample dictionary and keeps its source form.
-  EXPECT_EQ(body(run.out), "House und tree.\n");
+  EXPECT_EQ(written_body(run.out), "House und tree.\n");
 }
 
 // Rows of the second pre-rule table on words of the sample dictionary: a verb and a noun
@@ -108,7 +102,7 @@ TEST(PipelineEndToEnd, RowsOfTheSecondPreRuleTableShowInTheOutput) {
   program_run run = run_program(kProgram, {}, "gehen Haus\n\ngehen Haus.\n\n3 bis 5.\n\nvor oder nach Baum.\n",
                                 dir.path());
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(body(run.out), "gehen house\n\ngo house.\n\n3 - 5.\n\nbefore or before or after tree.\n");
+  EXPECT_EQ(written_body(run.out), "gehen house\n\ngo house.\n\n3 - 5.\n\nbefore or before or after tree.\n");
 }
 
 }  // namespace

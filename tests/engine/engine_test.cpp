@@ -259,20 +259,24 @@ TEST_F(EngineTranslation, TheForwardersCallTheBaseVersions) {
   EXPECT_EQ(engine.FindWordw(0, first, &last), next_word(first));
   EXPECT_EQ(last, first);
 
-  // The bullet test views the line it is given; a blank record is dropped on the way.
+  // The bullet test of the parser frame, on the line it is given: a blank record is
+  // dropped on the way, a dash before a word is a list mark, and the view is left empty.
   QUE line;
   initque(&line);
   enque_word(&line, '-', "-");
   enque_word(&line, ' ', "x");
-  enque_word(&line, '?', "a");
-  enque_word(&line, '?', "b");
+  enque_word(&line, '?', "a")->pos = 2;
+  enque_word(&line, '?', "b")->pos = 4;
   int16_t position = 12;
   CParser& parser = engine;
-  EXPECT_EQ(parser.ParseBullets(&line, &position), 0);
-  EXPECT_EQ(engine.ParseBullets(&line, &position), 0);
-  EXPECT_EQ(position, 12);
-  EXPECT_EQ(parser.count, 3);
-  EXPECT_EQ(parser.words[0], line.head);
+  EXPECT_EQ(parser.ParseBullets(&line, &position), 1);
+  EXPECT_EQ(position, 2);
+  position = 12;
+  EXPECT_EQ(engine.ParseBullets(&line, &position), 1);
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(parser.count, 0);
+  EXPECT_EQ(parser.words[0], nullptr);
+  EXPECT_EQ(line.head->next->next->next, nullptr);
   clrtrans(&line);
 }
 

@@ -482,6 +482,31 @@ TEST(ParserUngroup, GroupMembersReturnAfterTheirHeadAndKeepTheirOwnFields) {
   clrtrans(&q);
 }
 
+// A head whose segment category was made blank leaves the grouping as a deleted word,
+// whether or not members joined it; other heads without members keep their category.
+TEST(ParserUngroup, ABlankSegmentCategoryIsRestoredWithOrWithoutMembers) {
+  QUE q;
+  initque(&q);
+  in_word* lone = enque_word(&q, '?', "lone");
+  in_word* kept = enque_word(&q, '?', "kept");
+  in_word* grouped = enque_word(&q, '?', "grouped");
+  lone->cat = 0x97;
+  lone->seg_cat = ' ';
+  kept->cat = 0x8F;
+  kept->seg_cat = 0x8F;
+  grouped->cat = 'N';
+  grouped->seg_cat = ' ';
+  enque_word(&grouped->subque, '?', "member");
+  ungroup_queue(&q);
+  EXPECT_EQ(lone->cat, ' ');
+  EXPECT_EQ(lone->seg_cat, 0);
+  EXPECT_EQ(kept->cat, 0x8F);
+  EXPECT_EQ(grouped->cat, ' ');
+  EXPECT_EQ(Sources(q), "lone kept grouped member");
+  EXPECT_TRUE(Sound(q));
+  clrtrans(&q);
+}
+
 TEST_F(ParserEnglish, UngroupQueueWorksOnTheSentenceQueue) {
   Sentence("N");
   auto* w = static_cast<in_word*>(q()->head->next);
@@ -491,16 +516,23 @@ TEST_F(ParserEnglish, UngroupQueueWorksOnTheSentenceQueue) {
   EXPECT_TRUE(Sound(*q()));
 }
 
-TEST_F(ParserFrame, ParseBulletsKnowsNoListMarkAndLeavesThePosition) {
+// Lines that begin with no list mark: the position stays, the blank records are dropped
+// from the line on the way, and the view is left empty, since the caller frees the line.
+TEST_F(ParserFrame, ParseBulletsOnLinesWithoutAListMarkLeavesThePositionAndNoView) {
   const std::pair<const char*, const char*> cases[] = {{"-N", "-N"}, {"-N?N", "-N?N"}, {"- N?", "-N?"}};
-  for (const auto& [line, view] : cases) {
+  for (const auto& [line, records] : cases) {
     SCOPED_TRACE(line);
     clrtrans(q());
     for (std::size_t i = 0; line[i]; ++i) Word(static_cast<unsigned char>(line[i]), i);
     int16_t position = 77;
     EXPECT_EQ(parser.ParseBullets(q(), &position), 0);
     EXPECT_EQ(position, 77);
-    EXPECT_EQ(Cats(parser.cats), view);
+    std::string left;
+    for (que_node* n = q()->head; n != nullptr; n = n->next) left += static_cast<char>(static_cast<in_word*>(n)->cat);
+    EXPECT_EQ(left, records);
+    EXPECT_EQ(Cats(parser.cats), "");
+    EXPECT_EQ(parser.count, 0);
+    EXPECT_EQ(parser.words[0], nullptr);
     EXPECT_TRUE(Sound(*q()));
   }
 }

@@ -37,6 +37,10 @@ program_run run_program(const std::string& program, const std::vector<std::strin
 
 std::string read_file(const std::string& path);
 
+// What the program wrote to standard output between its banner and its statistics line
+// (all of it when either is missing).
+std::string written_body(const std::string& out);
+
 // Lays out a library of its own in dir: the prefix list the engine needs and the two
 // default dictionaries holding only the given articles (headword "*" body), so that a
 // test does not depend on the sample dictionary. Returns the "ZQLIB=" entry for it.

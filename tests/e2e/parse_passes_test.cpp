@@ -1,0 +1,74 @@
+// Sentences through the whole program with its sample library, on which the dictionary
+// models, the last rule pass and the bullet tests act: their exact output.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/run_program.h"
+
+namespace pexora {
+namespace {
+
+using testing_support::program_run;
+using testing_support::run_program;
+using testing_support::temp_dir;
+using testing_support::written_body;
+
+const std::string kProgram = PEXORA_BINARY;
+
+TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
+  struct Case {
+    const char* input;
+    const char* output;
+  };
+  const Case cases[] = {
+      // The model of "look": "after" goes, and "look" takes the model's category and text.
+      {"Look after the dog.\n", "Take care of the dog.\n"},
+      // The model of "have": "lunch" goes, and "have" takes grammar and translation of
+      // the look-up word "dine".
+      {"The dog and I have lunch.\n", "The dog and I dine.\n"},
+      // The first table of the last pass: the "is" of "is to" and a verb goes.
+      {"The dog is to walk.\n", "The dog to walk.\n"},
+      // The second table: "no " in front of the verb after "not", and of the word before it.
+      {"The dog does not walk.\n", "The dog no does not no walk.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    temp_dir dir;
+    program_run run = run_program(kProgram, {}, c.input, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(written_body(run.out), c.output);
+  }
+}
+
+// Lines that begin with list marks start items of their own; the same lines without the
+// marks run on as one sentence.
+TEST(ParsePassesEndToEnd, ListItemsOverSeveralLines) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {},
+                                "1. the first point\n"
+                                "2. the second point\n"
+                                "a) a tree\n"
+                                "b) a house\n"
+                                "- a dog\n"
+                                "- a man\n",
+                                dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(written_body(run.out),
+            "1. the first point\n"
+            "2. the second point\n"
+            "a) a tree\n"
+            "b) a house\n"
+            "- a dog\n"
+            "- a man\n");
+  // The marks are not counted as words of the sentences.
+  EXPECT_NE(run.out.find("Lines: 6 Chars: 76 Words: 14 "), std::string::npos) << run.out;
+
+  temp_dir plain;
+  run = run_program(kProgram, {}, "the first point\nthe second point\na tree\n", plain.path());
+  EXPECT_EQ(written_body(run.out), "the first point the second point a tree\n");
+}
+
+}  // namespace
+}  // namespace pexora
