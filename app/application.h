@@ -63,6 +63,9 @@ struct pipeline_state {
   owned_text terminator;
   char* split_pos = nullptr;
   int16_t layout_column = 0;
+  // The last line handed to the pipeline was a piece of a longer line, without its line
+  // end: the next line goes on with it.
+  bool line_continues = false;
   // The characters that can end a sentence; the sixth place is kept for a TAB.
   char terminator_set[7] = ".?!:;";
 
@@ -396,11 +399,18 @@ class CEngine : public app_state {
   int16_t SetUpConsoleRun();
   void DecideOutput();
   void DecideInput();
-  // The input-file loop's steps: the start position (0 when the lines to skip run past
-  // the end), one line read into line (its length with the appended newline, 0 at the
-  // end), and the end limits that cut the line and end the input.
+  // The steps of the input loops. One line of f into line: its text, a NUL read as a
+  // blank, and a newline for its line end (LF, CR LF or a lone CR) or the end of the
+  // input; a line longer than LineRoom characters comes in pieces, each but the last
+  // without a newline. The length, 0 at the end of the input.
+  std::size_t LineRoom() const;
+  std::size_t ReadLine(FILE* f, char* line);
+  // A line read, with its trailing white space folded into its newline, counted, recoded
+  // and handed to the pipeline.
+  void ProcessInputLine(char* line, std::size_t n, int16_t kind);
+  // The input-file loop's start position (0 when the lines to skip run past the end) and
+  // the end limits that cut the line and end the input.
   int16_t SeekInputStart();
-  std::size_t ReadFileLine(char* line);
   std::size_t ApplyEndLimits(std::size_t n);
   // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
   // block written, whether the buffered items are flushed before the line, the flush
@@ -410,6 +420,11 @@ class CEngine : public app_state {
   bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
   int16_t FlushItems(int16_t rc, int16_t mode);
   int16_t TranslateWholeLine(char* line, int16_t mode);
+  // A line buffered as the next item and searched for sentence ends.
+  int16_t AppendLine(char* line, int16_t mode, int16_t result);
+  // The next piece of a long line: it goes on with the buffered text, never a control
+  // line nor the start of a paragraph.
+  int16_t ContinueLine(char* line, int16_t mode);
   // Asks a Y/N question on the output channel: true for a "Y" from the console.
   bool AskYesNo(const char* question);
   // The buffers of the line pipeline; 0 when memory is short.

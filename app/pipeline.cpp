@@ -57,6 +57,7 @@ void CEngine::ResetPipeline() {
   p.item_count = 0;
   p.flushed_count = 0;
   p.rest_pending = 0;
+  p.line_continues = false;
   if (p.rest_buffer) p.rest_buffer[0] = '\0';
   if (p.rest_prefix) p.rest_prefix[0] = '\0';
   if (p.terminator) std::strcpy(p.terminator.get(), "\n");
@@ -152,7 +153,31 @@ int16_t CEngine::TranslateWholeLine(char* line, int16_t mode) {
   return r;
 }
 
+int16_t CEngine::AppendLine(char* line, int16_t mode, int16_t result) {
+  line_item& item = pipeline.items[pipeline.item_count];
+  copy_cut(item.text, line_slot_size(), line);
+  item.length = static_cast<int16_t>(std::strlen(item.text));
+  return SplitSentences(line, mode, result);
+}
+
+int16_t CEngine::ContinueLine(char* line, int16_t mode) {
+  if (tokeniser.in_block != 0) {
+    PutBlockLine(line);
+    return 2;
+  }
+  int16_t r = 2;
+  if (pipeline.item_count >= MaxLines()) r = FlushItems(0, mode);
+  line_item& item = pipeline.items[pipeline.item_count];
+  item.indent = item.text_start = 0;
+  item.last_seq = 0;
+  return AppendLine(line, mode, r);
+}
+
 int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
+  const bool continues = pipeline.line_continues;
+  const std::size_t n = std::strlen(line);
+  pipeline.line_continues = n > 0 && !is_line_end(line[n - 1]);
+  if (continues) return ContinueLine(line, mode);
   if (ControlLine(line)) return 0;
   if (tokeniser.in_block != 0) {
     PutBlockLine(line);
@@ -168,10 +193,7 @@ int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
     }
     if (settings.line_per_sentence != 0) return TranslateWholeLine(line, mode);
   }
-  line_item& item = pipeline.items[pipeline.item_count];
-  copy_cut(item.text, line_slot_size(), line);
-  item.length = static_cast<int16_t>(std::strlen(item.text));
-  return SplitSentences(line, mode, r);
+  return AppendLine(line, mode, r);
 }
 
 int16_t CEngine::CheckBullet(int16_t length, const char* line) {

@@ -26,16 +26,20 @@ std::size_t fold_line_end(char* line, std::size_t n) {
   return n;
 }
 
-// The room a line read from a file may take in the line buffer: the CR stored at the end
-// of the file, the appended newline and the NUL must still fit.
-constexpr std::size_t kFileLineRoom = kLineBufferSize - 3;
-
 // After a CR, a following LF belongs to the same line end (LF, CR LF and a lone CR end
 // lines alike).
 void skip_lf_after_cr(FILE* f) {
   int d = std::fgetc(f);
   if (d != '\n' && d != EOF) std::ungetc(d, f);
 }
+
+// Takes the line end that starts with c, when c is one: true after an LF, a CR or a CR LF.
+bool take_line_end(FILE* f, int c) {
+  if (c == '\r') skip_lf_after_cr(f);
+  return c == '\r' || c == '\n';
+}
+
+bool ends_in_newline(const char* line, std::size_t n) { return n > 0 && line[n - 1] == '\n'; }
 
 }  // namespace
 
@@ -56,17 +60,66 @@ int16_t CEngine::Run(const char* input_name, const char* output_name) {
   return 0;
 }
 
+std::size_t CEngine::LineRoom() const {
+  std::size_t size = settings.line_buffer_size < kLineBufferSize ? static_cast<std::size_t>(settings.line_buffer_size)
+                                                                  : static_cast<std::size_t>(kLineBufferSize);
+  // The newline and the NUL always fit behind the text.
+  return size > 3 ? size - 2 : 1;
+}
+
+std::size_t CEngine::ReadLine(FILE* f, char* line) {
+  const std::size_t room = LineRoom();
+  files.line_end = line;
+  std::size_t n = 0;
+  bool ended = false;
+  while (!ended && n < room) {
+    int c = std::fgetc(f);
+    if (c == EOF) {
+      if (n == 0) return 0;
+      files.input_at_end = 1;
+      ended = true;
+    } else if (take_line_end(f, c)) {
+      ended = true;
+    } else {
+      line[n++] = c == '\0' ? ' ' : static_cast<char>(c);
+    }
+  }
+  if (!ended) {
+    // The line is longer than the room: when its line end or the end of the input comes
+    // right here, the piece is the whole line; otherwise it goes without a newline and
+    // the rest of the line follows in the next pieces.
+    int c = std::fgetc(f);
+    if (c == EOF) {
+      files.input_at_end = 1;
+      ended = true;
+    } else if (take_line_end(f, c)) {
+      ended = true;
+    } else {
+      std::ungetc(c, f);
+    }
+  }
+  if (ended) line[n++] = '\n';
+  line[n] = '\0';
+  files.line_end = line + n;
+  return n;
+}
+
+void CEngine::ProcessInputLine(char* line, std::size_t n, int16_t kind) {
+  if (ends_in_newline(line, n)) n = fold_line_end(line, n);
+  settings.char_count += static_cast<int32_t>(n);
+  RecodeInput(line, line);
+  ProcessLine(line, static_cast<int16_t>(n), kind);
+}
+
 int16_t CEngine::ReadStdin() {
   files.input_at_end = 0;
   char* line = pipeline.line_buffer.get();
-  int size = settings.line_buffer_size < kLineBufferSize ? settings.line_buffer_size : kLineBufferSize;
-  if (size < 2) size = 2;
-  while (std::fgets(line, size, stdin) != nullptr) {
+  // Standard input is read as a file is, so that both give the same text.
+  while (files.input_at_end == 0) {
+    std::size_t n = ReadLine(stdin, line);
+    if (n == 0) break;
     settings.line_count += 1;
-    std::size_t n = fold_line_end(line, std::strlen(line));
-    settings.char_count += static_cast<int32_t>(n);
-    RecodeInput(line, line);
-    ProcessLine(line, static_cast<int16_t>(n), 0);
+    ProcessInputLine(line, n, 0);
   }
   return 0;
 }
@@ -95,43 +148,6 @@ int16_t CEngine::SeekInputStart() {
   return 1;
 }
 
-std::size_t CEngine::ReadFileLine(char* line) {
-  FILE* f = files.input_file.get();
-  files.line_end = line;
-  std::size_t stored = 0;
-  bool ended = false;
-  while (stored < kFileLineRoom) {
-    int c = std::fgetc(f);
-    if (c == EOF) break;
-    if (c == '\0') c = ' ';
-    line[stored++] = static_cast<char>(c);
-    if (c == '\r') skip_lf_after_cr(f);
-    if (c == '\r' || c == '\n') {
-      ended = true;
-      break;
-    }
-  }
-  if (!ended && stored < kFileLineRoom) {
-    // The end of the file: a last line without a line end gets a CR.
-    if (stored == 0) return 0;
-    line[stored++] = '\r';
-    files.input_at_end = 1;
-  } else if (!ended) {
-    // A line longer than the buffer goes on as a further line; look ahead so that a
-    // file ending right here still ends the loop.
-    int c = std::fgetc(f);
-    if (c == EOF) {
-      files.input_at_end = 1;
-    } else {
-      std::ungetc(c, f);
-    }
-  }
-  line[stored++] = '\n';
-  line[stored] = '\0';
-  files.line_end = line + stored;
-  return stored;
-}
-
 std::size_t CEngine::ApplyEndLimits(std::size_t n) {
   if (settings.end_offset != -1 && settings.end_offset != 0 && settings.input_position > 0 &&
       settings.input_position > settings.end_offset) {
@@ -153,15 +169,19 @@ int16_t CEngine::ReadInputFile(int16_t kind) {
   if (SeekInputStart() == 0) return 0;
   char* line = pipeline.line_buffer.get();
   for (;;) {
-    std::size_t n = ReadFileLine(line);
+    std::size_t n = ReadLine(files.input_file.get(), line);
     if (n == 0) return 0;
     settings.line_count += 1;
-    n = ApplyEndLimits(n);
-    line[n - 1] = '\n';
-    n = fold_line_end(line, n);
-    settings.char_count += static_cast<int32_t>(n);
-    RecodeInput(line, line);
-    ProcessLine(line, static_cast<int16_t>(n), kind);
+    std::size_t limited = ApplyEndLimits(n);
+    if (limited < n || ends_in_newline(line, n)) {
+      n = limited;
+      line[n - 1] = '\n';
+    } else if (files.input_at_end != 0) {
+      // A piece of a long line that the limits end takes the newline of a last line.
+      line[n++] = '\n';
+    }
+    line[n] = '\0';
+    ProcessInputLine(line, n, kind);
     if (files.input_at_end != 0) return 0;
   }
 }
