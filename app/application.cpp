@@ -205,7 +205,6 @@ int16_t CEngine::CreateEngine() {
 int16_t CEngine::AllocPipelineBuffers() {
   pipeline_state& p = pipeline;
   p.sentence_buffer = alloc_text(kLineBufferSize);
-  p.output_buffer = alloc_text(kLineBufferSize);
   p.line_buffer = alloc_text(kLineBufferSize);
   p.rest_prefix = alloc_text(kSmallBufferSize);
   p.terminator = alloc_text(kSmallBufferSize);
@@ -213,7 +212,7 @@ int16_t CEngine::AllocPipelineBuffers() {
   p.rest_buffer = alloc_text(line_slot_size());
   p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
   p.item_store = alloc_text((kMaxLinesLimit + 1) * line_slot_size());
-  return p.sentence_buffer && p.output_buffer && p.line_buffer && p.rest_prefix && p.terminator &&
+  return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator &&
                  p.prefix_buffer && p.rest_buffer && p.items && p.item_store
              ? 1
              : 0;
@@ -221,7 +220,7 @@ int16_t CEngine::AllocPipelineBuffers() {
 
 void pipeline_state::release_buffers() {
   sentence_buffer.reset();
-  output_buffer.reset();
+  output_buffer = std::string();
   line_buffer.reset();
   rest_prefix.reset();
   terminator.reset();

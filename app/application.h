@@ -59,7 +59,8 @@ struct pipeline_state {
   owned_text item_store;
   std::unique_ptr<line_item[], c_free> items;
   owned_text sentence_buffer;
-  owned_text output_buffer;
+  // The output text of the last sentence; it holds the whole of it, however long.
+  std::string output_buffer;
   owned_text terminator;
   char* split_pos = nullptr;
   int16_t layout_column = 0;
@@ -242,9 +243,8 @@ class CEngine : public app_state {
   int16_t StartsWithPunct(const char* token) const;
   int16_t IsTrailingPunct(const char* p) const;
 
-  // Output builder: the output text of a translated sentence, appended to out, which
-  // holds kLineBufferSize bytes; the text is cut to fit.
-  int16_t BuildOutput(QUE* queue, char* out, int16_t mode);
+  // Output builder: the output text of a translated sentence, appended to out.
+  int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode);
 
   // Recoding by code set.
   char* RecodeInput(const char* text, char* buffer);

@@ -106,11 +106,11 @@ void CEngine::PutBlockLine(const char* line) {
     PutText(line);
     return;
   }
-  // A transliterated line grows ("x" becomes "ks"): it is cut to the output buffer.
+  // A transliterated line grows ("x" becomes "ks"), at most four letters for one.
   std::string spelled(std::strlen(line) * 4 + 8, '\0');
   xliterate(spelled.data(), line, 1);
-  copy_cut(pipeline.output_buffer.get(), kLineBufferSize, spelled.c_str());
-  PutText(pipeline.output_buffer.get());
+  pipeline.output_buffer = spelled.c_str();
+  PutText(pipeline.output_buffer.c_str());
 }
 
 bool CEngine::LineFlushes(int16_t rc, int16_t length, int16_t mode) const {
@@ -281,7 +281,7 @@ int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
   }
   out[n] = '\0';
   if (n < 2) {
-    std::memcpy(p.output_buffer.get(), out, n + 1);
+    p.output_buffer = out;
     return 2;
   }
   int16_t result = TranslateSentence(out, &sentence_queue, kind, mode);
@@ -305,8 +305,8 @@ int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int1
     AllocLabelTables(1);
     if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
   }
-  pipeline.output_buffer[0] = '\0';
-  BuildOutput(queue, pipeline.output_buffer.get(), mode);
+  pipeline.output_buffer.clear();
+  BuildOutput(queue, pipeline.output_buffer, mode);
   settings.sentence_count += 1;
   if (tokeniser.marked != 0) settings.marked_sentence_count += 1;
   clrtrans(queue);

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/translit.h"
 #include "platform/platform.h"
 
 namespace pexora {
@@ -40,6 +43,17 @@ bool take_line_end(FILE* f, int c) {
 }
 
 bool ends_in_newline(const char* line, std::size_t n) { return n > 0 && line[n - 1] == '\n'; }
+
+// The text in Latin letters, of any length.
+std::string latin_text(const char* text) {
+  std::string out;
+  char piece[8];
+  for (const char* p = text; *p != '\0'; ++p) {
+    const char* end = strlatx_char(static_cast<unsigned char>(*p), piece);
+    out.append(piece, static_cast<std::size_t>(end - piece));
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -221,16 +235,16 @@ void CEngine::WriteOutputFile(const char* text) {
 }
 
 void CEngine::PutText(const char* text) {
-  char* w = GetGBuf();
-  if (settings.latin_output != 0) text = ToLatin(text, w, kWorkBufferSize);
-  Print(RecodeOutput(text, w));
+  // Recoding keeps the length: a text of any length is recoded in a copy of its own.
+  std::string w = settings.latin_output != 0 ? latin_text(text) : std::string(text);
+  Print(RecodeOutput(w.data(), w.data()));
 }
 
 void CEngine::PutMessage(const char* text) { Print(RecodeMessage(text, GetGBuf())); }
 
 int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
   EchoSource(with_rest, count);
-  if (settings.keep_layout != 0) count = KeepLayout(pipeline.output_buffer.get(), end_text, count);
+  if (settings.keep_layout != 0) count = KeepLayout(pipeline.output_buffer.data(), end_text, count);
   WriteTranslation(end_text, count);
   return 2;
 }
@@ -248,11 +262,11 @@ void CEngine::EchoSource(int16_t with_rest, int16_t count) {
 }
 
 void CEngine::WriteTranslation(const char* end_text, int16_t count) {
-  char* w = GetGBuf();
-  char* out = pipeline.output_buffer.get();
+  std::string& out = pipeline.output_buffer;
   const line_item* items = pipeline.items.get();
   if (settings.keep_layout != 0 && count != 0) {
-    out[0] = '\0';
+    out.clear();
+    char* w = GetGBuf();
     char* e = GetEBuf();
     for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
       const char* text = items[i].text != nullptr ? items[i].text : "";
@@ -261,32 +275,17 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
     }
     return;
   }
-  // Everything is cut to the output buffer: indentation, translation and end text.
-  constexpr std::size_t room = kLineBufferSize - 1;
-  const char* t = out[0] == ' ' ? out + 1 : out;
-  std::size_t indent = 0;
+  // The indentation and bullet of the first line, the translation without its leading
+  // blank, and the end text: written whole, however long.
+  std::string w;
   if (items && items[0].text != nullptr && items[0].text_start > 0) {
-    indent = static_cast<std::size_t>(items[0].text_start);
-    std::size_t available = std::strlen(items[0].text);
-    if (indent > available) indent = available;
-    if (indent > room) indent = room;
-    std::memcpy(w, items[0].text, indent);
+    w.assign(items[0].text, strnlen(items[0].text, static_cast<std::size_t>(items[0].text_start)));
   }
-  std::size_t n = indent;
-  for (const char* part : {t, end_text != nullptr ? end_text : ""}) {
-    std::size_t length = std::strlen(part);
-    if (length > room - n) length = room - n;
-    std::memcpy(w + n, part, length);
-    n += length;
-  }
-  w[n] = '\0';
-  if (settings.latin_output != 0) {
-    ToLatin(w, out, kLineBufferSize);
-  } else {
-    std::memcpy(out, w, n + 1);
-  }
-  RecodeTarget(out, out);
-  Print(out);
+  w.append(out, !out.empty() && out[0] == ' ' ? 1 : 0);
+  if (end_text != nullptr) w += end_text;
+  out = settings.latin_output != 0 ? latin_text(w.c_str()) : std::move(w);
+  RecodeTarget(out.data(), out.data());
+  Print(out.c_str());
 }
 
 void CEngine::Finish(const char* input_name, const char* output_name) {

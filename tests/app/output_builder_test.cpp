@@ -1,5 +1,5 @@
 // The output builder: spacing from the delimiter records, capitals restored from the
-// source, untranslated words and their count, alternatives, markup, and the size bound.
+// source, untranslated words and their count, alternatives, markup, and outputs of any length.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -55,10 +55,9 @@ class OutputBuilder : public ::testing::Test {
     return w;
   }
   std::string build(int16_t mode = 0) {
-    std::vector<char> out(kLineBufferSize, 'Z');  // exact size: an overrun is caught
-    out[0] = '\0';
-    EXPECT_EQ(engine.BuildOutput(&queue, out.data(), mode), 0);
-    return std::string(out.data());
+    std::string out;
+    EXPECT_EQ(engine.BuildOutput(&queue, out, mode), 0);
+    return out;
   }
 
   char program[8] = "pexora";
@@ -198,21 +197,23 @@ TEST_F(OutputBuilder, MarkupIsWrittenOnceAroundItsRecord) {
   EXPECT_EQ(build(), " house");
 }
 
-TEST_F(OutputBuilder, LongOutputIsCutToTheBuffer) {
+TEST_F(OutputBuilder, LongOutputIsWrittenWhole) {
   std::string text;
   for (int i = 0; i < 600; ++i) text += "haus ";
   translate(text, {{"haus", "house"}});
-  const std::string out = build();
-  EXPECT_EQ(out.size(), static_cast<std::size_t>(kLineBufferSize - 1));
-  EXPECT_EQ(out.substr(0, 12), " house house");
+  std::string expected;
+  for (int i = 0; i < 600; ++i) expected += " house";
+  EXPECT_EQ(build(), expected);
 
-  // Alternatives on every word overflow too.
+  // Alternatives on every word make it longer still.
   engine.settings.ma_flag = 1;
   for (que_node* n = queue.head; n != nullptr; n = n->next) {
     in_word* w = static_cast<in_word*>(n);
     if (w->kind == 'W') w->alts = enque_word(nullptr, 'N', "home");
   }
-  EXPECT_EQ(build().size(), static_cast<std::size_t>(kLineBufferSize - 1));
+  expected.clear();
+  for (int i = 0; i < 600; ++i) expected += " house{home}";
+  EXPECT_EQ(build(), expected);
 }
 
 }  // namespace
