@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/owners.h"
 #include "kernel/app_state.h"
@@ -420,6 +421,11 @@ class CEngine : public app_state {
   bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
   int16_t FlushItems(int16_t rc, int16_t mode);
   int16_t TranslateWholeLine(char* line, int16_t mode);
+  // The text of the first count items as one sentence: item 0 from its text start, the
+  // others whole.
+  std::string JoinedItems(int16_t count) const;
+  // One piece of a sentence, at most the sentence buffer's size, translated and timed.
+  int16_t TranslatePiece(std::string_view text, char kind, int16_t mode);
   // A line buffered as the next item and searched for sentence ends.
   int16_t AppendLine(char* line, int16_t mode, int16_t result);
   // The next piece of a long line: it goes on with the buffered text, never a control

@@ -3,6 +3,7 @@
 // sentence ends found in the buffered text, and each sentence translated and written.
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/application.h"
 #include "engine/de_en_engine.h"
@@ -264,30 +265,65 @@ int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
   }
 }
 
-int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
-  pipeline_state& p = pipeline;
-  // The joined sentence is cut to the sentence buffer.
-  char* out = p.sentence_buffer.get();
-  std::size_t n = 0;
-  constexpr std::size_t room = kLineBufferSize - 1;
+std::string CEngine::JoinedItems(int16_t count) const {
+  const pipeline_state& p = pipeline;
+  std::string joined;
   for (int16_t i = 0; i < count && i <= kMaxLinesLimit; ++i) {
     const char* text = p.items[i].text;
     if (text == nullptr) continue;
-    if (i == 0) text += std::min<std::size_t>(static_cast<std::size_t>(p.items[0].text_start), std::strlen(text));
-    std::size_t length = std::strlen(text);
-    if (length > room - n) length = room - n;
-    std::memcpy(out + n, text, length);
-    n += length;
+    if (i == 0) text += strnlen(text, static_cast<std::size_t>(p.items[0].text_start));
+    joined += text;
   }
-  out[n] = '\0';
-  if (n < 2) {
-    p.output_buffer = out;
-    return 2;
-  }
-  int16_t result = TranslateSentence(out, &sentence_queue, kind, mode);
+  return joined;
+}
+
+int16_t CEngine::TranslatePiece(std::string_view text, char kind, int16_t mode) {
+  char* sentence = pipeline.sentence_buffer.get();
+  copy_cut(sentence, kLineBufferSize, text.data(), text.size());
+  int16_t result = TranslateSentence(sentence, &sentence_queue, kind, mode);
   int64_t now = platform::now();
   settings.translate_time += static_cast<double>(now - settings.mark_time);
   settings.mark_time = static_cast<int32_t>(now);
+  return result;
+}
+
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+// Where a text longer than room is cut: before the last white space that leaves the
+// piece within room, so that no word is split; at room when a word fills it all.
+std::size_t piece_end(std::string_view text, std::size_t room) {
+  std::size_t white = text.find_last_of(kWhiteSpace, room);
+  return white != std::string_view::npos && white > 0 ? white : room;
+}
+
+}  // namespace
+
+int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
+  pipeline_state& p = pipeline;
+  const std::string joined = JoinedItems(count);
+  if (joined.size() < 2) {
+    p.output_buffer = joined;
+    return 2;
+  }
+  // What does not fit the sentence buffer goes on as further sentences; the sentence's
+  // own end belongs to the last of them.
+  constexpr std::size_t room = kLineBufferSize - 1;
+  std::string_view rest = joined;
+  std::string output;
+  while (rest.size() > room) {
+    const std::size_t end = piece_end(rest, room);
+    if (rest.find_first_not_of(kWhiteSpace, end) == std::string_view::npos) {
+      rest = rest.substr(0, end);
+      break;
+    }
+    TranslatePiece(rest.substr(0, end), '\n', mode);
+    output += p.output_buffer;
+    rest.remove_prefix(end);
+  }
+  int16_t result = TranslatePiece(rest, kind, mode);
+  if (!output.empty()) p.output_buffer.insert(0, output);
   return result;
 }
 
