@@ -898,6 +898,23 @@ TEST(DictionaryFileMends, MalformedFiles) {
   EXPECT_EQ(dic_errno, 195);
 }
 
+// A FIFO would block the open and a device never ends: only a regular file is read.
+TEST(DictionaryFileMends, OnlyRegularFilesAreOpened) {
+  scratch_dir dir;
+  const std::string fifo = dir.file("fifo.dic");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), dir.file("")}) {
+    for (int16_t mode : {0, 1}) {
+      SCOPED_TRACE(path + " mode " + std::to_string(mode));
+      dic_errno = 0;
+      EXPECT_EQ(dicopen(path.c_str(), mode), nullptr);
+      EXPECT_EQ(dic_errno, 195);
+    }
+    dic_header hdr{};
+    EXPECT_EQ(dic_open_file_header(path.c_str(), &hdr, nullptr), 195) << path;
+  }
+}
+
 // Offsets read from the file are used only inside the article text.
 TEST(DictionaryFileMends, BadOffsetsFindNothing) {
   scratch_dir dir;
