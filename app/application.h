@@ -103,7 +103,14 @@ struct run_files {
   int16_t output_given = 0;
   int32_t input_offset = 0;
   char* line_end = nullptr;
+  // The error numbers of the first failed write to the output file and to standard
+  // output; 0 while every write went through.
+  int output_error = 0;
+  int stdout_error = 0;
 };
+
+// The run's result when the output could not be written whole.
+inline constexpr int16_t kWriteFailedResult = 2;
 
 // The dictionary set-up: the list file (published to the lower layers as list_file), the
 // two word-list buffers and what the command line gave of the dictionary lists.
@@ -409,6 +416,11 @@ class CEngine : public app_state {
   // A line read, with its trailing white space folded into its newline, counted, recoded
   // and handed to the pipeline.
   void ProcessInputLine(char* line, std::size_t n, int16_t kind);
+  // A failed write to stream noted, once; the output flushed and closed, a failure
+  // noted, and the failures reported on standard error (true when there was one).
+  void NoteWriteError(FILE* stream);
+  void CloseOutput();
+  bool ReportWriteErrors(const char* output_name);
   // The input-file loop's start position (0 when the lines to skip run past the end) and
   // the end limits that cut the line and end the input.
   int16_t SeekInputStart();

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/support.h"
 #include "kernel/translit.h"
 #include "platform/platform.h"
 
@@ -71,7 +72,7 @@ int16_t CEngine::Run(const char* input_name, const char* output_name) {
     ReadStdin();
   }
   Finish(input_name, output_name);
-  return 0;
+  return ReportWriteErrors(output_name) ? kWriteFailedResult : 0;
 }
 
 std::size_t CEngine::LineRoom() const {
@@ -212,6 +213,11 @@ int16_t CEngine::OpenOutput(const char* name) {
 int16_t CEngine::OpenInput(const char* name, const char* /*output_name*/) {
   settings.input_kind = 'F';
   files.input_file.reset(platform::open_file(name, "rb"));
+  // A directory opens but cannot be read: it is refused as a file that cannot be opened.
+  if (files.input_file && zq_misc_file_is_directory(files.input_file.get())) {
+    files.input_file.reset();
+    errno = EISDIR;
+  }
   if (!files.input_file) {
     std::fprintf(stderr, message_table[10], errno, name);
     return -1;
@@ -223,15 +229,42 @@ void CEngine::Print(const char* text) {
   if (settings.echo_stderr != 0 && files.stdout_is_terminal == 0) std::fprintf(stderr, "%s", text);
   if (files.output_given != 0) {
     WriteOutputFile(text);
-  } else {
-    std::fprintf(stdout, "%s", text);
+  } else if (std::fprintf(stdout, "%s", text) < 0) {
+    NoteWriteError(stdout);
   }
 }
 
 void CEngine::WriteOutputFile(const char* text) {
   if (text == nullptr || text[0] == '\0' || !files.output_file) return;
-  std::fputs(text, files.output_file.get());
+  if (std::fputs(text, files.output_file.get()) < 0) NoteWriteError(files.output_file.get());
   settings.output_line_count += 1;
+}
+
+void CEngine::NoteWriteError(FILE* stream) {
+  const int error = errno != 0 ? errno : EIO;
+  int& noted = stream == stdout ? files.stdout_error : files.output_error;
+  if (noted == 0) noted = error;
+}
+
+void CEngine::CloseOutput() {
+  FILE* out = files.output_file.release();
+  if (out != nullptr && out != stdout) {
+    errno = 0;
+    if (std::fflush(out) != 0 || std::ferror(out) != 0) NoteWriteError(out);
+    errno = 0;
+    if (std::fclose(out) != 0) NoteWriteError(out);
+  }
+  // Standard output carries the answers even when the text goes to a file.
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) NoteWriteError(stdout);
+}
+
+bool CEngine::ReportWriteErrors(const char* output_name) {
+  if (files.output_error != 0) {
+    std::fprintf(stderr, "Error %d writing file %s\n", files.output_error, output_name);
+  }
+  if (files.stdout_error != 0) std::fprintf(stderr, "Error %d writing standard output\n", files.stdout_error);
+  return files.output_error != 0 || files.stdout_error != 0;
 }
 
 void CEngine::PutText(const char* text) {
@@ -297,7 +330,7 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
   if (settings.mode_letter == 0) ShowStatistics(input_name, output_name);
   if (settings.input_kind != 'B') files.input_file.reset();
   CloseLogs();
-  files.output_file.reset();
+  CloseOutput();
   if (settings.run_state == 2) settings.output_file_flag = settings.output_file_saved;
   files.output_given = 0;
   files.input_given = 0;
