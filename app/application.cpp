@@ -2,10 +2,12 @@
 // shut-down, and the label tables.
 #include "app/application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/de_en_engine.h"
+#include "engine/de_finder.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
 #include "kernel/registry.h"
@@ -132,6 +134,7 @@ int16_t CEngine::Configure(const char* path) {
   StartupPaths(path);
   if (OpenDictionarySystem(1) == 0) return 0;
   if (CreateEngine() == 0) {
+    library_fault_reported = ReportLibraryFault();
     CloseDictionarySystem();
     return 0;
   }
@@ -149,6 +152,22 @@ int16_t CEngine::Configure(const char* path) {
   DecideOutput();
   DecideInput();
   return 1;
+}
+
+bool CEngine::ReportLibraryFault() const {
+  const char* directory = settings.library_dir;
+  if (!zq_misc_is_directory(directory)) {
+    std::fprintf(stderr, "Library directory %s not found\n", directory);
+    return true;
+  }
+  // The engine's open failed: when its prefix list loads here, memory was short.
+  CListFile probe(0);
+  const int16_t status = probe.Load(kPrefixListName, directory);
+  if (status == 0) return false;
+  const std::string path = std::string(directory) + kPrefixListName;
+  std::fprintf(stderr, status == 195 ? "Prefix list %s cannot be read\n" : "Prefix list %s holds no words\n",
+               path.c_str());
+  return true;
 }
 
 std::string CEngine::ProgramDirectory(const char* path, const char* zqbin, const std::string& executable_dir,

@@ -385,6 +385,9 @@ class CEngine : public app_state {
   char* name_list_link = nullptr;
   char* name_list2_link = nullptr;
   int16_t command_line_result = 0;
+  // Configure found the engine's library unusable and said which part; the start-up then
+  // fails without the memory message.
+  bool library_fault_reported = false;
   char start_pair[5] = {};
   run_files files;
   profile_state profile;
@@ -403,6 +406,9 @@ class CEngine : public app_state {
   // (list file, default dictionaries, word lists, names, pipeline), and the console-or-file
   // decisions on the output and the input names.
   void ResetRunFields();
+  // When the engine cannot open, names the library directory or the prefix list that could
+  // not be used on standard error; false when neither is at fault.
+  bool ReportLibraryFault() const;
   void PrintProgramHelp();
   int16_t SetUpConsoleRun();
   void DecideOutput();

@@ -171,7 +171,7 @@ TEST(RunEndToEnd, NoEngineWithoutItsPrefixList) {
       testing_support::run_program(kProgram, {}, "x\n", dir.path(), {"ZQLIB=" + dir.path() + "/"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "No memory");
+  EXPECT_EQ(run.err, "Prefix list " + dir.path() + "/prefde.pre cannot be read\n");
 }
 
 }  // namespace
