@@ -215,8 +215,10 @@ class output_pass {
   }
 
   // An untranslated word in its source form; an unknown one is counted and marks the
-  // sentence.
+  // sentence. Written first, it carries the sentence's capital already: no translated
+  // word after it takes that capital again.
   void put_source(const in_word* r, bool has_prefix) {
+    first_ = false;
     if (r->cat != 'H' && r->cat != '#' && byte_of(r->src[0]) != '_') {
       s_.unknown_count += 1;
       app_.tokeniser.marked = 1;

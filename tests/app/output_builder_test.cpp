@@ -98,6 +98,22 @@ TEST_F(OutputBuilder, CapitalsComeFromTheSource) {
   word("ist", "is");
   EXPECT_EQ(build(), " That is");
 
+  // The sentence's capital goes to the first word written only: an untranslated first
+  // word has it already in its source form.
+  struct first_word_case {
+    const char* text;
+    const char* output;
+  } const first_words[] = {
+      {"It ist rot", " It is red"},
+      {"Tom ist gross", " Tom is big"},
+      {"12 ist rot", " 12 is red"},
+      {"Ist rot", " Is red"},
+  };
+  for (const first_word_case& c : first_words) {
+    translate(c.text, {{"ist", "is"}, {"rot", "red"}, {"gross", "big"}, {"Ist", "is"}});
+    EXPECT_EQ(build(), c.output) << c.text;
+  }
+
   // Joined words: the second takes the first one's capital.
   clrtrans(&queue);
   enque_dlm(&queue, '*', '*');
