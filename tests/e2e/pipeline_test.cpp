@@ -99,5 +99,12 @@ TEST(PipelineEndToEnd, WordsOfTheSampleDictionaryComeOutTranslated) {
   EXPECT_EQ(body(run.out), "House und tree.\n");
 }
 
+TEST(PipelineEndToEnd, AnUntranslatedFirstWordTakesTheSentencesOnlyCapital) {
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, "It is red.\nTom is big.\n", dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(body(run.out), "It is red.\nTom is big.\n");
+}
+
 }  // namespace
 }  // namespace pexora
