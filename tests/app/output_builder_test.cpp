@@ -121,6 +121,13 @@ TEST_F(OutputBuilder, CapitalsComeFromTheSource) {
   word("york", "york", 'W');
   EXPECT_EQ(build(), " New York");
 
+  // Two capitals in the first source word: the joined words come out in capitals.
+  clrtrans(&queue);
+  enque_dlm(&queue, '*', '*');
+  word("NEw", "new", 'w');
+  word("york", "york", 'W');
+  EXPECT_EQ(build(), " NEW YORK");
+
   // A prefix translation takes the capitals of the source prefix.
   clrtrans(&queue);
   enque_dlm(&queue, '*', '*');
@@ -194,6 +201,13 @@ TEST_F(OutputBuilder, ALeadingCommaGoesAfterTheBoundaryOrABracket) {
   enque_dlm(&queue, ',', 0);
   word("den", ", which");
   EXPECT_EQ(build(), " x, which");
+
+  // No blank goes before a translation that begins with a colon either.
+  clrtrans(&queue);
+  enque_dlm(&queue, '*', '*');
+  word("x", "x");
+  word("den", ": which");
+  EXPECT_EQ(build(), " x: which");
 
   // A translation of the comma alone: nothing is read past its end.
   clrtrans(&queue);

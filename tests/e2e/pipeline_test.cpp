@@ -99,6 +99,16 @@ TEST(PipelineEndToEnd, WordsOfTheSampleDictionaryComeOutTranslated) {
   EXPECT_EQ(body(run.out), "House und tree.\n");
 }
 
+TEST(PipelineEndToEnd, ALineOfOneBlankIsAnEmptyLine) {
+  temp_dir dir;
+  const std::string text = "one\n \ntwo\n";
+  dir.write("in.txt", text);
+  program_run piped = run_program(kProgram, {}, text, dir.path(), {make_library(dir)});
+  program_run file = run_program(kProgram, {"in.txt"}, "", dir.path(), {make_library(dir)});
+  EXPECT_EQ(body(piped.out), "one\n\ntwo\n");
+  EXPECT_EQ(body(file.out), "one\n\ntwo\n");
+}
+
 TEST(PipelineEndToEnd, AnUntranslatedFirstWordTakesTheSentencesOnlyCapital) {
   temp_dir dir;
   program_run run = run_program(kProgram, {}, "It is red.\nTom is big.\n", dir.path());

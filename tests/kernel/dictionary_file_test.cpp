@@ -1039,6 +1039,30 @@ TEST(DictionaryFileMends, WholeTextModeFreesTheIndexOnce) {
   }
 }
 
+// Every cell of the index holds a usable offset: a row or column outside the alphabet,
+// or a negative one, is still no cell.
+TEST(DictionaryFileMends, CellsOutsideTheIndexGiveMinusOne) {
+  for (int16_t depth : {2, 3}) {
+    SCOPED_TRACE(depth);
+    std::vector<int32_t> cells(static_cast<std::size_t>(dic_index_cells(26, depth)), 300);
+    dic_handler h{};
+    h.letters = 26;
+    h.depth = depth;
+    h.text_offset = 200;
+    h.index_offset = 1000;
+    h.index = cells.data();
+    EXPECT_EQ(GetDataXFile(&h, 0, 0, 0), 300);
+    EXPECT_EQ(GetDataXFile(&h, 25, 26, depth == 3 ? 26 : 0), 300);
+    const int outside[][3] = {{-1, 0, 0}, {26, 0, 0}, {0, -1, 0}, {0, 27, 0}, {-5, 40, 0}};
+    for (const auto& cell : outside) {
+      EXPECT_EQ(GetDataX2(&h, cell[0], cell[1]), -1) << cell[0] << " " << cell[1];
+      EXPECT_EQ(GetDataX3(&h, cell[0], cell[1], 0), -1) << cell[0] << " " << cell[1];
+    }
+    EXPECT_EQ(GetDataX3(&h, 0, 0, -1), -1);
+    EXPECT_EQ(GetDataX3(&h, 0, 0, 27), -1);
+  }
+}
+
 TEST(DictionaryFileMends, MemoryIndexCells) {
   std::vector<int32_t> cells(static_cast<std::size_t>(dic_index_cells(32, 3)), -1);
   dic_handler h{};
