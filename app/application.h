@@ -385,8 +385,8 @@ class CEngine : public app_state {
   char* name_list_link = nullptr;
   char* name_list2_link = nullptr;
   int16_t command_line_result = 0;
-  // Configure found the engine's library unusable and said which part; the start-up then
-  // fails without the memory message.
+  // Configure found the engine's library unusable and said what could not be used; the
+  // start-up then fails without the memory message.
   bool library_fault_reported = false;
   char start_pair[5] = {};
   run_files files;
@@ -422,9 +422,10 @@ class CEngine : public app_state {
   // A line read, with its trailing white space folded into its newline, counted, recoded
   // and handed to the pipeline.
   void ProcessInputLine(char* line, std::size_t n, int16_t kind);
-  // A failed write to stream noted, once; the output flushed and closed, a failure
-  // noted, and the failures reported on standard error (true when there was one).
-  void NoteWriteError(FILE* stream);
+  // A failed write to standard output or to the output file noted, the first one only;
+  // the output flushed and closed, a failure noted; and the failures reported on standard
+  // error (true when there was one).
+  void NoteWriteError(bool to_stdout);
   void CloseOutput();
   bool ReportWriteErrors(const char* output_name);
   // The input-file loop's start position (0 when the lines to skip run past the end) and

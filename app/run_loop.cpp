@@ -230,19 +230,19 @@ void CEngine::Print(const char* text) {
   if (files.output_given != 0) {
     WriteOutputFile(text);
   } else if (std::fprintf(stdout, "%s", text) < 0) {
-    NoteWriteError(stdout);
+    NoteWriteError(true);
   }
 }
 
 void CEngine::WriteOutputFile(const char* text) {
   if (text == nullptr || text[0] == '\0' || !files.output_file) return;
-  if (std::fputs(text, files.output_file.get()) < 0) NoteWriteError(files.output_file.get());
+  if (std::fputs(text, files.output_file.get()) < 0) NoteWriteError(files.output_file.get() == stdout);
   settings.output_line_count += 1;
 }
 
-void CEngine::NoteWriteError(FILE* stream) {
+void CEngine::NoteWriteError(bool to_stdout) {
   const int error = errno != 0 ? errno : EIO;
-  int& noted = stream == stdout ? files.stdout_error : files.output_error;
+  int& noted = to_stdout ? files.stdout_error : files.output_error;
   if (noted == 0) noted = error;
 }
 
@@ -250,13 +250,13 @@ void CEngine::CloseOutput() {
   FILE* out = files.output_file.release();
   if (out != nullptr && out != stdout) {
     errno = 0;
-    if (std::fflush(out) != 0 || std::ferror(out) != 0) NoteWriteError(out);
+    if (std::fflush(out) != 0 || std::ferror(out) != 0) NoteWriteError(false);
     errno = 0;
-    if (std::fclose(out) != 0) NoteWriteError(out);
+    if (std::fclose(out) != 0) NoteWriteError(false);
   }
   // Standard output carries the answers even when the text goes to a file.
   errno = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) NoteWriteError(stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) NoteWriteError(true);
 }
 
 bool CEngine::ReportWriteErrors(const char* output_name) {
