@@ -2,10 +2,12 @@
 // shut-down, and the label tables.
 #include "app/application.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/de_en_engine.h"
+#include "engine/de_finder.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
 #include "kernel/registry.h"
@@ -132,6 +134,7 @@ int16_t CEngine::Configure(const char* path) {
   StartupPaths(path);
   if (OpenDictionarySystem(1) == 0) return 0;
   if (CreateEngine() == 0) {
+    library_fault_reported = ReportLibraryFault();
     CloseDictionarySystem();
     return 0;
   }
@@ -149,6 +152,22 @@ int16_t CEngine::Configure(const char* path) {
   DecideOutput();
   DecideInput();
   return 1;
+}
+
+bool CEngine::ReportLibraryFault() const {
+  const char* directory = settings.library_dir;
+  if (!zq_misc_is_directory(directory)) {
+    std::fprintf(stderr, "Library directory %s not found\n", directory);
+    return true;
+  }
+  // The engine's open failed: when its prefix list loads here, memory was short.
+  CListFile probe(0);
+  const int16_t status = probe.Load(kPrefixListName, directory);
+  if (status == 0) return false;
+  const std::string path = std::string(directory) + kPrefixListName;
+  std::fprintf(stderr, status == 195 ? "Prefix list %s cannot be read\n" : "Prefix list %s holds no words\n",
+               path.c_str());
+  return true;
 }
 
 std::string CEngine::ProgramDirectory(const char* path, const char* zqbin, const std::string& executable_dir,
@@ -205,7 +224,6 @@ int16_t CEngine::CreateEngine() {
 int16_t CEngine::AllocPipelineBuffers() {
   pipeline_state& p = pipeline;
   p.sentence_buffer = alloc_text(kLineBufferSize);
-  p.output_buffer = alloc_text(kLineBufferSize);
   p.line_buffer = alloc_text(kLineBufferSize);
   p.rest_prefix = alloc_text(kSmallBufferSize);
   p.terminator = alloc_text(kSmallBufferSize);
@@ -213,7 +231,7 @@ int16_t CEngine::AllocPipelineBuffers() {
   p.rest_buffer = alloc_text(line_slot_size());
   p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
   p.item_store = alloc_text((kMaxLinesLimit + 1) * line_slot_size());
-  return p.sentence_buffer && p.output_buffer && p.line_buffer && p.rest_prefix && p.terminator &&
+  return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator &&
                  p.prefix_buffer && p.rest_buffer && p.items && p.item_store
              ? 1
              : 0;
@@ -221,7 +239,7 @@ int16_t CEngine::AllocPipelineBuffers() {
 
 void pipeline_state::release_buffers() {
   sentence_buffer.reset();
-  output_buffer.reset();
+  output_buffer = std::string();
   line_buffer.reset();
   rest_prefix.reset();
   terminator.reset();

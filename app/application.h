@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/owners.h"
 #include "kernel/app_state.h"
@@ -59,10 +60,14 @@ struct pipeline_state {
   owned_text item_store;
   std::unique_ptr<line_item[], c_free> items;
   owned_text sentence_buffer;
-  owned_text output_buffer;
+  // The output text of the last sentence; it holds the whole of it, however long.
+  std::string output_buffer;
   owned_text terminator;
   char* split_pos = nullptr;
   int16_t layout_column = 0;
+  // The last line handed to the pipeline was a piece of a longer line, without its line
+  // end: the next line goes on with it.
+  bool line_continues = false;
   // The characters that can end a sentence; the sixth place is kept for a TAB.
   char terminator_set[7] = ".?!:;";
 
@@ -98,7 +103,14 @@ struct run_files {
   int16_t output_given = 0;
   int32_t input_offset = 0;
   char* line_end = nullptr;
+  // The error numbers of the first failed write to the output file and to standard
+  // output; 0 while every write went through.
+  int output_error = 0;
+  int stdout_error = 0;
 };
+
+// The run's result when the output could not be written whole.
+inline constexpr int16_t kWriteFailedResult = 2;
 
 // The dictionary set-up: the list file (published to the lower layers as list_file), the
 // two word-list buffers and what the command line gave of the dictionary lists.
@@ -239,9 +251,8 @@ class CEngine : public app_state {
   int16_t StartsWithPunct(const char* token) const;
   int16_t IsTrailingPunct(const char* p) const;
 
-  // Output builder: the output text of a translated sentence, appended to out, which
-  // holds kLineBufferSize bytes; the text is cut to fit.
-  int16_t BuildOutput(QUE* queue, char* out, int16_t mode);
+  // Output builder: the output text of a translated sentence, appended to out.
+  int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode);
 
   // Recoding by code set.
   char* RecodeInput(const char* text, char* buffer);
@@ -374,6 +385,9 @@ class CEngine : public app_state {
   char* name_list_link = nullptr;
   char* name_list2_link = nullptr;
   int16_t command_line_result = 0;
+  // Configure found the engine's library unusable and said what could not be used; the
+  // start-up then fails without the memory message.
+  bool library_fault_reported = false;
   char start_pair[5] = {};
   run_files files;
   profile_state profile;
@@ -392,15 +406,31 @@ class CEngine : public app_state {
   // (list file, default dictionaries, word lists, names, pipeline), and the console-or-file
   // decisions on the output and the input names.
   void ResetRunFields();
+  // When the engine cannot open, names the library directory or the prefix list that could
+  // not be used on standard error; false when neither is at fault.
+  bool ReportLibraryFault() const;
   void PrintProgramHelp();
   int16_t SetUpConsoleRun();
   void DecideOutput();
   void DecideInput();
-  // The input-file loop's steps: the start position (0 when the lines to skip run past
-  // the end), one line read into line (its length with the appended newline, 0 at the
-  // end), and the end limits that cut the line and end the input.
+  // The steps of the input loops. One line of f into line: its text, a NUL read as a
+  // blank, and a newline for its line end (LF, CR LF or a lone CR) or the end of the
+  // input; a line longer than LineRoom characters comes in pieces, each but the last
+  // without a newline. The length, 0 at the end of the input.
+  std::size_t LineRoom() const;
+  std::size_t ReadLine(FILE* f, char* line);
+  // A line read, with its trailing white space folded into its newline, counted, recoded
+  // and handed to the pipeline.
+  void ProcessInputLine(char* line, std::size_t n, int16_t kind);
+  // A failed write to standard output or to the output file noted, the first one only;
+  // the output flushed and closed, a failure noted; and the failures reported on standard
+  // error (true when there was one).
+  void NoteWriteError(bool to_stdout);
+  void CloseOutput();
+  bool ReportWriteErrors(const char* output_name);
+  // The input-file loop's start position (0 when the lines to skip run past the end) and
+  // the end limits that cut the line and end the input.
   int16_t SeekInputStart();
-  std::size_t ReadFileLine(char* line);
   std::size_t ApplyEndLimits(std::size_t n);
   // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
   // block written, whether the buffered items are flushed before the line, the flush
@@ -410,6 +440,16 @@ class CEngine : public app_state {
   bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
   int16_t FlushItems(int16_t rc, int16_t mode);
   int16_t TranslateWholeLine(char* line, int16_t mode);
+  // The text of the first count items as one sentence: item 0 from its text start, the
+  // others whole.
+  std::string JoinedItems(int16_t count) const;
+  // One piece of a sentence, at most the sentence buffer's size, translated and timed.
+  int16_t TranslatePiece(std::string_view text, char kind, int16_t mode);
+  // A line buffered as the next item and searched for sentence ends.
+  int16_t AppendLine(char* line, int16_t mode, int16_t result);
+  // The next piece of a long line: it goes on with the buffered text, never a control
+  // line nor the start of a paragraph.
+  int16_t ContinueLine(char* line, int16_t mode);
   // Asks a Y/N question on the output channel: true for a "Y" from the console.
   bool AskYesNo(const char* question);
   // The buffers of the line pipeline; 0 when memory is short.

@@ -3,6 +3,7 @@
 // the carried markup and, on request, the alternatives between the word markers.
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "app/application.h"
 #include "kernel/charset.h"
@@ -16,26 +17,19 @@ namespace {
 
 constexpr std::size_t kMarkupHalfSize = 4;
 
-// Appends to a text of size bytes, cutting whatever does not fit.
-class bounded_text {
+// Appends to the output text of a sentence, which grows as far as the sentence needs; a
+// record's field is taken up to its NUL or the end of the field.
+class output_text {
  public:
-  bounded_text(char* out, std::size_t size) : out_(out), size_(size) {
-    length_ = strnlen(out, size - 1);
-    out_[length_] = '\0';
+  explicit output_text(std::string& out) : out_(out) {}
+  void add(const char* text, std::size_t size) { out_.append(text, strnlen(text, size)); }
+  void add(const char* text) { out_.append(text); }
+  void add(char ch) {
+    if (ch != '\0') out_.push_back(ch);
   }
-  void add(const char* text, std::size_t n) {
-    for (std::size_t i = 0; i < n && text[i] != '\0' && length_ + 1 < size_; ++i) {
-      out_[length_++] = text[i];
-    }
-    out_[length_] = '\0';
-  }
-  void add(const char* text) { add(text, SIZE_MAX); }
-  void add(char ch) { add(&ch, 1); }
 
  private:
-  char* out_;
-  std::size_t size_;
-  std::size_t length_;
+  std::string& out_;
 };
 
 int capitals(const char* text, std::size_t size) {
@@ -60,7 +54,7 @@ char* translation_of(in_word* w) { return w->tr_cur != nullptr ? w->tr_cur : w->
 const char* translation_of(const in_word* w) { return w->tr_cur != nullptr ? w->tr_cur : w->tr_text; }
 
 // A markup half is output once and cleared.
-void put_markup(bounded_text& out, char* half) {
+void put_markup(output_text& out, char* half) {
   out.add(half, strnlen(half, kMarkupHalfSize));
   std::memset(half, 0, kMarkupHalfSize);
 }
@@ -94,7 +88,7 @@ void clean_w_text(const char* text, char* out, std::size_t size) {
 // untranslated words in their source form.
 class output_pass {
  public:
-  output_pass(CEngine& app, bounded_text& text, const in_word* head, int16_t mode)
+  output_pass(CEngine& app, output_text& text, const in_word* head, int16_t mode)
       : app_(app),
         s_(app.settings),
         text_(text),
@@ -221,8 +215,10 @@ class output_pass {
   }
 
   // An untranslated word in its source form; an unknown one is counted and marks the
-  // sentence.
+  // sentence. Written first, it carries the sentence's capital already: no translated
+  // word after it takes that capital again.
   void put_source(const in_word* r, bool has_prefix) {
+    first_ = false;
     if (r->cat != 'H' && r->cat != '#' && byte_of(r->src[0]) != '_') {
       s_.unknown_count += 1;
       app_.tokeniser.marked = 1;
@@ -241,7 +237,7 @@ class output_pass {
 
   CEngine& app_;
   engine_settings& s_;
-  bounded_text& text_;
+  output_text& text_;
   const int caps0_;
   const bool alternatives_wanted_;
   bool first_ = true;
@@ -251,10 +247,9 @@ class output_pass {
 
 }  // namespace
 
-int16_t CEngine::BuildOutput(QUE* queue, char* out, int16_t mode) {
+int16_t CEngine::BuildOutput(QUE* queue, std::string& out, int16_t mode) {
   tokeniser.marked = 0;
-  if (out == nullptr) return 0;
-  bounded_text text(out, kLineBufferSize);
+  output_text text(out);
   if (queue == nullptr || queue->head == nullptr) return 0;
   in_word* head = static_cast<in_word*>(queue->head);
   output_pass(*this, text, head, mode).run(head);

@@ -3,6 +3,7 @@
 // sentence ends found in the buffered text, and each sentence translated and written.
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/application.h"
 #include "engine/de_en_engine.h"
@@ -57,6 +58,7 @@ void CEngine::ResetPipeline() {
   p.item_count = 0;
   p.flushed_count = 0;
   p.rest_pending = 0;
+  p.line_continues = false;
   if (p.rest_buffer) p.rest_buffer[0] = '\0';
   if (p.rest_prefix) p.rest_prefix[0] = '\0';
   if (p.terminator) std::strcpy(p.terminator.get(), "\n");
@@ -105,11 +107,11 @@ void CEngine::PutBlockLine(const char* line) {
     PutText(line);
     return;
   }
-  // A transliterated line grows ("x" becomes "ks"): it is cut to the output buffer.
+  // A transliterated line grows ("x" becomes "ks"), at most four letters for one.
   std::string spelled(std::strlen(line) * 4 + 8, '\0');
   xliterate(spelled.data(), line, 1);
-  copy_cut(pipeline.output_buffer.get(), kLineBufferSize, spelled.c_str());
-  PutText(pipeline.output_buffer.get());
+  pipeline.output_buffer = spelled.c_str();
+  PutText(pipeline.output_buffer.c_str());
 }
 
 bool CEngine::LineFlushes(int16_t rc, int16_t length, int16_t mode) const {
@@ -152,7 +154,31 @@ int16_t CEngine::TranslateWholeLine(char* line, int16_t mode) {
   return r;
 }
 
+int16_t CEngine::AppendLine(char* line, int16_t mode, int16_t result) {
+  line_item& item = pipeline.items[pipeline.item_count];
+  copy_cut(item.text, line_slot_size(), line);
+  item.length = static_cast<int16_t>(std::strlen(item.text));
+  return SplitSentences(line, mode, result);
+}
+
+int16_t CEngine::ContinueLine(char* line, int16_t mode) {
+  if (tokeniser.in_block != 0) {
+    PutBlockLine(line);
+    return 2;
+  }
+  int16_t r = 2;
+  if (pipeline.item_count >= MaxLines()) r = FlushItems(0, mode);
+  line_item& item = pipeline.items[pipeline.item_count];
+  item.indent = item.text_start = 0;
+  item.last_seq = 0;
+  return AppendLine(line, mode, r);
+}
+
 int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
+  const bool continues = pipeline.line_continues;
+  const std::size_t n = std::strlen(line);
+  pipeline.line_continues = n > 0 && !is_line_end(line[n - 1]);
+  if (continues) return ContinueLine(line, mode);
   if (ControlLine(line)) return 0;
   if (tokeniser.in_block != 0) {
     PutBlockLine(line);
@@ -168,10 +194,7 @@ int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
     }
     if (settings.line_per_sentence != 0) return TranslateWholeLine(line, mode);
   }
-  line_item& item = pipeline.items[pipeline.item_count];
-  copy_cut(item.text, line_slot_size(), line);
-  item.length = static_cast<int16_t>(std::strlen(item.text));
-  return SplitSentences(line, mode, r);
+  return AppendLine(line, mode, r);
 }
 
 int16_t CEngine::CheckBullet(int16_t length, const char* line) {
@@ -242,30 +265,65 @@ int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
   }
 }
 
-int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
-  pipeline_state& p = pipeline;
-  // The joined sentence is cut to the sentence buffer.
-  char* out = p.sentence_buffer.get();
-  std::size_t n = 0;
-  constexpr std::size_t room = kLineBufferSize - 1;
+std::string CEngine::JoinedItems(int16_t count) const {
+  const pipeline_state& p = pipeline;
+  std::string joined;
   for (int16_t i = 0; i < count && i <= kMaxLinesLimit; ++i) {
     const char* text = p.items[i].text;
     if (text == nullptr) continue;
-    if (i == 0) text += std::min<std::size_t>(static_cast<std::size_t>(p.items[0].text_start), std::strlen(text));
-    std::size_t length = std::strlen(text);
-    if (length > room - n) length = room - n;
-    std::memcpy(out + n, text, length);
-    n += length;
+    if (i == 0) text += strnlen(text, static_cast<std::size_t>(p.items[0].text_start));
+    joined += text;
   }
-  out[n] = '\0';
-  if (n < 2) {
-    std::memcpy(p.output_buffer.get(), out, n + 1);
-    return 2;
-  }
-  int16_t result = TranslateSentence(out, &sentence_queue, kind, mode);
+  return joined;
+}
+
+int16_t CEngine::TranslatePiece(std::string_view text, char kind, int16_t mode) {
+  char* sentence = pipeline.sentence_buffer.get();
+  copy_cut(sentence, kLineBufferSize, text.data(), text.size());
+  int16_t result = TranslateSentence(sentence, &sentence_queue, kind, mode);
   int64_t now = platform::now();
   settings.translate_time += static_cast<double>(now - settings.mark_time);
   settings.mark_time = static_cast<int32_t>(now);
+  return result;
+}
+
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+// Where a text longer than room is cut: before the last white space that leaves the
+// piece within room, so that no word is split; at room when a word fills it all.
+std::size_t piece_end(std::string_view text, std::size_t room) {
+  std::size_t white = text.find_last_of(kWhiteSpace, room);
+  return white != std::string_view::npos && white > 0 ? white : room;
+}
+
+}  // namespace
+
+int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
+  pipeline_state& p = pipeline;
+  const std::string joined = JoinedItems(count);
+  if (joined.size() < 2) {
+    p.output_buffer = joined;
+    return 2;
+  }
+  // What does not fit the sentence buffer goes on as further sentences; the sentence's
+  // own end belongs to the last of them.
+  constexpr std::size_t room = kLineBufferSize - 1;
+  std::string_view rest = joined;
+  std::string output;
+  while (rest.size() > room) {
+    const std::size_t end = piece_end(rest, room);
+    if (rest.find_first_not_of(kWhiteSpace, end) == std::string_view::npos) {
+      rest = rest.substr(0, end);
+      break;
+    }
+    TranslatePiece(rest.substr(0, end), '\n', mode);
+    output += p.output_buffer;
+    rest.remove_prefix(end);
+  }
+  int16_t result = TranslatePiece(rest, kind, mode);
+  if (!output.empty()) p.output_buffer.insert(0, output);
   return result;
 }
 
@@ -283,8 +341,8 @@ int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int1
     AllocLabelTables(1);
     if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
   }
-  pipeline.output_buffer[0] = '\0';
-  BuildOutput(queue, pipeline.output_buffer.get(), mode);
+  pipeline.output_buffer.clear();
+  BuildOutput(queue, pipeline.output_buffer, mode);
   settings.sentence_count += 1;
   if (tokeniser.marked != 0) settings.marked_sentence_count += 1;
   clrtrans(queue);

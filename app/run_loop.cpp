@@ -3,10 +3,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/support.h"
+#include "kernel/translit.h"
 #include "platform/platform.h"
 
 namespace pexora {
@@ -26,15 +30,30 @@ std::size_t fold_line_end(char* line, std::size_t n) {
   return n;
 }
 
-// The room a line read from a file may take in the line buffer: the CR stored at the end
-// of the file, the appended newline and the NUL must still fit.
-constexpr std::size_t kFileLineRoom = kLineBufferSize - 3;
-
 // After a CR, a following LF belongs to the same line end (LF, CR LF and a lone CR end
 // lines alike).
 void skip_lf_after_cr(FILE* f) {
   int d = std::fgetc(f);
   if (d != '\n' && d != EOF) std::ungetc(d, f);
+}
+
+// Takes the line end that starts with c, when c is one: true after an LF, a CR or a CR LF.
+bool take_line_end(FILE* f, int c) {
+  if (c == '\r') skip_lf_after_cr(f);
+  return c == '\r' || c == '\n';
+}
+
+bool ends_in_newline(const char* line, std::size_t n) { return n > 0 && line[n - 1] == '\n'; }
+
+// The text in Latin letters, of any length.
+std::string latin_text(const char* text) {
+  std::string out;
+  char piece[8];
+  for (const char* p = text; *p != '\0'; ++p) {
+    const char* end = strlatx_char(static_cast<unsigned char>(*p), piece);
+    out.append(piece, static_cast<std::size_t>(end - piece));
+  }
+  return out;
 }
 
 }  // namespace
@@ -53,20 +72,69 @@ int16_t CEngine::Run(const char* input_name, const char* output_name) {
     ReadStdin();
   }
   Finish(input_name, output_name);
-  return 0;
+  return ReportWriteErrors(output_name) ? kWriteFailedResult : 0;
+}
+
+std::size_t CEngine::LineRoom() const {
+  std::size_t size = settings.line_buffer_size < kLineBufferSize ? static_cast<std::size_t>(settings.line_buffer_size)
+                                                                  : static_cast<std::size_t>(kLineBufferSize);
+  // The newline and the NUL always fit behind the text.
+  return size > 3 ? size - 2 : 1;
+}
+
+std::size_t CEngine::ReadLine(FILE* f, char* line) {
+  const std::size_t room = LineRoom();
+  files.line_end = line;
+  std::size_t n = 0;
+  bool ended = false;
+  while (!ended && n < room) {
+    int c = std::fgetc(f);
+    if (c == EOF) {
+      if (n == 0) return 0;
+      files.input_at_end = 1;
+      ended = true;
+    } else if (take_line_end(f, c)) {
+      ended = true;
+    } else {
+      line[n++] = c == '\0' ? ' ' : static_cast<char>(c);
+    }
+  }
+  if (!ended) {
+    // The line is longer than the room: when its line end or the end of the input comes
+    // right here, the piece is the whole line; otherwise it goes without a newline and
+    // the rest of the line follows in the next pieces.
+    int c = std::fgetc(f);
+    if (c == EOF) {
+      files.input_at_end = 1;
+      ended = true;
+    } else if (take_line_end(f, c)) {
+      ended = true;
+    } else {
+      std::ungetc(c, f);
+    }
+  }
+  if (ended) line[n++] = '\n';
+  line[n] = '\0';
+  files.line_end = line + n;
+  return n;
+}
+
+void CEngine::ProcessInputLine(char* line, std::size_t n, int16_t kind) {
+  if (ends_in_newline(line, n)) n = fold_line_end(line, n);
+  settings.char_count += static_cast<int32_t>(n);
+  RecodeInput(line, line);
+  ProcessLine(line, static_cast<int16_t>(n), kind);
 }
 
 int16_t CEngine::ReadStdin() {
   files.input_at_end = 0;
   char* line = pipeline.line_buffer.get();
-  int size = settings.line_buffer_size < kLineBufferSize ? settings.line_buffer_size : kLineBufferSize;
-  if (size < 2) size = 2;
-  while (std::fgets(line, size, stdin) != nullptr) {
+  // Standard input is read as a file is, so that both give the same text.
+  while (files.input_at_end == 0) {
+    std::size_t n = ReadLine(stdin, line);
+    if (n == 0) break;
     settings.line_count += 1;
-    std::size_t n = fold_line_end(line, std::strlen(line));
-    settings.char_count += static_cast<int32_t>(n);
-    RecodeInput(line, line);
-    ProcessLine(line, static_cast<int16_t>(n), 0);
+    ProcessInputLine(line, n, 0);
   }
   return 0;
 }
@@ -95,43 +163,6 @@ int16_t CEngine::SeekInputStart() {
   return 1;
 }
 
-std::size_t CEngine::ReadFileLine(char* line) {
-  FILE* f = files.input_file.get();
-  files.line_end = line;
-  std::size_t stored = 0;
-  bool ended = false;
-  while (stored < kFileLineRoom) {
-    int c = std::fgetc(f);
-    if (c == EOF) break;
-    if (c == '\0') c = ' ';
-    line[stored++] = static_cast<char>(c);
-    if (c == '\r') skip_lf_after_cr(f);
-    if (c == '\r' || c == '\n') {
-      ended = true;
-      break;
-    }
-  }
-  if (!ended && stored < kFileLineRoom) {
-    // The end of the file: a last line without a line end gets a CR.
-    if (stored == 0) return 0;
-    line[stored++] = '\r';
-    files.input_at_end = 1;
-  } else if (!ended) {
-    // A line longer than the buffer goes on as a further line; look ahead so that a
-    // file ending right here still ends the loop.
-    int c = std::fgetc(f);
-    if (c == EOF) {
-      files.input_at_end = 1;
-    } else {
-      std::ungetc(c, f);
-    }
-  }
-  line[stored++] = '\n';
-  line[stored] = '\0';
-  files.line_end = line + stored;
-  return stored;
-}
-
 std::size_t CEngine::ApplyEndLimits(std::size_t n) {
   if (settings.end_offset != -1 && settings.end_offset != 0 && settings.input_position > 0 &&
       settings.input_position > settings.end_offset) {
@@ -153,15 +184,19 @@ int16_t CEngine::ReadInputFile(int16_t kind) {
   if (SeekInputStart() == 0) return 0;
   char* line = pipeline.line_buffer.get();
   for (;;) {
-    std::size_t n = ReadFileLine(line);
+    std::size_t n = ReadLine(files.input_file.get(), line);
     if (n == 0) return 0;
     settings.line_count += 1;
-    n = ApplyEndLimits(n);
-    line[n - 1] = '\n';
-    n = fold_line_end(line, n);
-    settings.char_count += static_cast<int32_t>(n);
-    RecodeInput(line, line);
-    ProcessLine(line, static_cast<int16_t>(n), kind);
+    std::size_t limited = ApplyEndLimits(n);
+    if (limited < n || ends_in_newline(line, n)) {
+      n = limited;
+      line[n - 1] = '\n';
+    } else if (files.input_at_end != 0) {
+      // A piece of a long line that the limits end takes the newline of a last line.
+      line[n++] = '\n';
+    }
+    line[n] = '\0';
+    ProcessInputLine(line, n, kind);
     if (files.input_at_end != 0) return 0;
   }
 }
@@ -178,6 +213,11 @@ int16_t CEngine::OpenOutput(const char* name) {
 int16_t CEngine::OpenInput(const char* name, const char* /*output_name*/) {
   settings.input_kind = 'F';
   files.input_file.reset(platform::open_file(name, "rb"));
+  // A directory opens but cannot be read: it is refused as a file that cannot be opened.
+  if (files.input_file && zq_misc_file_is_directory(files.input_file.get())) {
+    files.input_file.reset();
+    errno = EISDIR;
+  }
   if (!files.input_file) {
     std::fprintf(stderr, message_table[10], errno, name);
     return -1;
@@ -189,28 +229,55 @@ void CEngine::Print(const char* text) {
   if (settings.echo_stderr != 0 && files.stdout_is_terminal == 0) std::fprintf(stderr, "%s", text);
   if (files.output_given != 0) {
     WriteOutputFile(text);
-  } else {
-    std::fprintf(stdout, "%s", text);
+  } else if (std::fprintf(stdout, "%s", text) < 0) {
+    NoteWriteError(true);
   }
 }
 
 void CEngine::WriteOutputFile(const char* text) {
   if (text == nullptr || text[0] == '\0' || !files.output_file) return;
-  std::fputs(text, files.output_file.get());
+  if (std::fputs(text, files.output_file.get()) < 0) NoteWriteError(files.output_file.get() == stdout);
   settings.output_line_count += 1;
 }
 
+void CEngine::NoteWriteError(bool to_stdout) {
+  const int error = errno != 0 ? errno : EIO;
+  int& noted = to_stdout ? files.stdout_error : files.output_error;
+  if (noted == 0) noted = error;
+}
+
+void CEngine::CloseOutput() {
+  FILE* out = files.output_file.release();
+  if (out != nullptr && out != stdout) {
+    errno = 0;
+    if (std::fflush(out) != 0 || std::ferror(out) != 0) NoteWriteError(false);
+    errno = 0;
+    if (std::fclose(out) != 0) NoteWriteError(false);
+  }
+  // Standard output carries the answers even when the text goes to a file.
+  errno = 0;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) NoteWriteError(true);
+}
+
+bool CEngine::ReportWriteErrors(const char* output_name) {
+  if (files.output_error != 0) {
+    std::fprintf(stderr, "Error %d writing file %s\n", files.output_error, output_name);
+  }
+  if (files.stdout_error != 0) std::fprintf(stderr, "Error %d writing standard output\n", files.stdout_error);
+  return files.output_error != 0 || files.stdout_error != 0;
+}
+
 void CEngine::PutText(const char* text) {
-  char* w = GetGBuf();
-  if (settings.latin_output != 0) text = ToLatin(text, w, kWorkBufferSize);
-  Print(RecodeOutput(text, w));
+  // Recoding keeps the length: a text of any length is recoded in a copy of its own.
+  std::string w = settings.latin_output != 0 ? latin_text(text) : std::string(text);
+  Print(RecodeOutput(w.data(), w.data()));
 }
 
 void CEngine::PutMessage(const char* text) { Print(RecodeMessage(text, GetGBuf())); }
 
 int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
   EchoSource(with_rest, count);
-  if (settings.keep_layout != 0) count = KeepLayout(pipeline.output_buffer.get(), end_text, count);
+  if (settings.keep_layout != 0) count = KeepLayout(pipeline.output_buffer.data(), end_text, count);
   WriteTranslation(end_text, count);
   return 2;
 }
@@ -228,11 +295,11 @@ void CEngine::EchoSource(int16_t with_rest, int16_t count) {
 }
 
 void CEngine::WriteTranslation(const char* end_text, int16_t count) {
-  char* w = GetGBuf();
-  char* out = pipeline.output_buffer.get();
+  std::string& out = pipeline.output_buffer;
   const line_item* items = pipeline.items.get();
   if (settings.keep_layout != 0 && count != 0) {
-    out[0] = '\0';
+    out.clear();
+    char* w = GetGBuf();
     char* e = GetEBuf();
     for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
       const char* text = items[i].text != nullptr ? items[i].text : "";
@@ -241,32 +308,17 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
     }
     return;
   }
-  // Everything is cut to the output buffer: indentation, translation and end text.
-  constexpr std::size_t room = kLineBufferSize - 1;
-  const char* t = out[0] == ' ' ? out + 1 : out;
-  std::size_t indent = 0;
+  // The indentation and bullet of the first line, the translation without its leading
+  // blank, and the end text: written whole, however long.
+  std::string w;
   if (items && items[0].text != nullptr && items[0].text_start > 0) {
-    indent = static_cast<std::size_t>(items[0].text_start);
-    std::size_t available = std::strlen(items[0].text);
-    if (indent > available) indent = available;
-    if (indent > room) indent = room;
-    std::memcpy(w, items[0].text, indent);
+    w.assign(items[0].text, strnlen(items[0].text, static_cast<std::size_t>(items[0].text_start)));
   }
-  std::size_t n = indent;
-  for (const char* part : {t, end_text != nullptr ? end_text : ""}) {
-    std::size_t length = std::strlen(part);
-    if (length > room - n) length = room - n;
-    std::memcpy(w + n, part, length);
-    n += length;
-  }
-  w[n] = '\0';
-  if (settings.latin_output != 0) {
-    ToLatin(w, out, kLineBufferSize);
-  } else {
-    std::memcpy(out, w, n + 1);
-  }
-  RecodeTarget(out, out);
-  Print(out);
+  w.append(out, !out.empty() && out[0] == ' ' ? 1 : 0);
+  if (end_text != nullptr) w += end_text;
+  out = settings.latin_output != 0 ? latin_text(w.c_str()) : std::move(w);
+  RecodeTarget(out.data(), out.data());
+  Print(out.c_str());
 }
 
 void CEngine::Finish(const char* input_name, const char* output_name) {
@@ -278,7 +330,7 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
   if (settings.mode_letter == 0) ShowStatistics(input_name, output_name);
   if (settings.input_kind != 'B') files.input_file.reset();
   CloseLogs();
-  files.output_file.reset();
+  CloseOutput();
   if (settings.run_state == 2) settings.output_file_flag = settings.output_file_saved;
   files.output_given = 0;
   files.input_given = 0;

@@ -15,6 +15,7 @@
 
 #include "kernel/charset.h"
 #include "kernel/field_codec.h"
+#include "kernel/support.h"
 #include "kernel/dictionary_system.h"
 #include "platform/platform.h"
 #include "kernel/text.h"
@@ -70,14 +71,8 @@ int64_t size_of(int fd) {
   return end < 0 ? -1 : static_cast<int64_t>(end);
 }
 
-int open_read_only(const char* path) {
-  if (path == nullptr) return -1;
-  int fd;
-  do {
-    fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
+// A dictionary is read only from a regular file: a FIFO or a device could block or never end.
+int open_read_only(const char* path) { return zq_misc_file_open_regular(path); }
 
 // The checks both readers make; the banner is only required by dic_open_file_header.
 bool header_sound(const dic_header& hdr, int64_t file_size) {

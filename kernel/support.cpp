@@ -391,6 +391,47 @@ int zq_misc_file_open(const char* path, int flags) {
   return open(path, flags, S_IRUSR | S_IWUSR);
 }
 
+int zq_misc_file_open_regular(const char* path) {
+  if (path == nullptr) {
+    errno = EINVAL;
+    return -1;
+  }
+  int descriptor;
+  // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+  do {
+    descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor < 0) return -1;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    close(descriptor);
+    errno = error;
+    return -1;
+  }
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags != -1) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+  return descriptor;
+}
+
+std::FILE* zq_misc_file_fopen_regular(const char* path) {
+  const int descriptor = zq_misc_file_open_regular(path);
+  if (descriptor < 0) return nullptr;
+  std::FILE* stream = fdopen(descriptor, "rb");
+  if (stream == nullptr) close(descriptor);
+  return stream;
+}
+
+bool zq_misc_is_directory(const char* path) {
+  struct stat status {};
+  return path != nullptr && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool zq_misc_file_is_directory(std::FILE* stream) {
+  struct stat status {};
+  return stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 int zq_misc_flflush(std::FILE* stream) {
   if (stream == nullptr || std::fflush(stream) != 0) return -1;
   int descriptor = fileno(stream);

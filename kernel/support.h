@@ -114,6 +114,14 @@ char* zq_misc_strdup(const char* text);
 int zq_misc_file_create(const char* path);
 // Opens with flags (0: read-only); files are always binary here. -1 on failure.
 int zq_misc_file_open(const char* path, int flags);
+// Opens a file for reading only when it is a regular file: a directory (EISDIR), a FIFO
+// or a device (EINVAL) is refused at once, never waited for. A descriptor, or -1.
+int zq_misc_file_open_regular(const char* path);
+// The same as a binary stream; null when it cannot be had.
+std::FILE* zq_misc_file_fopen_regular(const char* path);
+// Whether the path, or the stream's file, is a directory.
+bool zq_misc_is_directory(const char* path);
+bool zq_misc_file_is_directory(std::FILE* stream);
 // Flushes the stream and has the system commit its data to the device; 0 or -1.
 int zq_misc_flflush(std::FILE* stream);
 // 1 when the file exists and is not empty, 0 when it is empty, -1 when it does not exist.

@@ -54,21 +54,46 @@ bool is_white(char c) { return _isspace(static_cast<unsigned char>(c)) != 0; }
 // How a piece of a list-file line ended.
 enum class PieceEnd { nothing, line_end, cut, end_of_file };
 
+// A list file read no further than the size it had when it was opened, so that the read
+// ends even when the file grows meanwhile.
+class bounded_file {
+ public:
+  bounded_file(std::FILE* file, int64_t size) : file_(file), size_(size), left_(size) {}
+  int get() {
+    if (left_ <= 0) return EOF;
+    int c = std::getc(file_);
+    if (c != EOF) --left_;
+    return c;
+  }
+  void unget(int c) {
+    if (c != EOF && std::ungetc(c, file_) != EOF) ++left_;
+  }
+  void rewind() {
+    std::rewind(file_);
+    left_ = size_;
+  }
+
+ private:
+  std::FILE* file_;
+  int64_t size_;
+  int64_t left_;
+};
+
 // Reads one line of a binary file, at most kListWordLimit - 1 characters of it: a longer
 // line is left for the following reads. LF, CR LF and a lone CR end a line and are not
 // kept.
-PieceEnd read_piece(std::FILE* file, char (&line)[kListWordLimit]) {
+PieceEnd read_piece(bounded_file& file, char (&line)[kListWordLimit]) {
   int length = 0;
   while (length < kListWordLimit - 1) {
-    int c = std::getc(file);
+    int c = file.get();
     if (c == EOF) {
       line[length] = '\0';
       return length > 0 ? PieceEnd::end_of_file : PieceEnd::nothing;
     }
     if (c == '\n' || c == '\r') {
       if (c == '\r') {
-        int next = std::getc(file);
-        if (next != '\n' && next != EOF) std::ungetc(next, file);
+        int next = file.get();
+        if (next != '\n') file.unget(next);
       }
       line[length] = '\0';
       return PieceEnd::line_end;
@@ -222,8 +247,15 @@ int16_t CListFile::GetWord(const char* line) {
 
 int16_t CListFile::LoadList(const char* name) {
   if (name == nullptr || *name == '\0') return 196;
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return 195;
+  // A list is read only from a regular file: a FIFO or a device could block or never end.
+  std::FILE* stream = zq_misc_file_fopen_regular(name);
+  if (stream == nullptr) return 195;
+  struct stat status {};
+  if (::fstat(fileno(stream), &status) != 0) {
+    std::fclose(stream);
+    return 195;
+  }
+  bounded_file file(stream, status.st_size);
   char line[kListWordLimit];
   PieceEnd end;
   int count = 0;
@@ -232,17 +264,17 @@ int16_t CListFile::LoadList(const char* name) {
   }
   line_count_ = count;
   if (AllocateList() == 0) {
-    std::fclose(file);
+    std::fclose(stream);
     return 196;
   }
-  std::rewind(file);
+  file.rewind();
   item_count_ = 0;
   while (item_count_ < line_count_ && (end = read_piece(file, line)) != PieceEnd::nothing) {
     // A piece cut at the limit loses its last character, as the line end would be.
     if (end == PieceEnd::cut) line[kListWordLimit - 2] = '\0';
     if (qualifies(line) && GetWord(line) != 0) ++item_count_;
   }
-  std::fclose(file);
+  std::fclose(stream);
   return 0;
 }
 
@@ -304,7 +336,7 @@ const char* CListFile::Next(char* out) {
 
 int16_t LoadBuffer(const char* name, char* buffer) {
   if (name == nullptr || buffer == nullptr) return 196;
-  int fd = zq_misc_file_open(name, 0);
+  int fd = zq_misc_file_open_regular(name);
   if (fd < 0) return 195;
   struct stat status {};
   if (::fstat(fd, &status) != 0 || status.st_size >= kFindTextLimit) {

@@ -1,5 +1,5 @@
 // The output builder: spacing from the delimiter records, capitals restored from the
-// source, untranslated words and their count, alternatives, markup, and the size bound.
+// source, untranslated words and their count, alternatives, markup, and outputs of any length.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -55,10 +55,9 @@ class OutputBuilder : public ::testing::Test {
     return w;
   }
   std::string build(int16_t mode = 0) {
-    std::vector<char> out(kLineBufferSize, 'Z');  // exact size: an overrun is caught
-    out[0] = '\0';
-    EXPECT_EQ(engine.BuildOutput(&queue, out.data(), mode), 0);
-    return std::string(out.data());
+    std::string out;
+    EXPECT_EQ(engine.BuildOutput(&queue, out, mode), 0);
+    return out;
   }
 
   char program[8] = "pexora";
@@ -99,12 +98,35 @@ TEST_F(OutputBuilder, CapitalsComeFromTheSource) {
   word("ist", "is");
   EXPECT_EQ(build(), " That is");
 
+  // The sentence's capital goes to the first word written only: an untranslated first
+  // word has it already in its source form.
+  struct first_word_case {
+    const char* text;
+    const char* output;
+  } const first_words[] = {
+      {"It ist rot", " It is red"},
+      {"Tom ist gross", " Tom is big"},
+      {"12 ist rot", " 12 is red"},
+      {"Ist rot", " Is red"},
+  };
+  for (const first_word_case& c : first_words) {
+    translate(c.text, {{"ist", "is"}, {"rot", "red"}, {"gross", "big"}, {"Ist", "is"}});
+    EXPECT_EQ(build(), c.output) << c.text;
+  }
+
   // Joined words: the second takes the first one's capital.
   clrtrans(&queue);
   enque_dlm(&queue, '*', '*');
   word("New", "new", 'w');
   word("york", "york", 'W');
   EXPECT_EQ(build(), " New York");
+
+  // Two capitals in the first source word: the joined words come out in capitals.
+  clrtrans(&queue);
+  enque_dlm(&queue, '*', '*');
+  word("NEw", "new", 'w');
+  word("york", "york", 'W');
+  EXPECT_EQ(build(), " NEW YORK");
 
   // A prefix translation takes the capitals of the source prefix.
   clrtrans(&queue);
@@ -180,6 +202,13 @@ TEST_F(OutputBuilder, ALeadingCommaGoesAfterTheBoundaryOrABracket) {
   word("den", ", which");
   EXPECT_EQ(build(), " x, which");
 
+  // No blank goes before a translation that begins with a colon either.
+  clrtrans(&queue);
+  enque_dlm(&queue, '*', '*');
+  word("x", "x");
+  word("den", ": which");
+  EXPECT_EQ(build(), " x: which");
+
   // A translation of the comma alone: nothing is read past its end.
   clrtrans(&queue);
   enque_dlm(&queue, '*', '*');
@@ -198,21 +227,23 @@ TEST_F(OutputBuilder, MarkupIsWrittenOnceAroundItsRecord) {
   EXPECT_EQ(build(), " house");
 }
 
-TEST_F(OutputBuilder, LongOutputIsCutToTheBuffer) {
+TEST_F(OutputBuilder, LongOutputIsWrittenWhole) {
   std::string text;
   for (int i = 0; i < 600; ++i) text += "haus ";
   translate(text, {{"haus", "house"}});
-  const std::string out = build();
-  EXPECT_EQ(out.size(), static_cast<std::size_t>(kLineBufferSize - 1));
-  EXPECT_EQ(out.substr(0, 12), " house house");
+  std::string expected;
+  for (int i = 0; i < 600; ++i) expected += " house";
+  EXPECT_EQ(build(), expected);
 
-  // Alternatives on every word overflow too.
+  // Alternatives on every word make it longer still.
   engine.settings.ma_flag = 1;
   for (que_node* n = queue.head; n != nullptr; n = n->next) {
     in_word* w = static_cast<in_word*>(n);
     if (w->kind == 'W') w->alts = enque_word(nullptr, 'N', "home");
   }
-  EXPECT_EQ(build().size(), static_cast<std::size_t>(kLineBufferSize - 1));
+  expected.clear();
+  for (int i = 0; i < 600; ++i) expected += " house{home}";
+  EXPECT_EQ(build(), expected);
 }
 
 }  // namespace

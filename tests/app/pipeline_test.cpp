@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "engine/de_en_engine.h"
@@ -42,6 +43,7 @@ TEST_F(SentenceEnds, ByTerminatorAndWhatFollows) {
       {"Where is Paris?\n", "Where is Paris", "?\n"},
       {"Where is Paris?\r\n", "Where is Paris", "?\r\n"},
       {"Stop!", "Stop", "!"},
+      {"Stop! Go.", "Stop", "!"},
       {"Mr. Smith is here.\n", "Mr. Smith is here", ".\n"},
       {"Dr. No and prof. X came.\n", "Dr. No and prof. X came", ".\n"},
       {"It is big. it is red.\n", "It is big. it is red", ".\n"},
@@ -113,6 +115,79 @@ TEST_F(SentenceEnds, EngineForwardersWithoutAnEngine) {
   EXPECT_STREQ(out, "keep");
   EXPECT_EQ(engine.GetParadigm(1, 2, "Haus", 3, 4, out), -1);
   EXPECT_EQ(engine.EngineSpare(), 0);
+}
+
+// An engine opened on the sample library; what the pipeline writes is captured.
+class PipelineText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zq_data_init(2);
+    ASSERT_GE(engine.Open(2, 0, 0, 0, 0, 0, 0), 0);
+  }
+  void TearDown() override {
+    engine.Shutdown();
+    zq_data_free();
+  }
+  // The lines handed to the pipeline one by one, then what is left flushed.
+  std::string written(const std::vector<std::string>& lines) {
+    engine.ResetPipeline();
+    testing::internal::CaptureStdout();
+    for (std::string line : lines) engine.ProcessLine(line.data(), static_cast<int16_t>(line.size()), 0);
+    if (engine.pipeline.item_count != 0) {
+      engine.JoinSentence(0, engine.pipeline.item_count, '\n');
+      engine.WriteSentence(0, "\n", engine.pipeline.item_count);
+      engine.pipeline.item_count = 0;
+    }
+    return testing::internal::GetCapturedStdout();
+  }
+  char program[8] = "pexora";
+  char* args[2] = {program, nullptr};
+  CEngine engine{1, args};
+};
+
+TEST_F(PipelineText, APieceWithoutALineEndGoesOnWithTheNextLine) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* out;
+  } cases[] = {
+      {"a word across the pieces", {"one tw", "o three.\n"}, "one two three.\n"},
+      {"a marker is no control line", {"one ", "{~\n", "two.\n"}, "one two.\n"},
+      {"a longer piece flushes nothing", {"a", "bc def ghi.\n"}, "abc def ghi.\n"},
+      {"a sentence end inside a piece", {"One. Tw", "o.\n"}, "One. Two.\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(written(c.lines), c.out) << c.name;
+    EXPECT_EQ(engine.tokeniser.in_block, 0) << c.name;
+    EXPECT_FALSE(engine.pipeline.line_continues) << c.name;
+  }
+}
+
+TEST_F(PipelineText, ASentenceLongerThanItsBufferIsCutAtWhiteSpace) {
+  // 2,045 characters, a blank, then a word across the end of the first piece and the
+  // 2,048-character limit of the sentence buffer.
+  std::string first = "q";
+  while (first.size() < 2045) first += " q";
+  const std::string line = first + " rstuvw tail.\n";
+  EXPECT_EQ(written({line.substr(0, 2047), line.substr(2047)}), first + " rstuvw tail.\n");
+  EXPECT_EQ(engine.settings.sentence_count, 2);
+}
+
+TEST_F(PipelineText, ALineIsCutToItsItemWithItsNulInside) {
+  const std::size_t slot = static_cast<std::size_t>(engine.settings.line_buffer_size);
+  for (std::size_t size : {slot, slot + 1}) {
+    SCOPED_TRACE(size);
+    engine.ResetPipeline();
+    std::string line = std::string(size - 1, 'x') + "\n";
+    engine.ProcessLine(line.data(), static_cast<int16_t>(line.size()), 0);
+    const line_item* items = engine.pipeline.items.get();
+    ASSERT_EQ(engine.pipeline.item_count, 1);
+    EXPECT_EQ(items[1].text, items[0].text + slot);
+    EXPECT_EQ(std::strlen(items[0].text), slot - 1);
+    EXPECT_EQ(items[0].length, static_cast<int16_t>(slot - 1));
+    EXPECT_EQ(items[1].text[0], '\0');  // the next item is untouched
+  }
+  engine.ResetPipeline();
 }
 
 TEST(PipelineForwarders, ReachTheEngineObject) {

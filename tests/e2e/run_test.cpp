@@ -70,12 +70,12 @@ TEST(RunEndToEnd, EmptyInputShowsBannerAndStatistics) {
 TEST(RunEndToEnd, LinesComeBackThroughTheOutputChannel) {
   temp_dir dir;
   // Trailing blanks fold into the newline; a CR LF line end becomes one newline; a last
-  // line without a newline keeps its last character. The lines after the question make
-  // one sentence, written at the end of input.
+  // line without a newline keeps its last character and gets a newline, as in a file.
+  // The lines after the question make one sentence, written at the end of input.
   program_run run = run_program(kProgram, {}, "What is a town?\nsecond   \nthird\r\nlast", dir.path(),
                                 {testing_support::make_library(dir)});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_NE(run.out.find("\nWhat is a town?\nsecond third last\n" + counts(4, 33, 7)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nWhat is a town?\nsecond third last\n" + counts(4, 34, 7)), std::string::npos) << run.out;
 }
 
 TEST(RunEndToEnd, LongStandardInputLineArrivesInPieces) {
@@ -83,9 +83,11 @@ TEST(RunEndToEnd, LongStandardInputLineArrivesInPieces) {
   std::string line(3000, 'x');
   program_run run = run_program(kProgram, {}, line + "\n", dir.path());
   EXPECT_EQ(run.exit_code, 0);
-  // 2,048 characters, then the remaining 952 and the newline: two lines. The word is kept
-  // verbatim, cut at 79 characters.
-  EXPECT_NE(run.out.find("\n" + std::string(79, 'x') + "\n" + counts(2, 3001, 0)), std::string::npos) << run.out;
+  // 2,047 characters, then the remaining 953 and the newline: two pieces of one line. The
+  // word is longer than a sentence: it goes on as a further sentence after its first
+  // 2,048 characters, and each part is kept verbatim, cut at 79 characters.
+  const std::string part(79, 'x');
+  EXPECT_NE(run.out.find("\n" + part + " " + part + "\n" + counts(2, 3001, 0)), std::string::npos) << run.out;
 }
 
 TEST(RunEndToEnd, OutputFileTakesBannerTextAndStatistics) {
@@ -140,9 +142,9 @@ TEST(RunEndToEnd, LongFileLineGoesOnAsAFurtherLine) {
   dir.write("in.txt", std::string(3000, 'y') + "\n");
   program_run run = run_program(kProgram, {"in.txt"}, "", dir.path(), {testing_support::make_library(dir)});
   EXPECT_EQ(run.exit_code, 0);
-  // 2,046 characters and a newline, then the remaining 954: two lines, joined into one
-  // sentence that is cut to the 2,048-character sentence buffer.
-  EXPECT_NE(run.out.find(counts(2, 3002, 1)), std::string::npos) << run.out;
+  // 2,047 characters without a newline, then the remaining 953 and the newline: two
+  // pieces of one line, as on standard input; the one long word is kept verbatim.
+  EXPECT_NE(run.out.find(counts(2, 3001, 0)), std::string::npos) << run.out;
 }
 
 }  // namespace
@@ -169,7 +171,7 @@ TEST(RunEndToEnd, NoEngineWithoutItsPrefixList) {
       testing_support::run_program(kProgram, {}, "x\n", dir.path(), {"ZQLIB=" + dir.path() + "/"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "No memory");
+  EXPECT_EQ(run.err, "Prefix list " + dir.path() + "/prefde.pre cannot be read\n");
 }
 
 }  // namespace

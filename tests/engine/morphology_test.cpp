@@ -359,6 +359,28 @@ TEST_F(Morphology, TheLookUpFindsStemsAndSplitsZuForms) {
   app.engine.dic_system = nullptr;
 }
 
+// A word of three letters goes through the ending analysis too: its stem has two.
+TEST_F(Morphology, AThreeLetterWordIsFoundThroughItsEnding) {
+  const std::string path = library.path() + "/words.dic";
+  dic_build_options options;
+  std::size_t bad = 0;
+  ASSERT_EQ(dic_build_file(path.c_str(), {"ad*N Anzeige"}, options, &bad), 0);
+  app.engine.dic_system = CreateDictionarySystem(1, "DEEN");
+  ASSERT_NE(app.engine.dic_system, nullptr);
+  ASSERT_NE(dic_load(app.engine.dic_system, 1, path.c_str(), 0), nullptr);
+  ASSERT_EQ(finder.OpenFinder(&app.engine), 1);
+
+  in_word* ads = Word("ads");
+  EXPECT_EQ(finder.FindWords(0, nullptr), 1);
+  EXPECT_EQ(ads->cat, 'N');
+  EXPECT_STREQ(ads->lemma, "ad");
+  EXPECT_STREQ(ads->tr_text, "Anzeige");
+
+  finder.CloseFinder();
+  DestroyDictionarySystem(app.engine.dic_system);
+  app.engine.dic_system = nullptr;
+}
+
 TEST(MorphologyParticiple, RestoreGeParticiple) {
   struct Case {
     const char* word;

@@ -92,6 +92,7 @@ TEST_F(PatternMatch, ElementsSetsAndGaps) {
       {"[$]N", "*VN*", {}, 1, 2},
       {"~[$]N", "*VN*", {}, 1, 0},
       {"~[$]N", "*VA*", {}, 1, 2},
+      {"[$N]", "*A*", {}, 1, 0},
       // Gaps.
       {"X<DdKk>V", "*XDdV*", {}, 1, 4},
       {"X<DdKk>V", "*XV*", {}, 1, 2},
@@ -158,6 +159,8 @@ TEST_F(PatternMatch, ElementsSetsAndGaps) {
       // A pattern that consumes nothing is no match.
       {"<N>", "*NV*", {}, 1, 0},
       {"~", "*N*", {}, 1, 0},
+      {"", "*NN*", {}, 2, 0},
+      {"~", "*NN*", {}, 2, 0},
       {"X<N>", "*XN*", {}, 1, 1},
       // Starts outside the view.
       {"N", "*N*", {}, 3, 0},

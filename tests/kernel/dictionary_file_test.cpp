@@ -898,6 +898,23 @@ TEST(DictionaryFileMends, MalformedFiles) {
   EXPECT_EQ(dic_errno, 195);
 }
 
+// A FIFO would block the open and a device never ends: only a regular file is read.
+TEST(DictionaryFileMends, OnlyRegularFilesAreOpened) {
+  scratch_dir dir;
+  const std::string fifo = dir.file("fifo.dic");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), dir.file("")}) {
+    for (int16_t mode : {0, 1}) {
+      SCOPED_TRACE(path + " mode " + std::to_string(mode));
+      dic_errno = 0;
+      EXPECT_EQ(dicopen(path.c_str(), mode), nullptr);
+      EXPECT_EQ(dic_errno, 195);
+    }
+    dic_header hdr{};
+    EXPECT_EQ(dic_open_file_header(path.c_str(), &hdr, nullptr), 195) << path;
+  }
+}
+
 // Offsets read from the file are used only inside the article text.
 TEST(DictionaryFileMends, BadOffsetsFindNothing) {
   scratch_dir dir;
@@ -1019,6 +1036,30 @@ TEST(DictionaryFileMends, WholeTextModeFreesTheIndexOnce) {
     dic_errno = 5;
     EXPECT_EQ(dicclose(h), 0);  // under the sanitizers a second free would abort here
     EXPECT_EQ(dic_errno, 0);
+  }
+}
+
+// Every cell of the index holds a usable offset: a row or column outside the alphabet,
+// or a negative one, is still no cell.
+TEST(DictionaryFileMends, CellsOutsideTheIndexGiveMinusOne) {
+  for (int16_t depth : {2, 3}) {
+    SCOPED_TRACE(depth);
+    std::vector<int32_t> cells(static_cast<std::size_t>(dic_index_cells(26, depth)), 300);
+    dic_handler h{};
+    h.letters = 26;
+    h.depth = depth;
+    h.text_offset = 200;
+    h.index_offset = 1000;
+    h.index = cells.data();
+    EXPECT_EQ(GetDataXFile(&h, 0, 0, 0), 300);
+    EXPECT_EQ(GetDataXFile(&h, 25, 26, depth == 3 ? 26 : 0), 300);
+    const int outside[][3] = {{-1, 0, 0}, {26, 0, 0}, {0, -1, 0}, {0, 27, 0}, {-5, 40, 0}};
+    for (const auto& cell : outside) {
+      EXPECT_EQ(GetDataX2(&h, cell[0], cell[1]), -1) << cell[0] << " " << cell[1];
+      EXPECT_EQ(GetDataX3(&h, cell[0], cell[1], 0), -1) << cell[0] << " " << cell[1];
+    }
+    EXPECT_EQ(GetDataX3(&h, 0, 0, -1), -1);
+    EXPECT_EQ(GetDataX3(&h, 0, 0, 27), -1);
   }
 }
 

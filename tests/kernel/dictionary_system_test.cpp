@@ -80,6 +80,30 @@ TEST_F(DictionarySystem, QueuesByClassAndPairInPriorityOrder) {
   EXPECT_EQ(walked, 5);
 }
 
+TEST_F(DictionarySystem, FirstOfEachQueue) {
+  dic_handler* c = dic_load(sys, 1, make("c.dic", {"haus*Nhouse"}).c_str(), 0);
+  dic_handler* r = dic_load(sys, 2, make("r.dic", {"dom*Nhouse"}, "RUEN", "G").c_str(), 0);
+  dic_handler* other = dic_load(sys, 3, make("other.dig", {"house*Nhouse"}, "ENDE", "G").c_str(), 0);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(other, nullptr);
+  const dic_handler* expected[] = {nullptr, c, c, r, other, nullptr};  // queues -1 to 4
+  for (int16_t n = -1; n <= 4; ++n) EXPECT_EQ(dic_que_first(sys, n), expected[n + 1]) << n;
+}
+
+TEST_F(DictionarySystem, ARewrittenDictionaryLoadedAgainFindsItsNewHeadwords) {
+  std::string path = make("base.dic", {"haus*Nhouse"});
+  ASSERT_NE(dic_load(sys, 1, path.c_str(), 1), nullptr);
+  EXPECT_EQ(headword(dic_find(sys, &sys->que1, "haus", 0)), "haus");
+  make("base.dic", {"baum*Ntree"});
+  struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+  ASSERT_EQ(utimes(path.c_str(), later), 0);
+  ASSERT_NE(dic_load(sys, 1, path.c_str(), 1), nullptr);
+  EXPECT_EQ(order(sys->all, true).size(), 1u);
+  EXPECT_EQ(headword(dic_find(sys, &sys->que1, "baum", 0)), "baum");
+  EXPECT_EQ(dic_find(sys, &sys->que1, "haus", 0), nullptr);
+}
+
 TEST_F(DictionarySystem, ReuseRuleByNameModeAndFileTime) {
   std::string path = make("base.dic", {"haus*Nhouse"});
   dic_handler* first = dic_load(sys, 1, path.c_str(), 1);

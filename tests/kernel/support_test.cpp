@@ -489,6 +489,48 @@ TEST(SupportFiles, CopyFailuresGiveTheErrorNumber) {
   std::remove(source.c_str());
 }
 
+TEST(SupportFiles, OnlyRegularFilesOpenForReading) {
+  std::string path = temp_path("regular");
+  write_file(path, "abc");
+  int fd = zq_misc_file_open_regular(path.c_str());
+  ASSERT_GE(fd, 0);
+  char buffer[4] = {};
+  EXPECT_EQ(read(fd, buffer, 3), 3);
+  EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+  close(fd);
+  std::FILE* stream = zq_misc_file_fopen_regular(path.c_str());
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(std::getc(stream), 'a');
+  EXPECT_FALSE(zq_misc_file_is_directory(stream));
+  std::fclose(stream);
+
+  // Refused at once, never waited for: a FIFO without a writer, a device, a directory.
+  std::string fifo = temp_path("regular_fifo");
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    int error;
+  } refused[] = {{fifo, EINVAL}, {"/dev/zero", EINVAL}, {::testing::TempDir(), EISDIR}, {temp_path("none"), ENOENT}};
+  for (const auto& c : refused) {
+    errno = 0;
+    EXPECT_EQ(zq_misc_file_open_regular(c.path.c_str()), -1) << c.path;
+    EXPECT_EQ(errno, c.error) << c.path;
+    EXPECT_EQ(zq_misc_file_fopen_regular(c.path.c_str()), nullptr) << c.path;
+  }
+  EXPECT_EQ(zq_misc_file_open_regular(nullptr), -1);
+  EXPECT_TRUE(zq_misc_is_directory(::testing::TempDir().c_str()));
+  EXPECT_FALSE(zq_misc_is_directory(path.c_str()));
+  EXPECT_FALSE(zq_misc_is_directory(temp_path("none").c_str()));
+  EXPECT_FALSE(zq_misc_is_directory(nullptr));
+  std::FILE* directory = std::fopen(::testing::TempDir().c_str(), "rb");
+  ASSERT_NE(directory, nullptr);
+  EXPECT_TRUE(zq_misc_file_is_directory(directory));
+  std::fclose(directory);
+  std::remove(fifo.c_str());
+  std::remove(path.c_str());
+}
+
 TEST(SupportFiles, NotEmptyFile) {
   std::string path = temp_path("empty");
   EXPECT_EQ(zq_misc_not_empty_file(path.c_str()), -1);

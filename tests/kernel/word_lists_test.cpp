@@ -2,6 +2,7 @@
 #include "kernel/word_lists.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -201,6 +202,20 @@ TEST(WordListsListFile, LoadResults) {
   EXPECT_EQ(list.Load("", nullptr), 196);
   EXPECT_EQ(list.Load((dir.path() + "/missing.lst").c_str(), nullptr), 195);
   EXPECT_EQ(list.GetList(), nullptr);
+}
+
+// A FIFO would block the open and a device never ends: only a regular file is read.
+TEST(WordListsListFile, OnlyRegularFilesAreRead) {
+  TempDir dir;
+  std::string fifo = dir.Name("fifo.lst");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), dir.path()}) {
+    CListFile list(0);
+    EXPECT_EQ(list.Load(path.c_str(), nullptr), 195) << path;
+    EXPECT_EQ(list.GetList(), nullptr) << path;
+    CFindBuffer buffer(0);
+    EXPECT_EQ(buffer.Load(path.c_str()), 195) << path;
+  }
 }
 
 TEST(WordListsListFile, DirectoryFallback) {

@@ -433,6 +433,20 @@ TEST_F(Sentence, ChangeWrdRefusals) {
   }
 }
 
+// Entry 0 is refused even where the entry before it chains to it: here the view is
+// passed from its second entry, so that entry -1 is the real leading boundary.
+TEST_F(Sentence, ChangeWrdRefusesEntryZero) {
+  const int16_t pairs[][2] = {{0, 2}, {2, 0}};
+  for (const auto& pair : pairs) {
+    Build("abc");
+    EXPECT_EQ(change_wrd(&q, words + 1, cats + 1, pair[0], pair[1]), 4);
+    EXPECT_EQ(Order(), "*abc*");
+    EXPECT_EQ(View(), "*abc*");
+    EXPECT_TRUE(Sound(q));
+    clrtrans(&q);
+  }
+}
+
 TEST_F(Sentence, ChangeWrdKeepsTheTail) {
   struct Case {
     int16_t i, j;

@@ -2,16 +2,19 @@
 #include "tests/support/run_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "kernel/dictionary_builder.h"
 
@@ -59,8 +62,33 @@ std::string make_library(const temp_dir& dir, const std::vector<std::string>& ar
   return "ZQLIB=" + dir.path() + "/";
 }
 
+namespace {
+
+// Waits for the program; past the time it is killed with its whole session.
+void wait_for(pid_t pid, int timeout_seconds, program_run& result) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+  int status = 0;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done == -1 && errno != EINTR) return;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      result.timed_out = true;
+      kill(-pid, SIGKILL);
+      while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+      }
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+}
+
+}  // namespace
+
 program_run run_program(const std::string& program, const std::vector<std::string>& args,
-                        const std::string& input, const std::string& cwd, const std::vector<std::string>& env) {
+                        const std::string& input, const std::string& cwd, const std::vector<std::string>& env,
+                        const run_setup& setup) {
   program_run result;
   temp_dir io;
   io.write("stdin", input);
@@ -85,8 +113,14 @@ program_run run_program(const std::string& program, const std::vector<std::strin
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (setup.close_stdin) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+  }
+  const bool own_stdout = setup.stdout_path.empty();
+  posix_spawn_file_actions_addopen(&actions, 1, own_stdout ? out_path.c_str() : setup.stdout_path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   posix_spawnattr_t attributes;
@@ -94,14 +128,11 @@ program_run run_program(const std::string& program, const std::vector<std::strin
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
-    }
-    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+    wait_for(pid, setup.timeout_seconds, result);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  result.out = read_file(out_path);
+  if (own_stdout) result.out = read_file(out_path);
   result.err = read_file(err_path);
   return result;
 }

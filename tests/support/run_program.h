@@ -9,8 +9,19 @@ namespace pexora::testing_support {
 
 struct program_run {
   int exit_code = -1;
+  // The program did not end within its time and was killed.
+  bool timed_out = false;
   std::string out;
   std::string err;
+};
+
+// How a run is set up beyond its input text: standard input closed (the text is then
+// not used), standard output on a file of the test's choice (it is then not read back),
+// and the time after which the program is killed, so that no test can hang.
+struct run_setup {
+  bool close_stdin = false;
+  std::string stdout_path;
+  int timeout_seconds = 60;
 };
 
 // A fresh temporary directory, removed with the object.
@@ -33,7 +44,7 @@ class temp_dir {
 // replace) the environment, and "NAME=" with nothing after it removes NAME.
 program_run run_program(const std::string& program, const std::vector<std::string>& args,
                         const std::string& input, const std::string& cwd,
-                        const std::vector<std::string>& env = {});
+                        const std::vector<std::string>& env = {}, const run_setup& setup = {});
 
 std::string read_file(const std::string& path);
 
