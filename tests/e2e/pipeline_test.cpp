@@ -111,15 +111,15 @@ TEST(PipelineEndToEnd, ALineOfOneBlankIsAnEmptyLine) {
   dir.write("in.txt", text);
   program_run piped = run_program(kProgram, {}, text, dir.path(), {make_library(dir)});
   program_run file = run_program(kProgram, {"in.txt"}, "", dir.path(), {make_library(dir)});
-  EXPECT_EQ(body(piped.out), "one\n\ntwo\n");
-  EXPECT_EQ(body(file.out), "one\n\ntwo\n");
+  EXPECT_EQ(written_body(piped.out), "one\n\ntwo\n");
+  EXPECT_EQ(written_body(file.out), "one\n\ntwo\n");
 }
 
 TEST(PipelineEndToEnd, AnUntranslatedFirstWordTakesTheSentencesOnlyCapital) {
   temp_dir dir;
   program_run run = run_program(kProgram, {}, "It is red.\nTom is big.\n", dir.path());
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(body(run.out), "It is red.\nTom is big.\n");
+  EXPECT_EQ(written_body(run.out), "It is red.\nTom is big.\n");
 }
 
 }  // namespace

@@ -13,17 +13,10 @@ namespace {
 
 using testing_support::program_run;
 using testing_support::run_program;
+using testing_support::written_body;
 using testing_support::temp_dir;
 
 const std::string kProgram = PEXORA_BINARY;
-
-// What the program wrote between the banner and the statistics line.
-std::string body(const std::string& out) {
-  std::size_t header = out.find("Enter\n");
-  std::size_t start = out.find('\n', header + 6) + 2;  // the header line and its empty line
-  std::size_t end = out.rfind("\n\nLines: ");
-  return header == std::string::npos || end == std::string::npos || end < start ? out : out.substr(start, end - start);
-}
 
 TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
   struct Case {
@@ -53,7 +46,7 @@ TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
     program_run run = run_program(kProgram, {}, std::string(c.in) + "\n", dir.path());
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(body(run.out), std::string(c.out) + "\n");
+    EXPECT_EQ(written_body(run.out), std::string(c.out) + "\n");
   }
 }
 

@@ -13,18 +13,10 @@ namespace {
 
 using testing_support::program_run;
 using testing_support::run_program;
+using testing_support::written_body;
 using testing_support::temp_dir;
 
 const std::string kProgram = PEXORA_BINARY;
-
-// What the program wrote between the banner and the statistics line.
-std::string body(const std::string& out) {
-  const std::size_t header = out.find("Enter\n");
-  const std::size_t start = out.find('\n', header + 6) + 2;
-  const std::size_t end = out.rfind("\n\nLines: ");
-  if (header == std::string::npos || end == std::string::npos || end < start) return out;
-  return out.substr(start, end - start);
-}
 
 struct sentence_case {
   const char* input;  // in the internal code page
@@ -69,7 +61,7 @@ TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
     program_run run = run_program(kProgram, {}, std::string(c.input) + "\n", dir.path());
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(body(run.out), std::string(c.output) + "\n");
+    EXPECT_EQ(written_body(run.out), std::string(c.output) + "\n");
   }
 }
 
@@ -81,7 +73,7 @@ TEST(SentencesEndToEnd, AParagraph) {
                                 "They have seen the trees. We walked to the houses.\n",
                                 dir.path());
   ASSERT_EQ(run.exit_code, 0);
-  EXPECT_EQ(body(run.out),
+  EXPECT_EQ(written_body(run.out),
             "An apple fell. The children saw it.\n"
             "They have seen the trees. We walked to the houses.\n");
 }

@@ -19,18 +19,11 @@ namespace {
 using testing_support::make_library;
 using testing_support::program_run;
 using testing_support::run_program;
+using testing_support::written_body;
 using testing_support::run_setup;
 using testing_support::temp_dir;
 
 const std::string kProgram = PEXORA_BINARY;
-
-// What the program wrote between the banner and the statistics line.
-std::string body(const std::string& out) {
-  std::size_t header = out.find("Enter\n");
-  std::size_t start = out.find('\n', header + 6) + 2;  // the header line and its empty line
-  std::size_t end = out.rfind("\n\nLines: ");
-  return header == std::string::npos || end == std::string::npos || end < start ? out : out.substr(start, end - start);
-}
 
 std::vector<std::string> words_of(const std::string& text) {
   std::istringstream in(text);
@@ -72,7 +65,7 @@ TEST(WholeInputEndToEnd, EveryWordOfALongSentenceComesOut) {
     program_run run = run_program(kProgram, {}, c.input, dir.path(), {make_library(dir)});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(words_of(body(run.out)), words_of(c.input));
+    EXPECT_EQ(words_of(written_body(run.out)), words_of(c.input));
   }
 }
 
@@ -84,7 +77,7 @@ TEST(WholeInputEndToEnd, TheOutputOfASentenceIsWrittenWhole) {
   EXPECT_EQ(run.exit_code, 0);
   std::string expected;
   for (int i = 0; i < 400; ++i) expected += i == 0 ? "house" : " house";
-  EXPECT_EQ(body(run.out), expected + "\n");
+  EXPECT_EQ(written_body(run.out), expected + "\n");
 }
 
 TEST(WholeInputEndToEnd, StandardInputAndAFileGiveTheSameText) {
@@ -109,10 +102,10 @@ TEST(WholeInputEndToEnd, StandardInputAndAFileGiveTheSameText) {
     program_run file = run_program(kProgram, {"in.txt"}, "", dir.path(), {make_library(dir)});
     EXPECT_EQ(piped.exit_code, 0);
     EXPECT_EQ(file.exit_code, 0);
-    EXPECT_EQ(words_of(body(piped.out)), words_of(c.input));
-    EXPECT_EQ(body(piped.out), body(file.out));
+    EXPECT_EQ(words_of(written_body(piped.out)), words_of(c.input));
+    EXPECT_EQ(written_body(piped.out), written_body(file.out));
     if (!c.text.empty()) {
-      EXPECT_EQ(body(piped.out), c.text);
+      EXPECT_EQ(written_body(piped.out), c.text);
     }
   }
 }
@@ -144,7 +137,7 @@ TEST(WholeInputEndToEnd, ClosedStandardInputIsEmptyInput) {
   program_run run = run_program(kProgram, {}, "", dir.path(), {make_library(dir)}, closed);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(body(run.out), "");
+  EXPECT_EQ(written_body(run.out), "");
   EXPECT_NE(run.out.find("\n\nLines: 0 Chars: 0 Words: 0 "), std::string::npos) << run.out;
 }
 
@@ -211,7 +204,7 @@ TEST(WholeInputEndToEnd, LibraryFilesThatBlockEndTheRun) {
     if (std::size_t at = err.find("%s"); at != std::string::npos) err.replace(at, 2, path);
     EXPECT_EQ(run.err, err);
     if (c.exit_code == 0) {
-      EXPECT_EQ(body(run.out), "w0001 w0002.\n");
+      EXPECT_EQ(written_body(run.out), "w0001 w0002.\n");
     }
   }
 }

@@ -261,9 +261,9 @@ TEST_F(Senses, AlternativesComeOutBetweenTheWordMarkers) {
     Open(gen);
     gen.Generate(0);
     gen.Finish();
-    char out[kLineBufferSize] = {};
+    std::string out;
     app.BuildOutput(q(), out, 0);
-    EXPECT_STREQ(out, flag == 0 ? " bank{bench}" : " bank{rely}");
+    EXPECT_EQ(out, flag == 0 ? " bank{bench}" : " bank{rely}");
     (void)w;
   }
 }
