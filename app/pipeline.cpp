@@ -43,7 +43,7 @@ int16_t CEngine::MaxLines() const {
 
 void CEngine::ResetPipeline() {
   pipeline_state& p = pipeline;
-  std::size_t slot = line_slot_size();
+  std::size_t slot = p.slot_size;
   // Every item, the extra one included, gets its slot, so that a later change of
   // max_lines finds them all in place.
   for (int i = 0; p.items && p.item_store && i <= kMaxLinesLimit; ++i) {
@@ -436,8 +436,5 @@ bool CEngine::IsAbbreviation(const char* text, const char* t) const {
   }
   return false;
 }
-
-// Option lines inside the text arrive with the command-line interpreter.
-int16_t CEngine::DoOptionLine(const char* /*text*/) { return 0; }
 
 }  // namespace pexora
