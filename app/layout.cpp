@@ -32,6 +32,13 @@ struct layout_job {
   int width;
   const char* t;
   int column;
+  // Where the first source line ends, in output columns, when it is the rest of a line
+  // whose first part ended the sentence before: the column that sentence reached, its
+  // one-character end, and the rest's length. Otherwise 0, and lines count from 0.
+  int rest_end;
+
+  // The length of source line i, in the columns the lines are filled in.
+  int source_length(int i) const { return i == 0 && rest_end != 0 ? rest_end : items[i].length; }
 
   std::size_t room_at(std::size_t offset) const { return offset + tail <= slot ? slot - offset - tail : 0; }
   // One blank between two lines' words is not written.
@@ -72,6 +79,7 @@ int fill_line(const char*& t, const layout_line& line, int width) {
 
 // Line i of the source keeps its prefix; the last of several keeps to the length of the
 // line before it, so that a short last line does not squeeze the end of the translation.
+// The rest of a split line starts where the sentence before it ended.
 int main_pass(layout_job& job, int count, bool rest_pending) {
   int i = 0;
   for (; *job.t != '\0' && i < count && job.items[i].text != nullptr; ++i) {
@@ -79,9 +87,9 @@ int main_pass(layout_job& job, int count, bool rest_pending) {
     line_item& item = job.items[i];
     auto start = static_cast<std::size_t>(item.text_start > 0 ? item.text_start : 0);
     int column = i == 0 && rest_pending ? job.column + item.text_start + 1 : item.text_start;
-    int limit = item.length;
+    int limit = job.source_length(i);
     if (count == 1) limit = kNoLimit;
-    if (i == count - 1 && i > 0) limit = job.items[i - 1].length;
+    if (i == count - 1 && i > 0) limit = job.source_length(i - 1);
     job.column = fill_line(job.t, {item.text + start, job.room_at(start), column, limit}, job.width);
   }
   return i;
@@ -109,7 +117,7 @@ int overflow_pass(layout_job& job, int count, int max_lines, const pipeline_stat
   line_item& last = job.items[count - 1];
   char prefix[kPrefixSize];
   std::size_t length = overflow_prefix(job, last, p, prefix);
-  int limit = count > 1 ? job.items[count - 2].length : kNoLimit;
+  int limit = count > 1 ? job.source_length(count - 2) : kNoLimit;
   int i = count;
   for (; *job.t != '\0' && i < max_lines && job.items[i].text != nullptr; ++i) {
     job.skip_blank();
@@ -153,7 +161,8 @@ int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
   const bool write_end = end[0] != '\n';
   std::size_t end_length = write_end ? std::strlen(end) : 0;
   layout_job job{p.items.get(), line_slot_size(), (end_length > 1 ? end_length : 1) + 1, settings.line_width,
-                 text != nullptr ? text : "", p.layout_column};
+                 text != nullptr ? text : "", p.layout_column, 0};
+  if (p.rest_pending != 0) job.rest_end = p.layout_column + 1 + p.items[0].length;
   if (*job.t == '\0') {
     line_item& first = p.items[0];
     auto start = static_cast<std::size_t>(first.text_start > 0 ? first.text_start : 0);

@@ -126,6 +126,16 @@ TEST_F(Layout, ASentenceThatStartsMidLineGoesOnAtTheColumnReached) {
   EXPECT_EQ(lay("It is red and round", ".\n", 1), " It is red and round.\n");
 }
 
+TEST_F(Layout, TheRestOfASplitLineEndsWhereItsSourceLineEnds) {
+  // The sentence before ended at column 23 of the line "  Der Mann sah die Baeume. Die
+  // Kinder spielten": its rest runs on to column 45.
+  e.pipeline.layout_column = 23;
+  e.pipeline.rest_pending = 1;
+  std::strcpy(e.pipeline.rest_prefix.get(), "  ");
+  source({{" Die Kinder spielten\n", 21, 1, 1}, {"  und wir sehen Staedte", 25, 2, 2}});
+  EXPECT_EQ(lay("The children played und we see towns", ".\n", 2), " The children played und\n  we see towns.\n");
+}
+
 TEST_F(Layout, EmptyTranslationOnlyTakesTheEndText) {
   source({{"  Quelle\n", 9, 2, 2}, {"zweite\n", 7, 0, 0}});
   int16_t filled = 0;
