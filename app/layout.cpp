@@ -14,12 +14,15 @@ constexpr std::size_t kPrefixSize = 132;
 constexpr int kNoLimit = -1;
 
 // One line to fill: where it is written, how many characters its item can take from
-// there, the column of that place, and the source line's length that it keeps to.
+// there, the column of that place, the source line's length that it keeps to, and
+// whether it goes on from where the sentence before ended (so that a word which finds no
+// room there may go to the next line, which starts afresh).
 struct layout_line {
   char* out;
   std::size_t room;
   int column;
   int limit;
+  bool continued;
 };
 
 // What the passes share: the items, each item's size and the bytes kept at a line's end
@@ -48,8 +51,9 @@ struct layout_job {
 };
 
 // Fills one line from the translation and returns the column reached. A word that the
-// width cuts goes to the next line; one that is the line's only word stays on it whole,
-// past the width, so that no word is lost. Each line ends in a newline.
+// width cuts goes to the next line; one that is the first word of a line begun afresh
+// stays on it whole, past the width, since no later line would have more room for it.
+// Each line ends in a newline.
 int fill_line(const char*& t, const layout_line& line, int width) {
   char* w = line.out;
   std::size_t n = 0;
@@ -68,6 +72,10 @@ int fill_line(const char*& t, const layout_line& line, int width) {
       t -= back;
       column -= static_cast<int>(back);
       n = blank - 1;
+    } else if (line.continued) {
+      t -= n;
+      column -= static_cast<int>(n);
+      n = 0;
     } else {
       while (*t != '\0' && *t != ' ' && n < line.room) put();
     }
@@ -86,11 +94,12 @@ int main_pass(layout_job& job, int count, bool rest_pending) {
     job.skip_blank();
     line_item& item = job.items[i];
     auto start = static_cast<std::size_t>(item.text_start > 0 ? item.text_start : 0);
-    int column = i == 0 && rest_pending ? job.column + item.text_start + 1 : item.text_start;
+    bool continued = i == 0 && rest_pending;
+    int column = continued ? job.column + item.text_start + 1 : item.text_start;
     int limit = job.source_length(i);
     if (count == 1) limit = kNoLimit;
     if (i == count - 1 && i > 0) limit = job.source_length(i - 1);
-    job.column = fill_line(job.t, {item.text + start, job.room_at(start), column, limit}, job.width);
+    job.column = fill_line(job.t, {item.text + start, job.room_at(start), column, limit, continued}, job.width);
   }
   return i;
 }
@@ -123,7 +132,7 @@ int overflow_pass(layout_job& job, int count, int max_lines, const pipeline_stat
     job.skip_blank();
     line_item& item = job.items[i];
     std::memcpy(item.text, prefix, length + 1);
-    job.column = fill_line(job.t, {item.text + length, job.room_at(length), static_cast<int>(length), limit},
+    job.column = fill_line(job.t, {item.text + length, job.room_at(length), static_cast<int>(length), limit, false},
                            job.width);
   }
   return i;

@@ -119,6 +119,10 @@ TEST_F(Layout, ASentenceThatStartsMidLineGoesOnAtTheColumnReached) {
   source({{" Es ist rot und rund", 21, 1, 1}});
   EXPECT_EQ(lay("It is red and round", ".\n", 1), " It is red\n    and round.\n");
   EXPECT_EQ(e.pipeline.items[0].indent, 4);
+  // With no room left on the line, the sentence begins on the next one.
+  e.pipeline.layout_column = 19;
+  source({{" Es ist rot und rund", 21, 1, 1}});
+  EXPECT_EQ(lay("It is red", ".\n", 1), " \n    It is red.\n");
   // From the start of a line the same sentence fits on it.
   e.pipeline.layout_column = 0;
   e.pipeline.rest_pending = 0;
