@@ -158,24 +158,26 @@ int16_t take_new_words(CEngine& app, const char*) {
   return 0;
 }
 
+// The value of a switch whose number is optional: the default with nothing or "+" after
+// its two letters, 0 with "-", else the number after one separator, within the range.
+bool optional_number(const char* s, int64_t fallback, int64_t low, int64_t high, int64_t* n) {
+  *n = fallback;
+  if (s[2] == '-') *n = 0;
+  if (s[2] == '\0' || s[2] == '+' || s[2] == '-') return true;
+  *n = convert_wide_number(s + 3);
+  return *n >= low && *n <= high;
+}
+
 int16_t take_blank_run(CEngine& app, const char* s) {
-  int64_t n = 6;
-  if (s[2] == '-') n = 0;
-  if (s[2] != '\0' && s[2] != '+' && s[2] != '-') {
-    n = convert_wide_number(s + 3);
-    if (n < 3 || n > 15) return 2;
-  }
+  int64_t n = 0;
+  if (!optional_number(s, 6, 3, 15, &n)) return 2;
   app.SetBlankRun(static_cast<int16_t>(n));
   return 0;
 }
 
 int16_t take_ew_width(CEngine& app, const char* s) {
-  int64_t n = 5;
-  if (s[2] == '-') n = 0;
-  if (s[2] != '\0' && s[2] != '+' && s[2] != '-') {
-    n = convert_wide_number(s + 3);
-    if (n < 0 || n > INT16_MAX) return 2;
-  }
+  int64_t n = 0;
+  if (!optional_number(s, 5, 0, INT16_MAX, &n)) return 2;
   app.SetEwWidth(static_cast<int16_t>(n));
   return 0;
 }

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "tests/support/code_pages.h"
+#include "tests/support/program_output.h"
 #include "tests/support/run_program.h"
 
 namespace pexora {
 namespace {
 
+using testing_support::body;
 using testing_support::make_library;
 using testing_support::program_run;
 using testing_support::read_file;
@@ -19,15 +21,6 @@ using testing_support::temp_dir;
 using testing_support::to_utf8;
 
 const std::string kProgram = PEXORA_BINARY;
-
-// What the program wrote between the banner and the statistics line.
-std::string body(const std::string& out) {
-  const std::size_t header = out.find("Enter\n");
-  const std::size_t start = out.find('\n', header + 6) + 2;
-  const std::size_t end = out.rfind("\n\nLines: ");
-  if (header == std::string::npos || end == std::string::npos || end < start) return out;
-  return out.substr(start, end - start);
-}
 
 // The help as printed: "*" lines left out, each "@." line a pause prompt.
 std::string printed_help(const std::string& help) {
