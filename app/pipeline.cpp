@@ -88,7 +88,8 @@ bool CEngine::ControlLine(const char* line) {
       settings.line_per_sentence = 0;
       return true;
     }
-    if (rest[0] == '/' || rest[0] == '-') {
+    // Only "-" starts a switch: "/" begins a path.
+    if (rest[0] == '-') {
       DoOptionLine(rest);
       return true;
     }

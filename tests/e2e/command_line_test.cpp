@@ -122,6 +122,10 @@ TEST(CommandLineEndToEnd, OptionFilesAndOptionLinesChangeSettingsFromThereOn) {
   program_run in_text = run_program(kProgram, {}, sentence + "{~-MA -{[ -R 1 -}]\n" + sentence, dir.path());
   EXPECT_EQ(in_text.exit_code, 0);
   EXPECT_EQ(body(in_text.out), "The men eat apples.\nThe men eat[food} apples.\n");
+  // After the marker only "-" starts a switch: "/" begins a path, and the line is text.
+  program_run path_line = run_program(kProgram, {}, "{~/usr/bin -MA\n" + sentence, dir.path());
+  EXPECT_NE(body(path_line.out).find("/usr/bin"), std::string::npos) << path_line.out;
+  EXPECT_EQ(body(path_line.out).find("{food}"), std::string::npos) << path_line.out;
 }
 
 TEST(CommandLineEndToEnd, AParagraphWrittenBackInItsOwnShape) {
