@@ -128,6 +128,21 @@ TEST(CommandLineEndToEnd, OptionFilesAndOptionLinesChangeSettingsFromThereOn) {
   EXPECT_EQ(body(path_line.out).find("{food}"), std::string::npos) << path_line.out;
 }
 
+// The line slots keep the size they were made with: a longest line set small on the
+// command line and large again in the text leaves the buffered lines apart.
+TEST(CommandLineEndToEnd, TheLongestLineChangedDuringTheRun) {
+  temp_dir dir;
+  std::string first, second;
+  for (int i = 0; i < 100; ++i) {
+    first += (i == 0 ? "a" : " a") + std::to_string(i);
+    second += (i == 0 ? "b" : " b") + std::to_string(i);
+  }
+  dir.write("in.txt", "{~-LS 3000\n" + first + "\n" + second + ".\n");
+  program_run run = run_program(kProgram, {"in.txt", "-LS", "100"}, "", dir.path(), {make_library(dir)});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(body(run.out), first + " " + second + ".\n");
+}
+
 TEST(CommandLineEndToEnd, AParagraphWrittenBackInItsOwnShape) {
   temp_dir dir;
   dir.write("in.txt",
