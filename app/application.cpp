@@ -10,13 +10,14 @@
 #include "engine/de_finder.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
+#include "kernel/messages.h"
 #include "kernel/registry.h"
 #include "platform/platform.h"
 
 namespace pexora {
 
 std::unique_ptr<CDeEnEngine> engine_object;
-bool help_requested = false;
+int16_t help_requested = 0;
 
 namespace {
 
@@ -100,9 +101,11 @@ int16_t CEngine::SetUpConsoleRun() {
   return 1;
 }
 
+// A name that names the console is the console whether it was given or not, so that the
+// console loop reads it and the console's own output settings apply.
 void CEngine::DecideOutput() {
   char* out = settings.output_name;
-  if (out[0] != '-' && (files.output_given != 0 || !names_console(out))) {
+  if (out[0] != '-' && !names_console(out)) {
     files.output_given = 1;
     settings.output_file_flag = 1;
     settings.output_file_saved = 1;
@@ -120,7 +123,7 @@ void CEngine::DecideOutput() {
 
 void CEngine::DecideInput() {
   char* in = settings.input_name;
-  if (in[0] != '-' && (files.input_given != 0 || !names_console(in))) {
+  if (in[0] != '-' && !names_console(in)) {
     files.input_given = 1;
     if (in[0] == '<') drop_first_char(in);
   } else {
@@ -141,7 +144,7 @@ int16_t CEngine::Configure(const char* path) {
   command_line_result = DoCommandLine();
   if (command_line_result != 0) {
     PrintProgramHelp();
-    std::fputs("Bad argument", stderr);
+    std::fputs(message_table[12], stderr);
     return 0;
   }
   if (help_requested) {
@@ -208,7 +211,8 @@ int16_t CEngine::StartupPaths(const char* path) {
 }
 
 std::size_t CEngine::line_slot_size() const {
-  return settings.line_buffer_size > 0 ? static_cast<std::size_t>(settings.line_buffer_size) : 1;
+  std::size_t live = settings.line_buffer_size > 0 ? static_cast<std::size_t>(settings.line_buffer_size) : 1;
+  return pipeline.slot_size != 0 && live > pipeline.slot_size ? pipeline.slot_size : live;
 }
 
 int16_t CEngine::CreateEngine() {
@@ -228,9 +232,10 @@ int16_t CEngine::AllocPipelineBuffers() {
   p.rest_prefix = alloc_text(kSmallBufferSize);
   p.terminator = alloc_text(kSmallBufferSize);
   p.prefix_buffer = alloc_text(kLineBufferSize);
-  p.rest_buffer = alloc_text(line_slot_size());
+  p.slot_size = line_slot_size();
+  p.rest_buffer = alloc_text(p.slot_size);
   p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
-  p.item_store = alloc_text((kMaxLinesLimit + 1) * line_slot_size());
+  p.item_store = alloc_text((kMaxLinesLimit + 1) * p.slot_size);
   return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator &&
                  p.prefix_buffer && p.rest_buffer && p.items && p.item_store
              ? 1
@@ -247,6 +252,7 @@ void pipeline_state::release_buffers() {
   rest_buffer.reset();
   items.reset();
   item_store.reset();
+  slot_size = 0;
   split_pos = nullptr;
 }
 

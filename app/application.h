@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/owners.h"
 #include "kernel/app_state.h"
@@ -27,7 +28,7 @@ class CDeEnEngine;
 // The one engine object of the process, from engine creation to engine destruction.
 extern std::unique_ptr<CDeEnEngine> engine_object;
 // Set by the help switch: the run is skipped.
-extern bool help_requested;
+extern int16_t help_requested;
 
 inline constexpr int kLineBufferSize = 2049;
 inline constexpr int kSmallBufferSize = 512;
@@ -63,6 +64,9 @@ struct pipeline_state {
   // The output text of the last sentence; it holds the whole of it, however long.
   std::string output_buffer;
   owned_text terminator;
+  // The bytes of rest_buffer and of each slot of item_store as they were made: the slots
+  // are strided by it, and a later, larger line_buffer_size cannot widen them.
+  std::size_t slot_size = 0;
   char* split_pos = nullptr;
   int16_t layout_column = 0;
   // The last line handed to the pipeline was a piece of a longer line, without its line
@@ -170,9 +174,27 @@ class CEngine : public app_state {
   void FreeLabelTables();
   int16_t GetLabelCount(int16_t index) const;
 
-  // Command line and help.
+  // Command line, option lines, option files and help.
   int16_t DoCommandLine();
-  void PrintHelpFile(const char* path);
+  int16_t ReadOptionFile(const char* name);
+  int16_t PrintHelpFile(const char* path);
+  void ShowMessage(const char* text);
+  // Asks on standard error; "Y" gives 6, "C" 2, anything else 7. The second argument
+  // carries nothing.
+  int16_t Ask(const char* text, int16_t unused);
+  // The names rule over the tokens of a names item: the input name (or an option file, a
+  // word list or a list file) while none was given, then the output name.
+  int16_t TakeNames(const std::vector<std::string>& tokens);
+  // A name given for the input; a profile is tried unless asked not to.
+  void TakeInputName(const char* name, bool try_profile);
+  // An input name with the extension PRO is read as a profile: its error number, or 0.
+  int16_t LoadProfileIfNamed(const char* name);
+  // The dictionary list as text ("\n-C", the pair, a blank and name:priority entries
+  // separated by ";"), appended to out, which holds size bytes; what does not fit is cut.
+  void DictionaryListText(char* out, std::size_t size);
+  int16_t SetDictionaryList(const char* pair_text, const char* list_text);
+  // Names of at most 8 characters into a list of 9-byte slots (name_list1 when none).
+  int16_t SetNameList(const char* text, char* list);
 
   // Dictionary lists and word-list buffers.
   int16_t OpenDictionarySystem(int16_t flag);
@@ -185,6 +207,13 @@ class CEngine : public app_state {
   int16_t FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n);
   void RenumberDictionaries();
   void FillDefaultList(dic_list_entry* list);
+  // The user dictionaries of queues 4 and 5: closed, loaded again from lists 3 and 2 (or
+  // 5 and 4) with a report (1 when a file was reported), and written back into the lists.
+  void UnloadUserDictionaries();
+  int16_t ReloadLists23();
+  int16_t ReloadLists45();
+  void FillLists23();
+  void FillLists45();
   int16_t CreateFindBuffers();
   void DestroyFindBuffers();
   CFindBuffer* GetWordListBuffer() { return dictionaries.word_list_buffer.get(); }
@@ -388,6 +417,9 @@ class CEngine : public app_state {
   // Configure found the engine's library unusable and said what could not be used; the
   // start-up then fails without the memory message.
   bool library_fault_reported = false;
+  // The option files being read, by file identity: one that names itself, or a cycle of
+  // them, is refused instead of read again.
+  std::vector<std::pair<uint64_t, uint64_t>> option_files_reading;
   char start_pair[5] = {};
   run_files files;
   profile_state profile;

@@ -31,9 +31,38 @@ QUE* queue_number(dic_system* sys, int16_t n) {
     case 1: return &sys->que1;
     case 2: return &sys->que2;
     case 3: return &sys->que3;
+    case 4: return &sys->que4;
+    case 5: return &sys->que5;
     default: return nullptr;
   }
 }
+
+// Loads a list: queue 0 puts each dictionary into the queue of its class, 4 or 5 puts
+// them all into that user queue. 1 when a file that did not load was reported.
+int16_t load_list(CEngine& app, dic_list_entry* list, int16_t report, int16_t queue) {
+  list = list_or_current(list);
+  dic_system* sys = app.dic_system;
+  int16_t reported = 0;
+  for (int i = 0; list != nullptr && sys != nullptr && i < kDictionaryListUsed && list[i].name; ++i) {
+    const char* name = list[i].name.get();
+    std::string path = holds_separator(name) ? std::string(name) : std::string(app.settings.library_dir) + name;
+    auto prio = static_cast<uint8_t>(i + 1);
+    dic_handler* h = queue == 0 ? dic_load(sys, prio, path.c_str(), list[i].kind)
+                                : dic_load_user(sys, queue, prio, path.c_str(), list[i].kind);
+    if (h == nullptr && report != 0) {
+      const char* format = message_text(18, 44, app.settings.message_language != 0);
+      std::string message(std::strlen(format) + path.size(), '\0');
+      std::snprintf(message.data(), message.size() + 1, format, path.c_str());
+      app.ShowMessage(message.c_str());
+      reported = 1;
+    }
+  }
+  app.dictionaries.dictionary_list_given = 0;
+  app.dictionaries.dictionary_entry_count = 0;
+  return reported;
+}
+
+dic_list_entry* list_number(int n) { return dictionary_lists[n - 1].get(); }
 
 }  // namespace
 
@@ -94,23 +123,7 @@ int16_t CEngine::SetDefaultDictionaries(dic_list_entry* list) {
   return 1;
 }
 
-int16_t CEngine::LoadDictionaryList(dic_list_entry* list, int16_t report) {
-  list = list_or_current(list);
-  int16_t reported = 0;
-  for (int i = 0; list != nullptr && dic_system != nullptr && i < kDictionaryListUsed && list[i].name; ++i) {
-    const char* name = list[i].name.get();
-    std::string path = holds_separator(name) ? std::string(name) : std::string(settings.library_dir) + name;
-    if (dic_load(dic_system, static_cast<uint8_t>(i + 1), path.c_str(), list[i].kind) == nullptr && report != 0) {
-      std::fputs("\n", stderr);
-      std::fprintf(stderr, message_text(18, 44, settings.message_language != 0), path.c_str());
-      std::fputs("\n", stderr);
-      reported = 1;
-    }
-  }
-  dictionaries.dictionary_list_given = 0;
-  dictionaries.dictionary_entry_count = 0;
-  return reported;
-}
+int16_t CEngine::LoadDictionaryList(dic_list_entry* list, int16_t report) { return load_list(*this, list, report, 0); }
 
 int16_t CEngine::FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n) {
   list = list_or_current(list);
@@ -127,15 +140,56 @@ int16_t CEngine::FillDictionaryList(int16_t start, dic_list_entry* list, int16_t
   return i;
 }
 
-// Queues 1, 2 and 3 take one running number; the system keeps no user queues.
+// The user queues 4 and 5 count from 1 each; queues 1, 2 and 3 take one running number.
 void CEngine::RenumberDictionaries() {
   if (dic_system == nullptr) return;
+  for (int16_t n = 4; n <= 5; ++n) {
+    uint8_t number = 1;
+    for (que_node* node = queue_number(dic_system, n)->head; node != nullptr; node = node->next) node->prio = number++;
+  }
   uint8_t number = 1;
   for (int16_t n = 1; n <= 3; ++n) {
     for (que_node* node = queue_number(dic_system, n)->head; node != nullptr; node = node->next) {
       node->prio = number++;
     }
   }
+}
+
+// File names are unique among the open dictionaries (a load closes one of the same name
+// first), so each unload by name closes the head of the queue; the count bounds the loop
+// should a dictionary have no name to close it by.
+void CEngine::UnloadUserDictionaries() {
+  if (dic_system == nullptr) return;
+  for (QUE* queue : {&dic_system->que4, &dic_system->que5}) {
+    std::size_t held = 0;
+    for (que_node* node = queue->head; node != nullptr; node = node->next) ++held;
+    for (; queue->head != nullptr && held > 0; --held) {
+      dic_unload(dic_system, reinterpret_cast<dic_handler*>(queue->head)->path, 0);
+    }
+    initque(queue);
+  }
+}
+
+int16_t CEngine::ReloadLists23() {
+  UnloadUserDictionaries();
+  int16_t reported = load_list(*this, list_number(3), 1, 5);
+  return static_cast<int16_t>(load_list(*this, list_number(2), 1, 4) | reported);
+}
+
+int16_t CEngine::ReloadLists45() {
+  UnloadUserDictionaries();
+  int16_t reported = load_list(*this, list_number(5), 1, 5);
+  return static_cast<int16_t>(load_list(*this, list_number(4), 1, 4) | reported);
+}
+
+void CEngine::FillLists23() {
+  FillDictionaryList(0, list_number(2), 4);
+  FillDictionaryList(0, list_number(3), 5);
+}
+
+void CEngine::FillLists45() {
+  FillDictionaryList(0, list_number(4), 4);
+  FillDictionaryList(0, list_number(5), 5);
 }
 
 int16_t CEngine::CreateFindBuffers() {

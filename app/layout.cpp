@@ -1,9 +1,189 @@
-// Layout keeping: a translation spread over as many lines as its source had.
+// Layout keeping: a translation spread over as many lines as its source had, each line
+// keeping its source line's indentation and bullet and broken at a blank.
+#include <cstring>
+
 #include "app/application.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
-// No items hold a laid-out translation yet: the translation is written as one text.
-int16_t CEngine::KeepLayout(char* /*text*/, const char* /*end_text*/, int16_t /*count*/) { return 0; }
+namespace {
+
+// The overflow lines' prefix holds at most kPrefixSize - 1 characters.
+constexpr std::size_t kPrefixSize = 132;
+constexpr int kNoLimit = -1;
+
+// One line to fill: where it is written, how many characters its item can take from
+// there, the column of that place, the source line's length that it keeps to, and
+// whether it goes on from where the sentence before ended (so that a word which finds no
+// room there may go to the next line, which starts afresh).
+struct layout_line {
+  char* out;
+  std::size_t room;
+  int column;
+  int limit;
+  bool continued;
+};
+
+// What the passes share: the items, each item's size and the bytes kept at a line's end
+// for its line end (or the end text) and the NUL, the width, the translation still to
+// write and the column reached.
+struct layout_job {
+  line_item* items;
+  std::size_t slot;
+  std::size_t tail;
+  int width;
+  const char* t;
+  int column;
+  // Where the first source line ends, in output columns, when it is the rest of a line
+  // whose first part ended the sentence before: the column that sentence reached, its
+  // one-character end, and the rest's length. Otherwise 0, and lines count from 0.
+  int rest_end;
+
+  // The length of source line i, in the columns the lines are filled in.
+  int source_length(int i) const { return i == 0 && rest_end != 0 ? rest_end : items[i].length; }
+
+  std::size_t room_at(std::size_t offset) const { return offset + tail <= slot ? slot - offset - tail : 0; }
+  // One blank between two lines' words is not written.
+  void skip_blank() {
+    if (*t == ' ') ++t;
+  }
+};
+
+// Fills one line from the translation and returns the column reached. A word that the
+// width cuts goes to the next line; one that is the first word of a line begun afresh
+// stays on it whole, past the width, since no later line would have more room for it.
+// Each line ends in a newline.
+int fill_line(const char*& t, const layout_line& line, int width) {
+  char* w = line.out;
+  std::size_t n = 0;
+  int column = line.column;
+  auto put = [&] {
+    w[n++] = *t++;
+    ++column;
+  };
+  while (*t != '\0' && n < line.room && column < width && (line.limit == kNoLimit || column < line.limit)) put();
+  while (*t != '\0' && *t != ' ' && n < line.room && column < width) put();
+  if (*t != '\0' && *t != ' ') {
+    std::size_t blank = n;
+    while (blank > 0 && w[blank - 1] != ' ') --blank;
+    if (blank > 0) {
+      std::size_t back = n - (blank - 1);
+      t -= back;
+      column -= static_cast<int>(back);
+      n = blank - 1;
+    } else if (line.continued) {
+      t -= n;
+      column -= static_cast<int>(n);
+      n = 0;
+    } else {
+      while (*t != '\0' && *t != ' ' && n < line.room) put();
+    }
+  }
+  w[n] = '\n';
+  w[n + 1] = '\0';
+  return column;
+}
+
+// Line i of the source keeps its prefix; the last of several keeps to the length of the
+// line before it, so that a short last line does not squeeze the end of the translation.
+// The rest of a split line starts where the sentence before it ended.
+int main_pass(layout_job& job, int count, bool rest_pending) {
+  int i = 0;
+  for (; *job.t != '\0' && i < count && job.items[i].text != nullptr; ++i) {
+    job.skip_blank();
+    line_item& item = job.items[i];
+    auto start = static_cast<std::size_t>(item.text_start > 0 ? item.text_start : 0);
+    bool continued = i == 0 && rest_pending;
+    int column = continued ? job.column + item.text_start + 1 : item.text_start;
+    int limit = job.source_length(i);
+    if (count == 1) limit = kNoLimit;
+    if (i == count - 1 && i > 0) limit = job.source_length(i - 1);
+    job.column = fill_line(job.t, {item.text + start, job.room_at(start), column, limit, continued}, job.width);
+  }
+  return i;
+}
+
+// The prefix of the lines past the source's: the indentation of the split line the
+// sentence began in, or the last source line's indentation with its bullet as blanks.
+std::size_t overflow_prefix(layout_job& job, line_item& last, const pipeline_state& p, char* prefix) {
+  std::size_t size = job.slot > job.tail ? job.slot - job.tail + 1 : 1;
+  if (size > kPrefixSize) size = kPrefixSize;
+  if (p.rest_pending != 0) {
+    copy_cut(prefix, size, p.rest_prefix.get());
+    last.indent = static_cast<int16_t>(std::strlen(prefix));
+    return std::strlen(prefix);
+  }
+  std::size_t n = 0;
+  for (int k = 0; k < last.indent && last.text[k] != '\0' && n + 1 < size; ++k) prefix[n++] = last.text[k];
+  for (int k = last.indent; k < last.text_start && n + 1 < size; ++k) prefix[n++] = ' ';
+  prefix[n] = '\0';
+  return n;
+}
+
+// Lines after the last source line, up to max_lines lines in all.
+int overflow_pass(layout_job& job, int count, int max_lines, const pipeline_state& p) {
+  line_item& last = job.items[count - 1];
+  char prefix[kPrefixSize];
+  std::size_t length = overflow_prefix(job, last, p, prefix);
+  int limit = count > 1 ? job.source_length(count - 2) : kNoLimit;
+  int i = count;
+  for (; *job.t != '\0' && i < max_lines && job.items[i].text != nullptr; ++i) {
+    job.skip_blank();
+    line_item& item = job.items[i];
+    std::memcpy(item.text, prefix, length + 1);
+    job.column = fill_line(job.t, {item.text + length, job.room_at(length), static_cast<int>(length), limit, false},
+                           job.width);
+  }
+  return i;
+}
+
+// What is left when every line is used goes on the last line, past the width, as far as
+// its item holds it.
+void append_rest(layout_job& job, line_item& item) {
+  std::size_t end = std::strlen(item.text);
+  if (end > 0 && item.text[end - 1] == '\n') --end;
+  std::size_t n = end;
+  std::size_t room = job.room_at(0);
+  while (*job.t != '\0' && n < room) {
+    item.text[n++] = *job.t++;
+    ++job.column;
+  }
+  item.text[n] = '\n';
+  item.text[n + 1] = '\0';
+}
+
+// The end text replaces the line end of the last line written: it carries its own.
+void put_end_text(const layout_job& job, line_item& item, const char* end_text) {
+  std::size_t end = std::strlen(item.text);
+  if (end > 0 && item.text[end - 1] == '\n') --end;
+  copy_cut(item.text + end, job.slot - end, end_text);
+}
+
+}  // namespace
+
+int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
+  pipeline_state& p = pipeline;
+  if (count <= 0 || !p.items || p.items[0].text == nullptr) return 0;
+  if (count > kMaxLinesLimit + 1) count = kMaxLinesLimit + 1;
+  const char* end = end_text != nullptr ? end_text : "";
+  const bool write_end = end[0] != '\n';
+  std::size_t end_length = write_end ? std::strlen(end) : 0;
+  layout_job job{p.items.get(), line_slot_size(), (end_length > 1 ? end_length : 1) + 1, settings.line_width,
+                 text != nullptr ? text : "", p.layout_column, 0};
+  if (p.rest_pending != 0) job.rest_end = p.layout_column + 1 + p.items[0].length;
+  if (*job.t == '\0') {
+    line_item& first = p.items[0];
+    auto start = static_cast<std::size_t>(first.text_start > 0 ? first.text_start : 0);
+    if (write_end && start < job.slot) copy_cut(first.text + start, job.slot - start, end);
+    return 1;
+  }
+  int filled = main_pass(job, count, p.rest_pending != 0);
+  if (*job.t != '\0' && filled == count) filled = overflow_pass(job, count, MaxLines(), p);
+  if (*job.t != '\0') append_rest(job, p.items[filled - 1]);
+  if (write_end) put_end_text(job, p.items[filled - 1], end);
+  p.layout_column = static_cast<int16_t>(job.column < INT16_MAX ? job.column : INT16_MAX);
+  return static_cast<int16_t>(filled);
+}
 
 }  // namespace pexora

@@ -44,7 +44,7 @@ int16_t CEngine::MaxLines() const {
 
 void CEngine::ResetPipeline() {
   pipeline_state& p = pipeline;
-  std::size_t slot = line_slot_size();
+  std::size_t slot = p.slot_size;
   // Every item, the extra one included, gets its slot, so that a later change of
   // max_lines finds them all in place.
   for (int i = 0; p.items && p.item_store && i <= kMaxLinesLimit; ++i) {
@@ -90,7 +90,8 @@ bool CEngine::ControlLine(const char* line) {
       settings.line_per_sentence = 0;
       return true;
     }
-    if (rest[0] == '/' || rest[0] == '-') {
+    // Only "-" starts a switch: "/" begins a path.
+    if (rest[0] == '-') {
       DoOptionLine(rest);
       return true;
     }
@@ -494,8 +495,5 @@ bool CEngine::IsAbbreviation(const char* text, const char* t) const {
   }
   return false;
 }
-
-// Option lines inside the text arrive with the command-line interpreter.
-int16_t CEngine::DoOptionLine(const char* /*text*/) { return 0; }
 
 }  // namespace pexora

@@ -81,6 +81,8 @@ dic_system* CreateDictionarySystem(int16_t flag, const char* pair) {
   initque(&sys->que1);
   initque(&sys->que2);
   initque(&sys->que3);
+  initque(&sys->que4);
+  initque(&sys->que5);
   sys->flag = static_cast<uint8_t>(flag);
   sys->share = sys->flag;
   for (int i = 0; pair != nullptr && i < 4 && pair[i] != '\0'; ++i) sys->lang_pair[i] = pair[i];
@@ -116,6 +118,8 @@ void clr_dic_que(dic_system* sys) {
   initque(&sys->que1);
   initque(&sys->que2);
   initque(&sys->que3);
+  initque(&sys->que4);
+  initque(&sys->que5);
   sys->q1_last = sys->q1_next = sys->q2_last = sys->q2_next = sys->q3_last = sys->q3_next = nullptr;
   sys->walk = nullptr;
 }
@@ -123,16 +127,30 @@ void clr_dic_que(dic_system* sys) {
 char* vq_dic_get_ebuf(dic_system* sys) { return sys->ebuf; }
 char* vq_dic_get_gbuf(dic_system* sys) { return sys->gbuf; }
 
-dic_handler* dic_load(dic_system* sys, uint8_t prio, const char* path, int16_t mode) {
+namespace {
+
+// Loads into the given queue, or into the queue of the dictionary's class when none.
+dic_handler* load_into(dic_system* sys, QUE* queue, uint8_t prio, const char* path, int16_t mode) {
   if (sys == nullptr || path == nullptr) return nullptr;
   if (dic_handler* reused = dic_unload(sys, path, mode)) return reused;
   dic_handler* h = dicopensys(sys, path, mode);
   if (h == nullptr) return nullptr;
   h->head.id = static_cast<int16_t>(prio);
   h->head.prio = prio;
-  enque_prio(queue_for(sys, h), node_of(h));
+  enque_prio(queue != nullptr ? queue : queue_for(sys, h), node_of(h));
   enque_prio_back(&sys->all, node_of(h));
   return h;
+}
+
+}  // namespace
+
+dic_handler* dic_load(dic_system* sys, uint8_t prio, const char* path, int16_t mode) {
+  return load_into(sys, nullptr, prio, path, mode);
+}
+
+dic_handler* dic_load_user(dic_system* sys, int16_t n, uint8_t prio, const char* path, int16_t mode) {
+  if (sys == nullptr || (n != 4 && n != 5)) return nullptr;
+  return load_into(sys, n == 4 ? &sys->que4 : &sys->que5, prio, path, mode);
 }
 
 dic_handler* dic_unload(dic_system* sys, const char* path, int16_t mode) {
@@ -143,7 +161,10 @@ dic_handler* dic_unload(dic_system* sys, const char* path, int16_t mode) {
     if (h->path == nullptr || stroemicmp(dic_path_name(h->path), name) != 0) continue;
     if (mode != 0 && (mode == h->mode || mode == 6) && file_unchanged(h)) return h;
     unlink(&sys->all, n, true);
-    unlink(queue_for(sys, h), n, false);
+    // A user dictionary stands in a user queue, not in the queue of its class.
+    for (QUE* q : {queue_for(sys, h), &sys->que4, &sys->que5}) {
+      if (unlink(q, n, false)) break;
+    }
     forget(sys, h);
     dicclose(h);
     return nullptr;

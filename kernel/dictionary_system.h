@@ -1,6 +1,6 @@
 // The dictionary system: the set of dictionaries one engine has open, each in an all-list
-// ordered by priority and in one of three priority queues, with the two work buffers the
-// application also uses as scratch space.
+// ordered by priority and in one of three priority queues (or one of the two queues of
+// user dictionaries), with the two work buffers the application also uses as scratch space.
 #pragma once
 #include <cstdint>
 
@@ -31,6 +31,10 @@ struct dic_system {
   QUE que1;  // class "C"
   QUE que2;  // language pair beginning with "R"
   QUE que3;  // all others
+  // User dictionaries: filled and emptied by the application's list operations only; no
+  // look-up, walk or dirty check reads them.
+  QUE que4;
+  QUE que5;
 };
 
 dic_system* CreateDictionarySystem(int16_t flag, const char* pair);
@@ -41,6 +45,9 @@ char* vq_dic_get_gbuf(dic_system* sys);
 
 // Opens a dictionary with a priority, or hands back the open one the reuse rule allows.
 dic_handler* dic_load(dic_system* sys, uint8_t prio, const char* path, int16_t mode);
+// The same into user queue n (4 or 5) instead of the queue of its class; null for any
+// other n. A file already open elsewhere and fit for reuse stays where it is.
+dic_handler* dic_load_user(dic_system* sys, int16_t n, uint8_t prio, const char* path, int16_t mode);
 // The open dictionary of that file name when it may be reused (mode and file unchanged);
 // otherwise it is closed and the result is null.
 dic_handler* dic_unload(dic_system* sys, const char* path, int16_t mode);

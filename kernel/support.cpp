@@ -121,14 +121,14 @@ uint64_t read_number(const char* p, bool hexadecimal) {
   return negative ? 0 - value : value;
 }
 
-// The 32 bits of a number text: hexadecimal after "$", else decimal.
-uint32_t convert_text(const char* source) {
+// The value of a number text: hexadecimal after "$", else decimal.
+int64_t convert_text(const char* source) {
   number_text number(source);
   const char* text = number.text;
   bool hexadecimal = text[0] == '$';
   if (hexadecimal) ++text;
   report_bad_digits(text, hexadecimal);
-  return static_cast<uint32_t>(read_number(text, hexadecimal));
+  return static_cast<int64_t>(read_number(text, hexadecimal));
 }
 
 int16_t flex_match(const char* word, int16_t length, const char* ending, bool fold_case) {
@@ -307,6 +307,8 @@ uint8_t hex_to_byte(const char* text) {
 int16_t convert_number(const char* text) { return static_cast<int16_t>(convert_text(text)); }
 
 int32_t convert_lnumber(const char* text) { return static_cast<int32_t>(convert_text(text)); }
+
+int64_t convert_wide_number(const char* text) { return convert_text(text); }
 
 void SetExt(char* destination, std::size_t size, const char* source, const char* extension) {
   if (destination == nullptr || size == 0) return;

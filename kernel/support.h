@@ -71,6 +71,8 @@ uint8_t hex_to_byte(const char* text);
 // as the runtime's conversion does. "$" with no hexadecimal digit gives 0.
 int16_t convert_number(const char* text);
 int32_t convert_lnumber(const char* text);
+// The same number uncut, so that a range test sees the value the text spells.
+int64_t convert_wide_number(const char* text);
 
 // Copies source into destination, cut to size bytes, and puts extension (which carries
 // its own dot) over the last dot of the file name, or after it when it has no dot. Only

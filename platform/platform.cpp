@@ -77,6 +77,8 @@ void fill_status(const struct stat& st, file_status* out) {
   out->size = st.st_size;
   out->modified = st.st_mtime;
   out->changed = st.st_ctime;
+  out->device = static_cast<uint64_t>(st.st_dev);
+  out->inode = static_cast<uint64_t>(st.st_ino);
 }
 
 }  // namespace

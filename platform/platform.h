@@ -41,6 +41,9 @@ struct file_status {
   int64_t size;
   int64_t modified;
   int64_t changed;
+  // Together they name the file itself, whatever path reached it.
+  uint64_t device;
+  uint64_t inode;
 };
 bool stat_path(const char* path, file_status* out);
 bool stat_descriptor(int fd, file_status* out);

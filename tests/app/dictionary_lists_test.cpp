@@ -89,6 +89,52 @@ TEST_F(DictionaryLists, ListsReportFilesThatDoNotLoad) {
   EXPECT_EQ(filled[2].name, nullptr);
 }
 
+TEST_F(DictionaryLists, UserListsLoadIntoTheirOwnQueuesAndLeaveAgain) {
+  dic_system* sys = engine.dic_system;
+  build("extra.dic", "DEEN", "C", {"baum*Ntree"});
+  build("more.dic", "DEEN", "C", {"katze*Ncat"});
+  engine.SetDictionaryEntry(0, dictionary_lists[1].get(), "extra.dic");
+  engine.SetDictionaryEntry(0, dictionary_lists[2].get(), "more.dic");
+  engine.SetDictionaryEntry(1, dictionary_lists[2].get(), "gone.dic");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(engine.ReloadLists23(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nDictionary " + dir.path() + "/gone.dic Not Loaded\n");
+  auto path_of = [](que_node* n) { return std::string(reinterpret_cast<dic_handler*>(n)->path); };
+  ASSERT_NE(sys->que4.head, nullptr);
+  ASSERT_NE(sys->que5.head, nullptr);
+  EXPECT_EQ(path_of(sys->que4.head), dir.path() + "/extra.dic");
+  EXPECT_EQ(path_of(sys->que5.head), dir.path() + "/more.dic");
+  // The look-up reads its own queues only.
+  EXPECT_EQ(dic_find(sys, &sys->que1, "baum", 0), nullptr);
+  EXPECT_NE(dic_find(sys, &sys->que1, "haus", 0), nullptr);
+
+  engine.RenumberDictionaries();
+  EXPECT_EQ(sys->que4.head->prio, 1);
+  EXPECT_EQ(sys->que5.head->prio, 1);
+  EXPECT_EQ(sys->que1.head->prio, 1);
+  EXPECT_EQ(sys->que3.head->prio, 2);
+
+  engine.FillLists45();
+  EXPECT_EQ(std::string(dictionary_lists[3][0].name.get()), dir.path() + "/extra.dic");
+  EXPECT_EQ(dictionary_lists[3][1].name, nullptr);
+  EXPECT_EQ(std::string(dictionary_lists[4][0].name.get()), dir.path() + "/more.dic");
+
+  engine.UnloadUserDictionaries();
+  EXPECT_EQ(sys->que4.head, nullptr);
+  EXPECT_EQ(sys->que5.head, nullptr);
+  int open = 0;
+  for (que_node* n = sys->all.head; n != nullptr; n = n->next2) ++open;
+  EXPECT_EQ(open, 2);
+
+  // Lists 4 and 5 load the same dictionaries back; lists 2 and 3 are filled from them.
+  EXPECT_EQ(engine.ReloadLists45(), 0);
+  ASSERT_NE(sys->que4.head, nullptr);
+  EXPECT_EQ(path_of(sys->que4.head), dir.path() + "/extra.dic");
+  engine.FillLists23();
+  EXPECT_EQ(std::string(dictionary_lists[2][0].name.get()), dir.path() + "/more.dic");
+  EXPECT_EQ(dictionary_lists[2][1].name, nullptr);
+}
+
 TEST_F(DictionaryLists, WordListLookUpIsByWholeEntry) {
   EXPECT_EQ(engine.IsInWordList("NATO"), 0);
   engine.GetWordListBuffer()->Add("NATO");

@@ -187,5 +187,41 @@ TEST_F(DictionarySystem, RewrittenFileMakesTheSystemDirty) {
   ASSERT_EQ(dic_load(sys, 1, path.c_str(), 1), nullptr);
 }
 
+TEST_F(DictionarySystem, UserQueuesHoldWhatIsLoadedIntoThemAndNothingReadsThem) {
+  std::string a = make("a.dic", {"eins*Hone"});
+  std::string b = make("b.dic", {"zwei*Htwo"});
+  std::string c = make("c.dic", {"drei*Hthree"}, "RUEN", "G");
+  EXPECT_EQ(dic_load_user(sys, 3, 1, a.c_str(), 0), nullptr);  // only queues 4 and 5
+  ASSERT_NE(dic_load_user(sys, 4, 2, a.c_str(), 0), nullptr);
+  ASSERT_NE(dic_load_user(sys, 4, 1, b.c_str(), 0), nullptr);
+  ASSERT_NE(dic_load_user(sys, 5, 1, c.c_str(), 0), nullptr);
+  EXPECT_EQ(order(sys->que4, false), (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(order(sys->que5, false), (std::vector<uint8_t>{1}));
+  EXPECT_EQ(order(sys->all, true), (std::vector<uint8_t>{1, 1, 2}));
+  EXPECT_EQ(sys->que1.head, nullptr);
+  EXPECT_EQ(sys->que2.head, nullptr);
+  EXPECT_EQ(dic_find(sys, &sys->que1, "eins", 0), nullptr);
+  EXPECT_EQ(dic_que_first(sys, 4), nullptr);
+  EXPECT_EQ(dic_que_first(sys, 5), nullptr);
+
+  // The dirty check covers the look-up's queues only.
+  make("a.dic", {"eins*Hun"});
+  struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+  ASSERT_EQ(utimes(a.c_str(), later), 0);
+  EXPECT_EQ(is_dic_que_dirty(sys), 0);
+
+  // Unloading by name takes a user dictionary out of its queue and out of the walk.
+  dic_que_first(sys, 0);
+  ASSERT_EQ(sys->walk, reinterpret_cast<dic_handler*>(sys->que4.head));
+  EXPECT_EQ(dic_unload(sys, b.c_str(), 0), nullptr);
+  EXPECT_EQ(sys->walk, nullptr);
+  EXPECT_EQ(order(sys->que4, false), (std::vector<uint8_t>{2}));
+  EXPECT_EQ(order(sys->all, true), (std::vector<uint8_t>{1, 2}));
+  clr_dic_que(sys);
+  EXPECT_EQ(sys->que4.head, nullptr);
+  EXPECT_EQ(sys->que5.head, nullptr);
+  EXPECT_EQ(sys->all.head, nullptr);
+}
+
 }  // namespace
 }  // namespace pexora

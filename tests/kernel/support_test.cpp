@@ -336,6 +336,20 @@ TEST(SupportNumbers, ConvertLNumberKeeps32Bits) {
   }
 }
 
+TEST(SupportNumbers, ConvertWideNumberIsNotCut) {
+  struct {
+    std::string text;
+    int64_t expected;
+  } const cases[] = {
+      {"65608", 65608}, {" 72", 72}, {"4294967368", 4294967368LL}, {"-5", -5}, {"$10000", 0x10000},
+      {"111111111111", 111111111111LL},
+  };
+  for (const auto& c : cases) {
+    auto text = exact_copy(c.text);
+    EXPECT_EQ(convert_wide_number(text.get()), c.expected) << c.text;
+  }
+}
+
 TEST(SupportNumbers, TwelveCharactersWithNoNulAreReadSafely) {
   // No terminating NUL within the buffer: nothing past its 12 bytes may be read.
   auto digits = std::make_unique<char[]>(12);

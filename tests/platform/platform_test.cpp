@@ -302,6 +302,14 @@ TEST(PlatformStatus, SizeAndTimes) {
   std::fclose(f);
   EXPECT_EQ(by_descriptor.size, 5);
   EXPECT_EQ(by_descriptor.modified, status.modified);
+  // The same file by path and by descriptor, another file not.
+  EXPECT_EQ(by_descriptor.device, status.device);
+  EXPECT_EQ(by_descriptor.inode, status.inode);
+  std::string other = std::string(pattern) + "/six";
+  write_file(other, "123456", 0644);
+  file_status other_status{};
+  ASSERT_TRUE(stat_path(other.c_str(), &other_status));
+  EXPECT_NE(other_status.inode, status.inode);
   EXPECT_FALSE(stat_path((std::string(pattern) + "/missing").c_str(), &status));
   EXPECT_FALSE(stat_descriptor(-1, &status));
   std::filesystem::remove_all(pattern);
