@@ -27,10 +27,15 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
       // The model of "have": "lunch" goes, and "have" takes grammar and translation of
       // the look-up word "dine".
       {"The dog and I have lunch.\n", "The dog and I dine.\n"},
-      // The first table of the last pass: the "is" of "is to" and a verb goes.
+      // The first table of the last pass: the "is" of "is to" and a verb goes (rules_b_1,
+      // row 7).
       {"The dog is to walk.\n", "The dog to walk.\n"},
-      // The second table: "no " in front of the verb after "not", and of the word before it.
-      {"The dog does not walk.\n", "The dog no does not no walk.\n"},
+      // The second table: "no " in front of the verb after "not" (rules_b_2, row 100), and
+      // of the word before it (row 103).
+      {"The dog does not have a house.\n", "The dog no does not no have a house.\n"},
+      // A verb after "does not" is read as an -ing form (rules_a_1, row 19) and then, before
+      // the full stop, as a noun (row 109): no row of the last pass finds a verb there.
+      {"The dog does not walk.\n", "The dog does not walk.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
