@@ -60,13 +60,14 @@ TEST(ParsePassesEndToEnd, ListItemsOverSeveralLines) {
                                 "- a man\n",
                                 dir.path());
   EXPECT_EQ(run.exit_code, 0);
+  // "man" is coded as a person and gets its capital (rules_a_1, row 40).
   EXPECT_EQ(written_body(run.out),
             "1. the first point\n"
             "2. the second point\n"
             "a) a tree\n"
             "b) a house\n"
             "- a dog\n"
-            "- a man\n");
+            "- a Man\n");
   // The marks are not counted as words of the sentences.
   EXPECT_NE(run.out.find("Lines: 6 Chars: 76 Words: 14 "), std::string::npos) << run.out;
 
