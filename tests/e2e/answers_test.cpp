@@ -118,13 +118,16 @@ TEST(AnswersEndToEnd, TwoQuestionsOnOneLine) {
 
 // A verb takes its sense from its object before the sentence is written back: "mug" of a
 // person is "pilfer", of a subject of study "study", even when the object is a person too.
+// After "he" the verb is third person singular (rules_a_1, row 43), and a noun coded as a
+// person gets a capital (rules_a_1, row 40).
 TEST(AnswersEndToEnd, AVerbTakesTheSenseOfItsObject) {
   temp_dir dir;
   program_run run = run_program(kProgram, {},
                                 "He mugs a man.\nHe mugs a tree.\nHe mugs physics.\nHe mugs a physicist.\n",
                                 dir.path(), {});
   ASSERT_EQ(run.exit_code, 0);
-  const std::string expected = "He Pilfer a man.\nHe Mug a tree.\nHe Study physics.\nHe Study a physicist.\n\n";
+  const std::string expected =
+      "He pilfers a Man.\nHe mugs a tree.\nHe studies physics.\nHe studies a Physicist.\n\n";
   EXPECT_EQ(after_banner(run.out).substr(0, expected.size()), expected);
 }
 

@@ -27,10 +27,15 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
       // The model of "have": "lunch" goes, and "have" takes grammar and translation of
       // the look-up word "dine".
       {"The dog and I have lunch.\n", "The dog and I dine.\n"},
-      // The first table of the last pass: the "is" of "is to" and a verb goes.
+      // The first table of the last pass: the "is" of "is to" and a verb goes (rules_b_1,
+      // row 7).
       {"The dog is to walk.\n", "The dog to walk.\n"},
-      // The second table: "no " in front of the verb after "not", and of the word before it.
-      {"The dog does not walk.\n", "The dog no does not no walk.\n"},
+      // The second table: "no " in front of the verb after "not" (rules_b_2, row 100), and
+      // of the word before it (row 103).
+      {"The dog does not have a house.\n", "The dog no does not no have a house.\n"},
+      // A verb after "does not" is read as an -ing form (rules_a_1, row 19) and then, before
+      // the full stop, as a noun (row 109): no row of the last pass finds a verb there.
+      {"The dog does not walk.\n", "The dog does not walk.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -55,13 +60,14 @@ TEST(ParsePassesEndToEnd, ListItemsOverSeveralLines) {
                                 "- a man\n",
                                 dir.path());
   EXPECT_EQ(run.exit_code, 0);
+  // "man" is coded as a person and gets its capital (rules_a_1, row 40).
   EXPECT_EQ(written_body(run.out),
             "1. the first point\n"
             "2. the second point\n"
             "a) a tree\n"
             "b) a house\n"
             "- a dog\n"
-            "- a man\n");
+            "- a Man\n");
   // The marks are not counted as words of the sentences.
   EXPECT_NE(run.out.find("Lines: 6 Chars: 76 Words: 14 "), std::string::npos) << run.out;
 

@@ -1,6 +1,10 @@
 // The questions about the words of the sample dictionary, with the exact answer text
 // each gets on standard output, the pictures it shows, in order, and the sentence the
-// program writes back after the answer.
+// program writes back after the answer. The sentence written back differs from the
+// question where a rule of the parser rewrites it; the comment at the case names the
+// row: the first table of rule pass A (rules_a_1) gives a noun coded as a person ("H") a
+// capital (row 40), and the first table of the last pass (rules_b_1) drops the "is" of
+// "is to" and a verb (row 7).
 #pragma once
 
 namespace pexora::testing_support {
@@ -17,7 +21,8 @@ inline constexpr sample_question sample_questions[] = {
     // 244, first part.
     {"What is harm?", "Means damage.\n \n", ""},
     {"What is growth?", "Means increase.\n \n", "increase"},
-    {"What is a viewer?", "Means spectator.\n \nA human being.\n \n", "see human"},
+    // rules_a_1, row 40
+    {"What is a viewer?", "Means spectator.\n \nA human being.\n \n", "see human", "What is a Viewer?"},
     // 244, second part.
     {"What is sight?", "Means seeing.\n \n", "see"},
     {"What is a payment?", "Means payment.\n \n", "money"},
@@ -65,30 +70,31 @@ inline constexpr sample_question sample_questions[] = {
     {"Where is a coat?", "\nPerhaps in the wardrobe.\n", ""},
     {"What is a house?", "A building.\n \n", "building"},
     {"Where is a house?", "\nPerhaps in the populated area.\n", "town"},
-    {"What is a worker?", "A worker.\n \n", "worker"},
-    {"Where is a worker?", "\nPerhaps at work.\n", "worker"},
-    {"What is a criminal?", "A human being, a criminal.\n \n", "criminal"},
-    {"Where is a criminal?", "\nPerhaps in prison.\n", "prison"},
-    {"What is a killer?", "A human being, a killer.\n \n", "killer"},
-    {"Where is a killer?", "\nPerhaps in prison.\n", "prison"},
+    {"What is a worker?", "A worker.\n \n", "worker", "What is a Worker?"},  // rules_a_1, row 40
+    {"Where is a worker?", "\nPerhaps at work.\n", "worker", "Where is a Worker?"},  // rules_a_1, row 40
+    {"What is a criminal?", "A human being, a criminal.\n \n", "criminal", "What is a Criminal?"},  // rules_a_1, row 40
+    {"Where is a criminal?", "\nPerhaps in prison.\n", "prison", "Where is a Criminal?"},  // rules_a_1, row 40
+    {"What is a killer?", "A human being, a killer.\n \n", "killer", "What is a Killer?"},  // rules_a_1, row 40
+    {"Where is a killer?", "\nPerhaps in prison.\n", "prison", "Where is a Killer?"},  // rules_a_1, row 40
     {"What is a dog?", "A living being.\n \n", "animal"},
     {"Where is a dog?", "\nPerhaps in its natural habitat.\n", "vegetation"},
     {"What is a bee?", "An insect.\n \n", "insect"},
     {"Where is a bee?", "\nPerhaps in its natural habitat.\n", "vegetation"},
     {"What is a bird?", "A bird.\n \n", ""},
     {"Where is a bird?", "\nPerhaps in its natural habitat.\n", "vegetation"},
-    {"What is a physicist?", "A scientist.\n \n", "scientist"},
-    {"Where is a physicist?", "\nPerhaps at the University.\n", "town"},
-    {"What is a priest?", "A human being.\n \n", "human"},
-    {"Where is a priest?", "\nPerhaps in the church.\n", "town"},
-    {"What is a violinist?", "A musician.\n \n", "musician"},
-    {"Where is a violinist?", "\nPerhaps on a performance tour with the orchestra.\n", "band"},
-    {"What is a soldier?", "A soldier.\n \n", "soldier"},
-    {"Where is a soldier?", "\nPerhaps in the army.\n", "parade"},
-    {"What is a man?", "A male human being.\n \n", "male"},
-    {"Where is a man?", "\n Perhaps at home.\n", "building"},
-    {"What is a woman?", "A female human being.\n \n", "female"},
-    {"Where is a woman?", "\n Perhaps at home.\n", "building"},
+    {"What is a physicist?", "A scientist.\n \n", "scientist", "What is a Physicist?"},  // rules_a_1, row 40
+    {"Where is a physicist?", "\nPerhaps at the University.\n", "town", "Where is a Physicist?"},  // rules_a_1, row 40
+    {"What is a priest?", "A human being.\n \n", "human", "What is a Priest?"},  // rules_a_1, row 40
+    {"Where is a priest?", "\nPerhaps in the church.\n", "town", "Where is a Priest?"},  // rules_a_1, row 40
+    {"What is a violinist?", "A musician.\n \n", "musician", "What is a Violinist?"},  // rules_a_1, row 40
+    // rules_a_1, row 40
+    {"Where is a violinist?", "\nPerhaps on a performance tour with the orchestra.\n", "band", "Where is a Violinist?"},
+    {"What is a soldier?", "A soldier.\n \n", "soldier", "What is a Soldier?"},  // rules_a_1, row 40
+    {"Where is a soldier?", "\nPerhaps in the army.\n", "parade", "Where is a Soldier?"},  // rules_a_1, row 40
+    {"What is a man?", "A male human being.\n \n", "male", "What is a Man?"},  // rules_a_1, row 40
+    {"Where is a man?", "\n Perhaps at home.\n", "building", "Where is a Man?"},  // rules_a_1, row 40
+    {"What is a woman?", "A female human being.\n \n", "female", "What is a Woman?"},  // rules_a_1, row 40
+    {"Where is a woman?", "\n Perhaps at home.\n", "building", "Where is a Woman?"},  // rules_a_1, row 40
     {"What is a salmon?", "A fish.\n \n", "fish"},
     {"Where is a salmon?", "\nPerhaps on the dinner table.\n", "eat"},
     {"What is a fish?", "A fish.\n \n", "fish"},
@@ -153,7 +159,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is water?", "A liquid substance.\n \n", ""},
     // Beings, things and ideas.
     {"What is football?", "A kind of sport.\n \n", "sport"},
-    {"What is an athlete?", "A sports person.\n \n", "sportsman"},
+    {"What is an athlete?", "A sports person.\n \n", "sportsman", "What is an Athlete?"},  // rules_a_1, row 40
     {"What is hydrogen?", "A gaseous substance.\n \nAn element.\n \n", ""},
     {"What is a hand?", "Part of a body.\n \n", "body"},
     {"What is an assault?", "An attack.\n \n", ""},
@@ -168,17 +174,17 @@ inline constexpr sample_question sample_questions[] = {
     {"What is aspirin?", "A medicament.\n \n", "drug"},
     {"What is a wish?", "A desire.\n \n", ""},
     // People.
-    {"What is a brother?", "Male, next of kin.\n \n", "relative"},
-    {"What is a king?", "A male chief.\n \n", "chief"},
-    {"What is a sister?", "Female, next of kin.\n \n", "femrel"},
-    {"What is a leader?", "A chief.\n \n", "chief"},
+    {"What is a brother?", "Male, next of kin.\n \n", "relative", "What is a Brother?"},  // rules_a_1, row 40
+    {"What is a king?", "A male chief.\n \n", "chief", "What is a King?"},  // rules_a_1, row 40
+    {"What is a sister?", "Female, next of kin.\n \n", "femrel", "What is a Sister?"},  // rules_a_1, row 40
+    {"What is a leader?", "A chief.\n \n", "chief", "What is a Leader?"},  // rules_a_1, row 40
     {"What is a German?", "A nationality and a language.\n \n", ""},
-    {"What is an attacker?", "An aggressor.\n \n", "aggressor"},
-    {"What is a Buddhist?", "A follower of a doctrine.\n \n", "", "What is a buddhist?"},
-    {"What is a cousin?", "Next of kin.\n \n", "relative"},
-    {"What is a millionaire?", "A rich person.\n \n", "rich"},
-    {"What is a beggar?", "A poor person.\n \n", "poor"},
-    {"What is a person?", "A human being.\n \n", "human"},
+    {"What is an attacker?", "An aggressor.\n \n", "aggressor", "What is an Attacker?"},  // rules_a_1, row 40
+    {"What is a Buddhist?", "A follower of a doctrine.\n \n", "", "What is a Buddhist?"},  // rules_a_1, row 40
+    {"What is a cousin?", "Next of kin.\n \n", "relative", "What is a Cousin?"},  // rules_a_1, row 40
+    {"What is a millionaire?", "A rich person.\n \n", "rich", "What is a Millionaire?"},  // rules_a_1, row 40
+    {"What is a beggar?", "A poor person.\n \n", "poor", "What is a Beggar?"},  // rules_a_1, row 40
+    {"What is a person?", "A human being.\n \n", "human", "What is a Person?"},  // rules_a_1, row 40
     // Words that are not nouns.
     {"What is harmful?", "\n  harmful means damage.\n", ""},
     {"What is growing?", "\n  growing means increase.\n", "increase"},
@@ -199,34 +205,35 @@ inline constexpr sample_question sample_questions[] = {
     {"What is thoughtful?", "\n  thoughtful means thinking.\n", "think"},
     {"What is obscure?", "\n The meaning of obscure is unknown to me.\n", ""},
     // Verbs.
-    {"What is to injure?", "Means to damage.\n \n", ""},
-    {"What is to grow?", "Means to increase.\n \n", "increase"},
-    {"What is to walk?", "Means to move.\n \n", "walk"},
-    {"What is to build?", "Means to make.\n \n", "worker"},
-    {"What is to talk?", "Means to speak.\n \n", "speak"},
-    {"What is to obtain?", "Means to get.\n \n", ""},
-    {"What is to shrink?", "Means to decrease.\n \n", "decrease"},
-    {"What is to enrich?", "Means to make rich.\n \n", "rich"},
-    {"What is to watch?", "Means to see.\n \n", "see"},
-    {"What is to accelerate?", "Means to speed up.\n \n", ""},
-    {"What is to depart?", "Means to leave.\n \n", "walk"},
-    {"What is to sip?", "Means to drink.\n \n", "drink"},
-    {"What is to strike?", "Means to hit.\n \n", ""},
-    {"What is to collect?", "Means to gather.\n \n", ""},
-    {"What is to terminate?", "Means to end.\n \n", "end"},
-    {"What is to liberate?", "Means to free.\n \n", ""},
-    {"What is to shout?", "Means to make noise.\n \n", "sound"},
-    {"What is to want?", "Means to desire.\n \n", ""},
-    {"What is to slay?", "Means to kill.\n \n", "kill"},
-    {"What is to assist?", "Means to help.\n \n", "help"},
-    {"What is to grab?", "Means to take.\n \n", ""},
-    {"What is to dine?", "Means to eat.\n \n", "eat"},
-    {"What is to consent?", "Means to agree.\n \n", "agree"},
-    {"What is to ponder?", "Means to think.\n \n", "think"},
-    {"What is to assail?", "Means to attack.\n \n", "attack"},
-    {"What is to impoverish?", "Means to make poor.\n \n", "poor"},
-    {"What is to reimburse?", "Means to pay.\n \n", "money"},
-    {"What is to procrastinate?", "\n The meaning of procrastinate is unknown to me.\n", ""},
+    {"What is to injure?", "Means to damage.\n \n", "", "What to injure?"},  // rules_b_1, row 7
+    {"What is to grow?", "Means to increase.\n \n", "increase", "What to grow?"},  // rules_b_1, row 7
+    {"What is to walk?", "Means to move.\n \n", "walk", "What to walk?"},  // rules_b_1, row 7
+    {"What is to build?", "Means to make.\n \n", "worker", "What to build?"},  // rules_b_1, row 7
+    {"What is to talk?", "Means to speak.\n \n", "speak", "What to talk?"},  // rules_b_1, row 7
+    {"What is to obtain?", "Means to get.\n \n", "", "What to obtain?"},  // rules_b_1, row 7
+    {"What is to shrink?", "Means to decrease.\n \n", "decrease", "What to shrink?"},  // rules_b_1, row 7
+    {"What is to enrich?", "Means to make rich.\n \n", "rich", "What to enrich?"},  // rules_b_1, row 7
+    {"What is to watch?", "Means to see.\n \n", "see", "What to watch?"},  // rules_b_1, row 7
+    {"What is to accelerate?", "Means to speed up.\n \n", "", "What to accelerate?"},  // rules_b_1, row 7
+    {"What is to depart?", "Means to leave.\n \n", "walk", "What to depart?"},  // rules_b_1, row 7
+    {"What is to sip?", "Means to drink.\n \n", "drink", "What to sip?"},  // rules_b_1, row 7
+    {"What is to strike?", "Means to hit.\n \n", "", "What to strike?"},  // rules_b_1, row 7
+    {"What is to collect?", "Means to gather.\n \n", "", "What to collect?"},  // rules_b_1, row 7
+    {"What is to terminate?", "Means to end.\n \n", "end", "What to terminate?"},  // rules_b_1, row 7
+    {"What is to liberate?", "Means to free.\n \n", "", "What to liberate?"},  // rules_b_1, row 7
+    {"What is to shout?", "Means to make noise.\n \n", "sound", "What to shout?"},  // rules_b_1, row 7
+    {"What is to want?", "Means to desire.\n \n", "", "What to want?"},  // rules_b_1, row 7
+    {"What is to slay?", "Means to kill.\n \n", "kill", "What to slay?"},  // rules_b_1, row 7
+    {"What is to assist?", "Means to help.\n \n", "help", "What to assist?"},  // rules_b_1, row 7
+    {"What is to grab?", "Means to take.\n \n", "", "What to grab?"},  // rules_b_1, row 7
+    {"What is to dine?", "Means to eat.\n \n", "eat", "What to dine?"},  // rules_b_1, row 7
+    {"What is to consent?", "Means to agree.\n \n", "agree", "What to consent?"},  // rules_b_1, row 7
+    {"What is to ponder?", "Means to think.\n \n", "think", "What to ponder?"},  // rules_b_1, row 7
+    {"What is to assail?", "Means to attack.\n \n", "attack", "What to assail?"},  // rules_b_1, row 7
+    {"What is to impoverish?", "Means to make poor.\n \n", "poor", "What to impoverish?"},  // rules_b_1, row 7
+    {"What is to reimburse?", "Means to pay.\n \n", "money", "What to reimburse?"},  // rules_b_1, row 7
+    // rules_b_1, row 7
+    {"What is to procrastinate?", "\n The meaning of procrastinate is unknown to me.\n", "", "What to procrastinate?"},
 };
 
 }  // namespace pexora::testing_support
