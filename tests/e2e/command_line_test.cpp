@@ -150,7 +150,7 @@ TEST(CommandLineEndToEnd, AParagraphWrittenBackInItsOwnShape) {
             "  und wir sehen St\x84" "dte.\n"
             "\n"
             "  - Ich sah H\x84" "user und die\n"
-            "    Katze ist schlafend.\n");
+            "    Katze ist klein.\n");
   program_run kept = run_program(kProgram, {"in.txt", "-F"}, "", dir.path());
   EXPECT_EQ(kept.exit_code, 0);
   EXPECT_EQ(body(kept.out),
@@ -158,12 +158,12 @@ TEST(CommandLineEndToEnd, AParagraphWrittenBackInItsOwnShape) {
             "  we see towns.\n"
             "\n"
             "  - I saw houses und the cat\n"
-            "    is sleeping.\n");
+            "    is small.\n");
   program_run flowing = run_program(kProgram, {"in.txt"}, "", dir.path());
   EXPECT_EQ(body(flowing.out),
             "  The man saw the trees. The children played und we see towns.\n"
             "\n"
-            "  - I saw houses und the cat is sleeping.\n");
+            "  - I saw houses und the cat is small.\n");
   // A narrower width breaks the lines sooner, the indentation and the bullet kept; the
   // second sentence finds no room left on the first line and begins on the next.
   program_run narrow = run_program(kProgram, {"in.txt", "-F", "-R", "25"}, "", dir.path());
@@ -173,7 +173,7 @@ TEST(CommandLineEndToEnd, AParagraphWrittenBackInItsOwnShape) {
             "  we see towns.\n"
             "\n"
             "  - I saw houses und the\n"
-            "    cat is sleeping.\n");
+            "    cat is small.\n");
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
       {"She have a dog.", "She has a dog."},
       {"They has a house.", "They have a house."},
       {"The dogs has a house.", "The dogs have a house."},
+      // "we" and "you" are coded plural, so they keep "have".
+      {"We have a house.", "We have a house."},
+      {"You has a dog.", "You have a dog."},
       // "a" before a plural noun is "the".
       {"A dogs is here.", "The dogs are here."},
       // The preposition by the case mark and number of the noun's code.
