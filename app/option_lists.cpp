@@ -48,9 +48,16 @@ void CEngine::DictionaryListText(char* out, std::size_t size) {
   std::string text;
   for (int i = 0; i < kDictionaryListUsed; ++i) {
     if (!list[i].name) continue;
-    text += i == 0 ? std::string("\n-C") + pair + " " : std::string(";");
+    if (i == 0) {
+      text += "\n-C";
+      text += pair;
+      text += ' ';
+    } else {
+      text += ';';
+    }
     text += list[i].name.get();
-    text += ":" + std::to_string(static_cast<unsigned>(list[i].kind));
+    text += ':';
+    text += std::to_string(static_cast<unsigned>(list[i].kind));
   }
   append_cut(out, size, text.c_str());
 }
