@@ -1,11 +1,12 @@
 // Fuzz target: a dictionary file. The input is the file's bytes; it is opened in window,
 // whole-text and automatic mode, searched for fixed words and for the headwords it holds,
-// walked line by line, and loaded into a dictionary system under two names, whose queue
-// look-ups and walks run over it.
+// walked line by line and its offsets dumped, and it is loaded into a dictionary system
+// under two names, whose queue look-ups and walks run over it.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ const files& paths() {
   return f;
 }
 
+// Where the dump of the offsets goes.
+FILE* null_stream() {
+  static FILE* const stream = std::fopen("/dev/null", "w");
+  return stream;
+}
+
 // A walk yields at most one line per byte of the file; more is a walk that never ends.
 void walk(dic_handler* h, std::size_t bound) {
   for (std::size_t n = 0; dicnext(h) != nullptr; ++n) {
@@ -54,6 +61,11 @@ void search(dic_handler* h, const std::vector<std::string>& words, std::size_t b
     }
   }
   if (dicfind(h, nullptr, 0) != nullptr) walk(h, bound);
+  for (int ch : {0, int{'a'}, int{'z'}, 0x8E, 0xA0}) {
+    LetterOffsetX(h, ch);
+    LetterNumberX(h, ch);
+  }
+  PrintAllOffsets(h, 0, null_stream());
 }
 
 // The dictionary of a queue that answered its last look-up.
