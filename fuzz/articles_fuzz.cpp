@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       !fuzzing::write_file(input_path(), text)) {
     return 0;
   }
-  fuzzing::run_program(input_path(), 0);
+  fuzzing::run_program(input_path(), 0, false);
   return 0;
 }

@@ -4,7 +4,8 @@
 // dictionaries) is laid out once per process; each input runs the whole program path on
 // it, as the program's main does, with the output on /dev/null and the console key and
 // the picture program replaced. The input's length picks one of four sets of layout,
-// code-set and line-range settings.
+// code-set and line-range settings, and whether the text is the input file or standard
+// input.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -79,7 +80,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace pexora;
   if (!fuzzing::write_file(input_path(), data, size)) return 0;
-  // The input's length picks the settings, so that every input keeps its configuration.
-  fuzzing::run_program(input_path(), size);
+  // The input's length picks the settings and the reader (the input file or standard
+  // input), so that every input keeps its configuration.
+  fuzzing::run_program(input_path(), size % 4, size % 8 >= 4);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -109,8 +110,10 @@ bool write_library_dictionary(const char* name, const std::vector<std::string>& 
   return dic_build_file((scratch_dir() + "/" + name).c_str(), std::move(articles), options, &bad) == 0;
 }
 
-void run_program(const std::string& input_path, std::size_t configuration) {
-  std::string input = input_path;
+void run_program(const std::string& input_path, std::size_t configuration, bool standard_input) {
+  if (standard_input && std::freopen(input_path.c_str(), "rb", stdin) == nullptr) return;
+  // "-" names the console.
+  std::string input = standard_input ? "-" : input_path;
   std::string output = "/dev/null";
   char program[] = "pexora";
   char* args[] = {program, input.data(), output.data(), nullptr};

@@ -20,6 +20,8 @@ bool write_library_dictionary(const char* name, const std::vector<std::string>& 
 
 // Runs the program over the file at input_path with its output on /dev/null: open, one of
 // four sets of layout, code-set and line-range settings (0 the defaults), run, shut down.
-void run_program(const std::string& input_path, std::size_t configuration);
+// The file is named on the command line, or with standard_input it is standard input and
+// the program reads the console's lines.
+void run_program(const std::string& input_path, std::size_t configuration, bool standard_input);
 
 }  // namespace pexora::fuzzing
