@@ -3,15 +3,21 @@
 // line; a line that begins with "=" goes to the grammar dictionary, the others to the
 // main one). The two dictionaries of the library are compiled from them and the program
 // runs over the text, so that the finder, the morphology, the word combinations and
-// models and the grammar setters read every article the look-up reaches.
+// models and the grammar setters read every article the look-up reaches. Before, the main
+// dictionary is searched for its headwords in window and whole-text mode, which must agree.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/program_run.h"
+#include "kernel/dictionary_builder.h"
+#include "kernel/dictionary_file.h"
 
 namespace pexora {
 namespace {
@@ -44,6 +50,40 @@ article_sets split_articles(std::string_view rest) {
   return sets;
 }
 
+// A line of the window is the whole text's line, or its start when it is too long for
+// the window.
+bool agrees(const char* window, const char* whole) {
+  if ((window == nullptr) != (whole == nullptr)) return false;
+  return window == nullptr || std::strncmp(window, whole, std::strlen(window)) == 0;
+}
+
+// Compiled by the builder, the dictionary is sound: both modes find each headword alike,
+// a found line begins with its headword and "*", and the walks after it agree.
+void check_lookups(const std::string& path, const std::vector<std::string>& lines) {
+  struct closer {
+    void operator()(dic_handler* h) const { dicclose(h); }
+  };
+  std::unique_ptr<dic_handler, closer> window(dicopen(path.c_str(), 0));
+  std::unique_ptr<dic_handler, closer> whole(dicopen(path.c_str(), 1));
+  if (window == nullptr || whole == nullptr) std::abort();
+  std::size_t checked = 0;
+  for (const std::string& line : lines) {
+    if (!dic_is_article(line) || ++checked > 16) continue;
+    const std::string head = line.substr(0, line.find('*'));
+    auto key = fuzzing::exact_copy(head);
+    const char* a = dicfind(window.get(), key.get(), 0);
+    const char* b = dicfind(whole.get(), key.get(), 0);
+    if (!agrees(a, b)) std::abort();
+    if (b == nullptr) continue;
+    if (std::strncmp(b, head.c_str(), head.size()) != 0 || b[head.size()] != '*') std::abort();
+    for (int n = 0; n < 4 && a != nullptr; ++n) {
+      a = dicnext(window.get());
+      b = dicnext(whole.get());
+      if (a != nullptr && !agrees(a, b)) std::abort();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pexora
 
@@ -62,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       !fuzzing::write_file(input_path(), text)) {
     return 0;
   }
+  check_lookups(fuzzing::scratch_file("basedeen.dic"), sets.main);
   fuzzing::run_program(input_path(), 0, false);
   return 0;
 }

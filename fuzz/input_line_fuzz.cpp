@@ -16,7 +16,7 @@
 namespace pexora {
 namespace {
 
-// Article lines as the dictionary compiler reads them (UTF-8).
+// Article lines in the internal code set, one a line.
 constexpr const char kMainArticles[] =
     "what*Q[]what\n"
     "where*Q[]where\n"
@@ -24,13 +24,13 @@ constexpr const char kMainArticles[] =
     "a*T[]a\n"
     "the*T[]the\n"
     "to*B[]to\n"
-    "paris*N[NÃу]Paris\n"
-    "town*N[Nу]town\n"
+    "paris*N[N\xC7" "\xE3" "]Paris\n"
+    "town*N[N\xE3" "]town\n"
     "house*N[B]house\n"
-    "dog*N[Ъ]dog\n"
-    "capture*N[=VЭ]capture\n"
-    "watch*V[С]watch\n"
-    "want*V[=NТ]want\n"
+    "dog*N[\x9A" "]dog\n"
+    "capture*N[=V\x9D" "]capture\n"
+    "watch*V[\x91" "]watch\n"
+    "want*V[=N\x92" "]want\n"
     "baum*N[]tree\n"
     "haus*N[]house\n"
     "ice*N[]ice\n"

@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "app/application.h"
 #include "fuzz/fuzz_support.h"
@@ -28,11 +30,14 @@ constexpr const char kChangeList[] = "colour=color\r\nHaus=haus\r\nthe=\r\n";
 int no_key() { return -1; }
 void no_picture(std::string_view) {}
 
-bool build(const char* name, const char* source, const char* pair, const char* dic_class) {
+bool build(const char* name, std::string_view articles, const char* pair, const char* dic_class) {
   std::vector<std::string> lines;
-  int bad_line = 0;
-  return dic_read_source(source, &lines, &bad_line) == dic_source_status::ok &&
-         write_library_dictionary(name, lines, pair, dic_class);
+  for (std::size_t at = 0; at < articles.size();) {
+    const std::size_t end = std::min(articles.find('\n', at), articles.size());
+    lines.emplace_back(articles.substr(at, end - at));
+    at = end + 1;
+  }
+  return write_library_dictionary(name, lines, pair, dic_class);
 }
 
 bool copy_library_file(const std::string& dir, const char* name) {

@@ -8,9 +8,10 @@
 namespace pexora::fuzzing {
 
 // Lays out the library in the scratch directory: the prefix lists, a word list, a change
-// list and the two dictionaries compiled from UTF-8 article sources. Points the program
-// at it, replaces the console key and the picture program, and sends standard output to
-// /dev/null. Aborts when the library cannot be made, since every input would go untried.
+// list and the two dictionaries compiled from article lines in the internal code set, one
+// a line ("\n" between them). Points the program at it, replaces the console key and the
+// picture program, and sends standard output to /dev/null. Aborts when the library cannot
+// be made, since every input would go untried.
 void prepare_program(const char* main_articles, const char* grammar_articles);
 
 // Replaces a dictionary of the library by one of article lines in the internal code set;

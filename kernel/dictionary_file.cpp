@@ -179,6 +179,26 @@ int16_t number_or_none(const dic_handler* h, unsigned char c) {
   return v > h->letters ? h->letters : v;
 }
 
+// The lowest byte of a letter of the alphabet, where the letters begin in the text.
+unsigned char lowest_letter(const dic_handler* h) { return h->letters == 32 ? ru_oem_index_abc(0) : 'a'; }
+
+// Whether the index holds the block of a word's key: a word without a first letter number
+// (a digit first, or a letter outside the alphabet) has no row, and a later key character
+// without a letter number that sorts after the letters ("~", or a letter outside the
+// alphabet) stands in the text behind the cells of its row or group.
+bool key_indexed(const dic_handler* h, const char* word, const unsigned char* key) {
+  int16_t i = 0, j = 0, k = 0;
+  dic_key_cell(h, key, &i, &j, &k);
+  if (i >= h->letters) return false;
+  const int positions = three_letters(h) ? 3 : 2;
+  for (int x = 1; x < positions; ++x) {
+    const auto c = static_cast<unsigned char>(word[x]);
+    if (c == 0 || c == '*') break;
+    if ((x == 1 ? j : k) == h->letters && c > lowest_letter(h)) return false;
+  }
+  return true;
+}
+
 // Window reading ------------------------------------------------------------------------
 
 void restore_cut(dic_handler* h) {
@@ -847,11 +867,14 @@ char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   int32_t length = 0;
   if (!h->whole) {
     int16_t i = 0, j = 0, k = 0;
-    if (word != nullptr) {
+    // A word whose block the index does not hold is searched in the whole text, where the
+    // whole-text mode finds it too.
+    const bool indexed = word != nullptr && key_indexed(h, word, key_letters);
+    if (indexed) {
       start = OffsetX(h, key_letters, &i, &j, &k);
       if (start < 0) return nullptr;
     }
-    if (word == nullptr || mode == -1) {
+    if (!indexed || mode == -1) {
       length = h->index_offset - start;
     } else if (mode == 2 && three_letters(h) && key_letters[2] == 0 && j < h->letters) {
       length = group_length(h, i, j, start);
