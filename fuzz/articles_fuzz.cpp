@@ -57,8 +57,9 @@ bool agrees(const char* window, const char* whole) {
   return window == nullptr || std::strncmp(window, whole, std::strlen(window)) == 0;
 }
 
-// Compiled by the builder, the dictionary is sound: both modes find each headword alike,
-// a found line begins with its headword and "*", and the walks after it agree.
+// Compiled by the builder, the dictionary is sound: both modes find each headword and its
+// first prefixes alike, a found line begins with its headword and "*", and the walks
+// after it agree.
 void check_lookups(const std::string& path, const std::vector<std::string>& lines) {
   struct closer {
     void operator()(dic_handler* h) const { dicclose(h); }
@@ -80,6 +81,10 @@ void check_lookups(const std::string& path, const std::vector<std::string>& line
       a = dicnext(window.get());
       b = dicnext(whole.get());
       if (a != nullptr && !agrees(a, b)) std::abort();
+    }
+    for (std::size_t length = 1; length <= head.size() && length <= 3; ++length) {
+      auto prefix = fuzzing::exact_copy(head.substr(0, length));
+      if (!agrees(dicfind(window.get(), prefix.get(), 1), dicfind(whole.get(), prefix.get(), 1))) std::abort();
     }
   }
 }

@@ -156,6 +156,12 @@ int32_t group_length(const dic_handler* h, int i, int j, int32_t offset) {
   return length_to(block_end(h, order, from, offset), offset);
 }
 
+// The whole row of first letter i, from offset on.
+int32_t row_length(const dic_handler* h, int i, int32_t offset) {
+  const scan_order order(h);
+  return length_to(block_end(h, order, (i + 1) * order.row, offset), offset);
+}
+
 // The language test of a key letter, by the headword language.
 bool passes(const dic_handler* h, unsigned char c) {
   switch (h->lang_pair[0]) {
@@ -878,6 +884,10 @@ char* dicfind(dic_handler* h, const char* word, int16_t mode) {
       length = h->index_offset - start;
     } else if (mode == 2 && three_letters(h) && key_letters[2] == 0 && j < h->letters) {
       length = group_length(h, i, j, start);
+    } else if (mode != 0 && !three_letters(h) && j == h->letters) {
+      // A prefix of no second letter reaches into the row's letter cells; the row's cell
+      // of a two-letter index holds only the words of no second letter.
+      length = row_length(h, i, start);
     } else {
       length = ArtLenX(h, i, j, k, start);
     }

@@ -567,6 +567,34 @@ TEST(DictionaryFileRoundTrip, HeadwordsWithoutAnIndexBlock) {
   }
 }
 
+// The first row of the index begins at the text, before the lines that have no row (a
+// number, a headword the language test fails); a prefix of one letter still finds the
+// row's first line when that line has a second letter.
+TEST(DictionaryFileRoundTrip, APrefixOfOneLetterSearchesItsRow) {
+  scratch_dir dir;
+  const struct {
+    std::vector<std::string> lines;
+    const char* prefix;
+    const char* expected;
+  } cases[] = {
+      {{"12*Hnumber", "ab*Nab", "ac*Nac"}, "a", "ab*Nab"},
+      {{"zzz*Nzzz", "Vg*=[]went"}, "z", "zzz*Nzzz"},
+      {{"12*Hnumber", "a*Aa", "ab*Nab"}, "a", "a*Aa"},
+  };
+  for (const auto& c : cases) {
+    for (int16_t depth : {2, 3}) {
+      const std::string path = dir.file("prefix");
+      write_bytes(path, build(c.lines, options_for(26, depth, "DEEN")));
+      for (int16_t mode : {0, 1}) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(depth) + " " + std::to_string(mode));
+        handle_ptr h(dicopen(path.c_str(), mode));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(or_empty(dicfind(h.get(), c.prefix, 1)), c.expected);
+      }
+    }
+  }
+}
+
 TEST(DictionaryFileRoundTrip, TwoLetterGroupOfADepthThreeIndex) {
   scratch_dir dir;
   for (const alphabet_case& a : kAlphabets) {
