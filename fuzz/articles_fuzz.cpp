@@ -67,6 +67,16 @@ void check_lookups(const std::string& path, const std::vector<std::string>& line
   std::unique_ptr<dic_handler, closer> window(dicopen(path.c_str(), 0));
   std::unique_ptr<dic_handler, closer> whole(dicopen(path.c_str(), 1));
   if (window == nullptr || whole == nullptr) std::abort();
+  // A headword that fails the language test is in the text but in no block: a prefix
+  // search of the whole text may stop on it, the window's not. Prefixes are compared only
+  // where every headword can be searched.
+  bool searchable = true;
+  for (const std::string& line : lines) {
+    unsigned char key[3];
+    if (dic_is_article(line) && dic_key_letters(whole.get(), line.substr(0, line.find('*')).c_str(), key) == 0) {
+      searchable = false;
+    }
+  }
   std::size_t checked = 0;
   for (const std::string& line : lines) {
     if (!dic_is_article(line) || ++checked > 16) continue;
@@ -82,7 +92,7 @@ void check_lookups(const std::string& path, const std::vector<std::string>& line
       b = dicnext(whole.get());
       if (a != nullptr && !agrees(a, b)) std::abort();
     }
-    for (std::size_t length = 1; length <= head.size() && length <= 3; ++length) {
+    for (std::size_t length = 1; searchable && length <= head.size() && length <= 3; ++length) {
       auto prefix = fuzzing::exact_copy(head.substr(0, length));
       if (!agrees(dicfind(window.get(), prefix.get(), 1), dicfind(whole.get(), prefix.get(), 1))) std::abort();
     }
