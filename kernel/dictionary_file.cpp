@@ -862,6 +862,37 @@ int16_t dicclose(dic_handler* h) {
 
 // Search and walk -------------------------------------------------------------------------
 
+namespace {
+
+// The block a window search reads, or false when there is none to read.
+bool window_block(const dic_handler* h, const char* word, const unsigned char* key, int16_t mode,
+                  int32_t* start, int32_t* length) {
+  int16_t i = 0, j = 0, k = 0;
+  // A word whose block the index does not hold is searched in the whole text, where the
+  // whole-text mode finds it too.
+  const bool indexed = word != nullptr && key_indexed(h, word, key);
+  *start = h->text_offset;
+  if (indexed) {
+    *start = OffsetX(h, key, &i, &j, &k);
+    if (*start < 0) return false;
+  }
+  if (!indexed || mode == -1) {
+    *length = h->index_offset - *start;
+  } else if (mode == 2 && three_letters(h) && key[2] == 0 && j < h->letters) {
+    *length = group_length(h, i, j, *start);
+  } else if (mode != 0 && !three_letters(h) && j == h->letters) {
+    // A prefix of no second letter reaches into the row's letter cells; the row's cell
+    // of a two-letter index holds only the words of no second letter.
+    *length = row_length(h, i, *start);
+  } else {
+    *length = ArtLenX(h, i, j, k, *start);
+  }
+  // Every checked block has bytes; an empty text has nothing to read.
+  return *length > 0;
+}
+
+}  // namespace
+
 char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   if (h == nullptr) return nullptr;
   restore_cut(h);
@@ -872,27 +903,7 @@ char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   int32_t start = h->text_offset;
   int32_t length = 0;
   if (!h->whole) {
-    int16_t i = 0, j = 0, k = 0;
-    // A word whose block the index does not hold is searched in the whole text, where the
-    // whole-text mode finds it too.
-    const bool indexed = word != nullptr && key_indexed(h, word, key_letters);
-    if (indexed) {
-      start = OffsetX(h, key_letters, &i, &j, &k);
-      if (start < 0) return nullptr;
-    }
-    if (!indexed || mode == -1) {
-      length = h->index_offset - start;
-    } else if (mode == 2 && three_letters(h) && key_letters[2] == 0 && j < h->letters) {
-      length = group_length(h, i, j, start);
-    } else if (mode != 0 && !three_letters(h) && j == h->letters) {
-      // A prefix of no second letter reaches into the row's letter cells; the row's cell
-      // of a two-letter index holds only the words of no second letter.
-      length = row_length(h, i, start);
-    } else {
-      length = ArtLenX(h, i, j, k, start);
-    }
-    // Every checked block has bytes; an empty text has nothing to read.
-    if (length <= 0) return nullptr;
+    if (!window_block(h, word, key_letters, mode, &start, &length)) return nullptr;
     if (h->text == nullptr) {
       h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
       if (h->text == nullptr) {
