@@ -151,6 +151,12 @@ int32_t group_length(const dic_handler* h, int i, int j, int32_t offset) {
   return length_to(block_end(h, order, from, offset), offset);
 }
 
+// The whole row of first letter i, from offset on.
+int32_t row_length(const dic_handler* h, int i, int32_t offset) {
+  const scan_order order(h);
+  return length_to(block_end(h, order, (i + 1) * order.row, offset), offset);
+}
+
 // The language test of a key letter, by the headword language.
 bool passes(const dic_handler* h, unsigned char c) {
   switch (h->lang_pair[0]) {
@@ -172,6 +178,26 @@ int16_t number_or_none(const dic_handler* h, unsigned char c) {
   if (c == 0 || neutral(c)) return h->letters;
   const int16_t v = Index0(c, h->lang_pair, h->letters);
   return v > h->letters ? h->letters : v;
+}
+
+// The lowest byte of a letter of the alphabet, where the letters begin in the text.
+unsigned char lowest_letter(const dic_handler* h) { return h->letters == 32 ? ru_oem_index_abc(0) : 'a'; }
+
+// Whether the index holds the block of a word's key: a word without a first letter number
+// (a digit first, or a letter outside the alphabet) has no row, and a later key character
+// without a letter number that sorts after the letters ("~", or a letter outside the
+// alphabet) stands in the text behind the cells of its row or group.
+bool key_indexed(const dic_handler* h, const char* word, const unsigned char* key) {
+  int16_t i = 0, j = 0, k = 0;
+  dic_key_cell(h, key, &i, &j, &k);
+  if (i >= h->letters) return false;
+  const int positions = three_letters(h) ? 3 : 2;
+  for (int x = 1; x < positions; ++x) {
+    const auto c = static_cast<unsigned char>(word[x]);
+    if (c == 0 || c == '*') break;
+    if ((x == 1 ? j : k) == h->letters && c > lowest_letter(h)) return false;
+  }
+  return true;
 }
 
 // Window reading ------------------------------------------------------------------------
@@ -839,6 +865,37 @@ int16_t dicclose(dic_handler* h) {
 
 // Search and walk -------------------------------------------------------------------------
 
+namespace {
+
+// The block a window search reads, or false when there is none to read.
+bool window_block(const dic_handler* h, const char* word, const unsigned char* key, int16_t mode,
+                  int32_t* start, int32_t* length) {
+  int16_t i = 0, j = 0, k = 0;
+  // A word whose block the index does not hold is searched in the whole text, where the
+  // whole-text mode finds it too.
+  const bool indexed = word != nullptr && key_indexed(h, word, key);
+  *start = h->text_offset;
+  if (indexed) {
+    *start = OffsetX(h, key, &i, &j, &k);
+    if (*start < 0) return false;
+  }
+  if (!indexed || mode == -1) {
+    *length = h->index_offset - *start;
+  } else if (mode == 2 && three_letters(h) && key[2] == 0 && j < h->letters) {
+    *length = group_length(h, i, j, *start);
+  } else if (mode != 0 && !three_letters(h) && j == h->letters) {
+    // A prefix of no second letter reaches into the row's letter cells; the row's cell
+    // of a two-letter index holds only the words of no second letter.
+    *length = row_length(h, i, *start);
+  } else {
+    *length = ArtLenX(h, i, j, k, *start);
+  }
+  // Every checked block has bytes; an empty text has nothing to read.
+  return *length > 0;
+}
+
+}  // namespace
+
 char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   if (h == nullptr) return nullptr;
   restore_cut(h);
@@ -849,20 +906,7 @@ char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   int32_t start = h->text_offset;
   int32_t length = 0;
   if (!h->whole) {
-    int16_t i = 0, j = 0, k = 0;
-    if (word != nullptr) {
-      start = OffsetX(h, key_letters, &i, &j, &k);
-      if (start < 0) return nullptr;
-    }
-    if (word == nullptr || mode == -1) {
-      length = h->index_offset - start;
-    } else if (mode == 2 && three_letters(h) && key_letters[2] == 0 && j < h->letters) {
-      length = group_length(h, i, j, start);
-    } else {
-      length = ArtLenX(h, i, j, k, start);
-    }
-    // Every checked block has bytes; an empty text has nothing to read.
-    if (length <= 0) return nullptr;
+    if (!window_block(h, word, key_letters, mode, &start, &length)) return nullptr;
     if (h->text == nullptr) {
       h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
       if (h->text == nullptr) {

@@ -506,7 +506,7 @@ TEST(DictionaryFileRoundTrip, EveryHeadwordPrefixAndAbsentWordInBothModes) {
 }
 
 // Accented first letters come first by letter order but last in the text: their rows keep
-// their own starts. Digits are then found only in the whole text.
+// their own starts. Digits, which have no row, are searched through the whole text.
 TEST(DictionaryFileRoundTrip, RowsWhoseLetterOrderDiffersFromTheText) {
   scratch_dir dir;
   std::vector<std::string> lines = {"haus*Nhouse", "haus t\x81" "r*Ndoor", "z\x84" "hne*Nteeth",
@@ -523,15 +523,74 @@ TEST(DictionaryFileRoundTrip, RowsWhoseLetterOrderDiffersFromTheText) {
       ASSERT_NE(h, nullptr);
       for (const std::string& l : sorted) {
         const std::string w = l.substr(0, l.find('*'));
-        const bool reachable = mode == 1 || w[0] != '1';
-        EXPECT_EQ(or_empty(dicfind(h.get(), w.c_str(), 0)), reachable ? l : "") << w;
+        EXPECT_EQ(or_empty(dicfind(h.get(), w.c_str(), 0)), l) << w;
         for (std::size_t len = 1; len <= w.size(); ++len) {
           const std::string p = w.substr(0, len);
-          EXPECT_EQ(or_empty(dicfind(h.get(), p.c_str(), 1)), reachable ? first_with(sorted, p) : "")
-              << p;
+          EXPECT_EQ(or_empty(dicfind(h.get(), p.c_str(), 1)), first_with(sorted, p)) << p;
         }
       }
       EXPECT_EQ(walk(h.get(), nullptr, 0), sorted);
+    }
+  }
+}
+
+// A headword whose first character is a digit, whose key letters are not all in the
+// alphabet (accented letters of the 26-letter index), or whose second or third character
+// is a "~", which sorts after the letters, has no block in the index: the window mode
+// finds it as the whole-text mode does.
+TEST(DictionaryFileRoundTrip, HeadwordsWithoutAnIndexBlock) {
+  scratch_dir dir;
+  const std::vector<std::string> lines = {
+      "haus*N[]house", "zzz*Nzzz",     "1st*Afirst",           "12*Hnumber",         "t*Tt",
+      "tz\x81" "*Ntz",  "tz~*Nz",       "t~ off*V[]take off",   "t\x93" "e*T[]the",    "h\x84" "*Nh",
+      "\x84" "pfel*Napples",            "\xE1" "baum*N[]tree",    "\xE1" "*Nsz"};
+  std::vector<std::string> sorted = lines;
+  std::sort(sorted.begin(), sorted.end());
+  for (int16_t letters : {26, 43}) {
+    for (int16_t depth : {2, 3}) {
+      const std::string path = dir.file("unindexed");
+      write_bytes(path, build(lines, options_for(letters, depth, "DEEN")));
+      for (int16_t mode : {0, 1}) {
+        SCOPED_TRACE(std::to_string(letters) + " " + std::to_string(depth) + " " + std::to_string(mode));
+        handle_ptr h(dicopen(path.c_str(), mode));
+        ASSERT_NE(h, nullptr);
+        for (const std::string& l : sorted) {
+          const std::string w = l.substr(0, l.find('*'));
+          EXPECT_EQ(or_empty(dicfind(h.get(), w.c_str(), 0)), l) << w;
+        }
+        EXPECT_EQ(or_empty(dicfind(h.get(), "1", 1)), "12*Hnumber");
+        EXPECT_EQ(or_empty(dicnext(h.get())), "1st*Afirst");
+        EXPECT_EQ(dicfind(h.get(), "1a", 0), nullptr);
+        EXPECT_EQ(dicfind(h.get(), "\x84" "x", 1), nullptr);
+      }
+    }
+  }
+}
+
+// The first row of the index begins at the text, before the lines that have no row (a
+// number, a headword the language test fails); a prefix of one letter still finds the
+// row's first line when that line has a second letter.
+TEST(DictionaryFileRoundTrip, APrefixOfOneLetterSearchesItsRow) {
+  scratch_dir dir;
+  const struct {
+    std::vector<std::string> lines;
+    const char* prefix;
+    const char* expected;
+  } cases[] = {
+      {{"12*Hnumber", "ab*Nab", "ac*Nac"}, "a", "ab*Nab"},
+      {{"zzz*Nzzz", "Vg*=[]went"}, "z", "zzz*Nzzz"},
+      {{"12*Hnumber", "a*Aa", "ab*Nab"}, "a", "a*Aa"},
+  };
+  for (const auto& c : cases) {
+    for (int16_t depth : {2, 3}) {
+      const std::string path = dir.file("prefix");
+      write_bytes(path, build(c.lines, options_for(26, depth, "DEEN")));
+      for (int16_t mode : {0, 1}) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(depth) + " " + std::to_string(mode));
+        handle_ptr h(dicopen(path.c_str(), mode));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(or_empty(dicfind(h.get(), c.prefix, 1)), c.expected);
+      }
     }
   }
 }
