@@ -37,6 +37,14 @@ inline constexpr int kProfileHeaderSize = 176;
 // The largest number of line items the settings accept; the item arrays are sized for
 // it so that a later change of max_lines cannot overrun them.
 inline constexpr int kMaxLinesLimit = 25;
+// What the switches accept for the line settings: the lines buffered per sentence from
+// kMinLines to kMaxLinesLimit, a line length (line_buffer_size less its NUL) and the
+// output line width.
+inline constexpr int kMinLines = 5;
+inline constexpr int kMinLineLength = 81;
+inline constexpr int kMaxLineLength = 3072;
+inline constexpr int kMinLineWidth = 25;
+inline constexpr int kMaxLineWidth = 3072;
 
 struct line_item {
   int16_t length;
