@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/owners.h"
+#include "app/profile.h"
 #include "kernel/app_state.h"
 #include "kernel/labels.h"
 #include "kernel/queue.h"
@@ -33,10 +34,17 @@ extern int16_t help_requested;
 inline constexpr int kLineBufferSize = 2049;
 inline constexpr int kSmallBufferSize = 512;
 inline constexpr int kSectionNameSize = 31;
-inline constexpr int kProfileHeaderSize = 176;
 // The largest number of line items the settings accept; the item arrays are sized for
 // it so that a later change of max_lines cannot overrun them.
 inline constexpr int kMaxLinesLimit = 25;
+// What the switches accept for the line settings: the lines buffered per sentence from
+// kMinLines to kMaxLinesLimit, a line length (line_buffer_size less its NUL) and the
+// output line width.
+inline constexpr int kMinLines = 5;
+inline constexpr int kMinLineLength = 81;
+inline constexpr int kMaxLineLength = 3072;
+inline constexpr int kMinLineWidth = 25;
+inline constexpr int kMaxLineWidth = 3072;
 
 struct line_item {
   int16_t length;
@@ -132,8 +140,12 @@ struct dictionary_setup {
 // The profile read or written last and the names its header carries.
 struct profile_state {
   int16_t file_error = 0;
-  uint8_t profile_header[kProfileHeaderSize] = {};
+  ::pexora::profile_header profile_header{};
+  // The body while a profile is read or written: body_size bytes and a NUL after them.
   std::unique_ptr<uint8_t[], c_free> profile_body;
+  std::size_t body_size = 0;
+  // The unknown-word logs were named after a profile: linking the settings keeps them.
+  bool log_names_derived = false;
   char section_name[kSectionNameSize] = "Common";
   // "Common" in Cyrillic, in the Windows code page, as a profile header stores it.
   char section_name2[kSectionNameSize] = "\xCE\xE1\xF9\xE8\xE9";
@@ -187,14 +199,27 @@ class CEngine : public app_state {
   int16_t TakeNames(const std::vector<std::string>& tokens);
   // A name given for the input; a profile is tried unless asked not to.
   void TakeInputName(const char* name, bool try_profile);
-  // An input name with the extension PRO is read as a profile: its error number, or 0.
-  int16_t LoadProfileIfNamed(const char* name);
   // The dictionary list as text ("\n-C", the pair, a blank and name:priority entries
   // separated by ";"), appended to out, which holds size bytes; what does not fit is cut.
   void DictionaryListText(char* out, std::size_t size);
   int16_t SetDictionaryList(const char* pair_text, const char* list_text);
   // Names of at most 8 characters into a list of 9-byte slots (name_list1 when none).
   int16_t SetNameList(const char* text, char* list);
+
+  // Binary profile. An input name with the extension PRO is read as a profile: its error
+  // number, or 0. ReadProfile needs nothing but an object with its defaults.
+  int16_t LoadProfileIfNamed(const char* name);
+  int16_t LoadCurrentProfile();
+  int16_t ReadProfile(const char* name);
+  void ApplyProfile();
+  void DeriveLogNames(const char* name);
+  int16_t SaveSettings(int16_t mode);
+  int16_t SaveProfileAs(int16_t mode, const char* path, const char* output_name);
+  // path holds kPathSize bytes; the name built there, its file name in upper case.
+  char* ProfileNameFromOutput(const char* source, char* path, const char* extension);
+  int16_t WriteProfile(int16_t mode, uint32_t stamp, const char* path);
+  void FillProfileHeader(profile_header& header, int16_t mode, uint32_t stamp);
+  void FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text);
 
   // Dictionary lists and word-list buffers.
   int16_t OpenDictionarySystem(int16_t flag);
@@ -486,6 +511,23 @@ class CEngine : public app_state {
   bool AskYesNo(const char* question);
   // The buffers of the line pipeline; 0 when memory is short.
   int16_t AllocPipelineBuffers();
+  // The profile's steps: a failure noted with the body released; the header read and
+  // checked; its names taken; the body read whole and checked; the moved test against
+  // the stored profile path and the relocation of a moved profile's names; the values a
+  // profile cannot change; the dictionary list and the pending text restored; the word
+  // lists loaded again; the body written.
+  int16_t ProfileFailed(int16_t error);
+  void ReleaseProfileBody();
+  int16_t ReadProfileHeader(int fd, profile_header& header);
+  void TakeHeaderNames(const profile_header& header);
+  int16_t ReadProfileBody(int fd, int64_t file_length);
+  bool ProfileMoved(const char* stored_path) const;
+  void RelocateProfile(const std::string& kept_path, const std::string& directory);
+  void KeepRunOwnValues(const engine_settings& before);
+  void RestoreDictionaryList();
+  void RestorePendingText();
+  void ReloadWordLists();
+  int16_t WriteProfileBody(int fd, int16_t mode);
   // The defaults the field list gives as plain values; SetDefaults does the rest.
   void SetPlainDefaults();
   static char* copy_field(char* field, std::size_t size, const char* text);

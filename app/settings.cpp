@@ -48,8 +48,11 @@ int16_t CEngine::SetLanguageFiles(const char* /*pair*/) {
 int16_t CEngine::LinkSettings() {
   word_list_link = settings.word_list_name;
   current_dic_list = dictionary_lists[0].get();
-  copy_field(settings.unknown_log_name, "unkndeen.unw");
-  copy_field(settings.unknown_log2_name, "unknen.ung");
+  // Logs named after a profile keep their names for the run.
+  if (!profile.log_names_derived) {
+    copy_field(settings.unknown_log_name, "unkndeen.unw");
+    copy_field(settings.unknown_log2_name, "unknen.ung");
+  }
   profile_dictionary_link = settings.profile_dictionary_name;
   list_file_link = settings.list_file_name;
   name_list_link = settings.name_list1;

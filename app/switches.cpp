@@ -295,8 +295,8 @@ constexpr switch_row kSwitchRows[] = {
     number("LO", 3, &S::left_margin, 0, 3072),         // 45
     wide("LE", 3, &S::last_line, -1),                  // 46
     wide("LB", 3, &S::first_line, -1),                 // 47
-    number("LH", 3, &S::max_lines, 5, 25),             // 48
-    size("LS", 3, &S::line_buffer_size, 81, 3072),     // 49
+    number("LH", 3, &S::max_lines, kMinLines, kMaxLinesLimit),  // 48
+    size("LS", 3, &S::line_buffer_size, kMinLineLength, kMaxLineLength),  // 49
     action("L ", 3, take_language),                    // 50
     result("L", 3, 2),                                 // 51
     set("L", &S::literal_mode, 1),                     // 52
@@ -320,7 +320,7 @@ constexpr switch_row kSwitchRows[] = {
     flag("Q?", &S::qq_flag),                           // 70
     set("Q", &S::q_flag, 1),                           // 71
     number("RI", 0, &S::right_indent, 0, 3072),        // 72
-    number("R", 0, &S::line_width, 25, 3072),          // 73
+    number("R", 0, &S::line_width, kMinLineWidth, kMaxLineWidth),  // 73
     flag("SI", &S::si_flag),                           // 74
     flag("SO", &S::echo_stderr),                       // 75
     flag("SE", &S::show_banner),                       // 76

@@ -31,12 +31,6 @@ namespace {
 
 #define DIC_AT(field) offsetof(dic_header_layout, field)
 
-uint16_t byte_sum(const uint8_t* bytes) {
-  uint32_t sum = 0;
-  for (std::size_t b = 0; b < DIC_AT(checksum); ++b) sum += bytes[b];
-  return static_cast<uint16_t>(sum);
-}
-
 // File access ---------------------------------------------------------------------------
 
 // Reads up to size bytes, retrying partial reads; the count read, or -1 on an error.
@@ -419,7 +413,7 @@ void dic_header_encode(const dic_header* hdr, uint8_t* bytes) {
 uint16_t zq_dict_set_csd(const dic_header* hdr) {
   uint8_t bytes[kDicHeaderSize];
   dic_header_encode(hdr, bytes);
-  return byte_sum(bytes);
+  return byte_sum(bytes, DIC_AT(checksum));
 }
 
 int16_t zq_dict_chk_csd(const dic_header* hdr) {

@@ -1,5 +1,5 @@
 // The little-endian codec of stored records: a number read from or written to its bytes
-// at a given place, whatever the byte order of this machine.
+// at a given place, whatever the byte order of this machine, and the records' byte sum.
 #pragma once
 #include <bit>
 #include <cstddef>
@@ -30,6 +30,14 @@ T get_le(const uint8_t* in) {
   T value;
   std::memcpy(&value, raw, sizeof(T));
   return value;
+}
+
+// The 16-bit sum of the first n bytes, each taken unsigned (the sum modulo 65536), as
+// stored records carry it.
+inline uint16_t byte_sum(const uint8_t* bytes, std::size_t n) {
+  uint32_t sum = 0;
+  for (std::size_t b = 0; b < n; ++b) sum += bytes[b];
+  return static_cast<uint16_t>(sum);
 }
 
 }  // namespace pexora

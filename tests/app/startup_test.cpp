@@ -12,30 +12,12 @@
 #include "kernel/registry.h"
 #include "platform/platform.h"
 #include "tests/support/code_pages.h"
+#include "tests/support/opened_engine.h"
 
 namespace pexora {
 namespace {
 
-// Opens an application object with the given arguments after the program name.
-struct opened {
-  explicit opened(std::vector<std::string> arguments) : texts(std::move(arguments)) {
-    texts.insert(texts.begin(), "pexora");
-    for (std::string& t : texts) args.push_back(t.data());
-    args.push_back(nullptr);
-    zq_data_init(2);
-    engine = std::make_unique<CEngine>(static_cast<int>(texts.size()), args.data());
-    handle = engine->Open(2, 0, 0, 0, 0, 0, 0);
-  }
-  ~opened() {
-    engine->Shutdown();
-    engine.reset();
-    zq_data_free();
-  }
-  std::vector<std::string> texts;
-  std::vector<char*> args;
-  std::unique_ptr<CEngine> engine;
-  int16_t handle = -1;
-};
+using opened = testing_support::opened_engine;
 
 TEST(StartupConsoleDecision, NamesPickConsoleOrFile) {
   const struct {

@@ -278,7 +278,7 @@ TEST(SwitchTable, ConsoleAloneTakesInputThenOutputThenIsRefused) {
 }
 
 // The names rule: the input name while none was given, then the output name; an input
-// name starts the list counters again.
+// name starts the list counters again, unless it names a profile that cannot be read.
 TEST(SwitchTable, NamesRule) {
   const struct {
     std::vector<const char*> items;
@@ -294,7 +294,7 @@ TEST(SwitchTable, NamesRule) {
       {{"in.txt", "out.txt", "other.txt"}, "in.txt", "other.txt", 1, 1},
       {{"\tin.txt  "}, "in.txt", "*.*", 1, 0},
       {{"*.*"}, "*.*", "*.*", 1, 0},
-      {{"common.pro"}, "common.pro", "*.*", 1, 0},
+      {{"missing.pro"}, "missing.pro", "*.*", 1, 0, false},
       {{"#my.not out.txt"}, "*.*", "out.txt", 0, 1},
       {{"+my.pre"}, "*.*", "*.*", 0, 0},
       {{"   "}, "*.*", "*.*", 0, 0},

@@ -1,0 +1,65 @@
+// A profile through the real program: named as the input, it restores the run's input
+// and output names and its switches, and the logs take the profile's name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/application.h"
+#include "kernel/text.h"
+#include "tests/support/opened_engine.h"
+#include "tests/support/profile_files.h"
+#include "tests/support/run_program.h"
+
+namespace pexora {
+namespace {
+
+using testing_support::opened_engine;
+using testing_support::profile_globals_guard;
+using testing_support::program_run;
+using testing_support::read_file;
+using testing_support::run_program;
+using testing_support::temp_dir;
+
+const std::string kProgram = PEXORA_BINARY;
+
+// Written by a run with these arguments into dir as common.pro.
+void save_profile(const temp_dir& dir, std::vector<std::string> arguments) {
+  profile_globals_guard globals;
+  opened_engine writer(std::move(arguments));
+  ASSERT_EQ(writer.handle, 0);
+  CEngine& e = *writer.engine;
+  const std::string path = dir.file("common.pro");
+  copy_cut(e.settings.profile_path, path.c_str());
+  ASSERT_EQ(e.SaveProfileAs(0, path.c_str(), e.settings.output_name), 0);
+}
+
+TEST(ProfileEndToEnd, TheProfileNamedAsInputGivesTheRunItsNamesAndSwitches) {
+  temp_dir dir;
+  dir.write("in.txt", "Die M\x84" "nner essen \x8E" "pfel.\n");
+  save_profile(dir, {"in.txt", "out.txt", "-U", "-N", "-SE-"});
+  program_run run = run_program(kProgram, {"common.pro"}, "", dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "");
+  // No banner (-SE-): the output file holds the translation alone.
+  EXPECT_EQ(read_file(dir.file("out.txt")), "The men eat apples.\n");
+  // The logs are named after the profile, in the current directory.
+  EXPECT_TRUE(std::filesystem::exists(dir.file("COMMON.UNW")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("COMMON.UNG")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("unkndeen.unw")));
+}
+
+TEST(ProfileEndToEnd, AProfileThatCannotBeReadLeavesTheCommandLineAsItWas) {
+  temp_dir dir;
+  dir.write("broken.pro", "ZQ Project 2.50 but no more");
+  program_run run = run_program(kProgram, {"broken.pro", "-X"}, "", dir.path());
+  // The name stays the input name; it is no text to translate into anything useful, but
+  // the run goes on with it and the switch after it.
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("BROKEN.PRO CON"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace pexora
