@@ -210,11 +210,14 @@ std::string dictionary_name_after(const char* profile_name, const char* pair) {
 // cannot be read.
 int16_t CEngine::LoadProfileIfNamed(const char* name) {
   if (name == nullptr || !has_profile_extension(name)) return 0;
-  const std::string run_path = settings.profile_path;
+  // The whole field is kept, so that a profile that cannot be read leaves every byte of
+  // the block as it was.
+  char run_path[sizeof settings.profile_path];
+  std::memcpy(run_path, settings.profile_path, sizeof run_path);
   copy_field(settings.profile_path, name);
   const int16_t result = ReadProfile(settings.profile_path);
   if (result != 0) {
-    copy_field(settings.profile_path, run_path.c_str());
+    std::memcpy(settings.profile_path, run_path, sizeof run_path);
     return result;
   }
   LoadDictionaryList(nullptr, 1);
