@@ -227,123 +227,195 @@ int16_t put(char* piece, const char* text, int16_t count) {
   return count;
 }
 
-// English letter groups by sound; the first rule that applies wins.
-int16_t letter_rules(const letter_context& x, unsigned char letter, char* piece) {
+// English letter groups by sound, a function a letter that has rules; the first rule of a
+// letter that applies wins.
+int16_t sound_of_a(const letter_context& x, char* piece) {
+  const unsigned char n1 = x.next(1);
+  const unsigned char n2 = x.next(2);
+  if (n1 == 'u' || n1 == 'w') return put(piece, "\xAE", 2);  // o
+  if (n1 == 'i') return put(piece, n2 == 'r' ? "\xA5" "\xA0" : "\xA5" "\xA9", 2);  // ea, ej
+  if (n1 == 'l' && !vowel(n2)) {
+    if (n2 == 'k') return put(piece, "\xAE" "\xAA", 2);  // ok
+    if (n2 == 'l') return put(piece, "\xAE" "\xAB", 2);  // ol
+    return put(piece, "\xA0", 1);  // a
+  }
+  if (n1 == 'y') return put(piece, "\xA5" "\xA9", 2);  // ej
+  if (!vowel(n1) && e_or_y(n2)) return put(piece, "\xA5" "\xA9", 1);  // ej
+  if (x.followed_by("ble")) return put(piece, "\xA5" "\xA9" "\xA1", 2);  // ejb
+  return put(piece, "\xA0", 1);  // a
+}
+
+int16_t sound_of_c(const letter_context& x, char* piece) {
+  const unsigned char n1 = x.next(1);
+  if (n1 == 'h') return put(piece, "\xE7", 2);  // ch
+  if (n1 == 'e' || n1 == 'i' || n1 == 'y') return put(piece, "\xE1", 1);  // s
+  if (n1 == 'k') return put(piece, "\xAA", 2);  // k
+  return put(piece, "\xAA", 1);  // k
+}
+
+int16_t sound_of_d(const letter_context& x, char* piece) {
+  if (x.followed_by("ge")) return put(piece, "\xA4" "\xA6", 3);  // dzh
+  return put(piece, "\xA4", 1);  // d
+}
+
+int16_t sound_of_e(const letter_context& x, char* piece) {
+  const unsigned char n1 = x.next(1);
+  const unsigned char n2 = x.next(2);
+  if (n1 == 'u' || n1 == 'w') return put(piece, x.position == 0 ? "\xEE" : "\xEC" "\xEE", 2);  // ju, 'ju
+  if (n1 == 'a' || n1 == 'e') return put(piece, n2 == 'r' ? "\xA8" "\xA0" : "\xA8", 2);  // ia, i
+  if (n1 == 'i') return put(piece, n2 == 'r' ? "\xA5" "\xA0" : "\xA5" "\xA9", 2);  // ea, ej
+  if (n1 == 'y') return put(piece, "\xA5" "\xA9", 2);  // ej
+  if (!vowel(n1) && e_or_y(n2)) return put(piece, "\xA8", 1);  // i
+  // A final e after a consonant is silent, and so is the e of a final -es.
+  if (x.position >= 3 && !vowel(x.previous) && is_end(n1)) return put(piece, "", 1);
+  if (x.position >= 3 && n1 == 's' && is_end(n2)) return put(piece, "\xA7", 2);  // z
+  return put(piece, "\xA5", 1);  // e
+}
+
+int16_t sound_of_g(const letter_context& x, char* piece) {
+  const unsigned char n1 = x.next(1);
+  if (n1 == 'e') return put(piece, "\xA4" "\xA6" "\xA5", 2);  // dzhe
+  if (n1 == 'i' || n1 == 'y') return put(piece, "\xA4" "\xA6" "\xA8", 2);  // dzhi
+  if (n1 == 'h') return put(piece, "", 1);
+  return put(piece, "\xA3", 1);  // g
+}
+
+int16_t sound_of_i(const letter_context& x, char* piece) {
+  if ((!vowel(x.next(1)) && e_or_y(x.next(2))) || x.followed_by("ld") || x.followed_by("nd")) {
+    return put(piece, "\xA0" "\xA9", 1);  // aj
+  }
+  return put(piece, "\xA8", 1);  // i
+}
+
+int16_t sound_of_k(const letter_context& x, char* piece) {
+  if (x.next(1) == 'n') return put(piece, "\xAD", 2);  // n
+  return put(piece, "\xAA", 1);  // k
+}
+
+int16_t sound_of_o(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
   const unsigned char n2 = x.next(2);
   const unsigned char n3 = x.next(3);
-  const unsigned char n4 = x.next(4);
-  switch (letter) {
-    case 'a':
-      if (n1 == 'u' || n1 == 'w') return put(piece, "\xAE", 2);  // o
-      if (n1 == 'i') return put(piece, n2 == 'r' ? "\xA5" "\xA0" : "\xA5" "\xA9", 2);  // ea, ej
-      if (n1 == 'l' && !vowel(n2)) {
-        if (n2 == 'k') return put(piece, "\xAE" "\xAA", 2);  // ok
-        if (n2 == 'l') return put(piece, "\xAE" "\xAB", 2);  // ol
-        return put(piece, "\xA0", 1);  // a
-      }
-      if (n1 == 'y') return put(piece, "\xA5" "\xA9", 2);  // ej
-      if (!vowel(n1) && e_or_y(n2)) return put(piece, "\xA5" "\xA9", 1);  // ej
-      if (x.followed_by("ble")) return put(piece, "\xA5" "\xA9" "\xA1", 2);  // ejb
-      return put(piece, "\xA0", 1);  // a
-    case 'c':
-      if (n1 == 'h') return put(piece, "\xE7", 2);  // ch
-      if (n1 == 'e' || n1 == 'i' || n1 == 'y') return put(piece, "\xE1", 1);  // s
-      if (n1 == 'k') return put(piece, "\xAA", 2);  // k
-      return put(piece, "\xAA", 1);  // k
-    case 'd':
-      if (x.followed_by("ge")) return put(piece, "\xA4" "\xA6", 3);  // dzh
-      return put(piece, "\xA4", 1);  // d
-    case 'e':
-      if (n1 == 'u' || n1 == 'w') return put(piece, x.position == 0 ? "\xEE" : "\xEC" "\xEE", 2);  // ju, 'ju
-      if (n1 == 'a' || n1 == 'e') return put(piece, n2 == 'r' ? "\xA8" "\xA0" : "\xA8", 2);  // ia, i
-      if (n1 == 'i') return put(piece, n2 == 'r' ? "\xA5" "\xA0" : "\xA5" "\xA9", 2);  // ea, ej
-      if (n1 == 'y') return put(piece, "\xA5" "\xA9", 2);  // ej
-      if (!vowel(n1) && e_or_y(n2)) return put(piece, "\xA8", 1);  // i
-      // A final e after a consonant is silent, and so is the e of a final -es.
-      if (x.position >= 3 && !vowel(x.previous) && is_end(n1)) return put(piece, "", 1);
-      if (x.position >= 3 && n1 == 's' && is_end(n2)) return put(piece, "\xA7", 2);  // z
-      return put(piece, "\xA5", 1);  // e
-    case 'g':
-      if (n1 == 'e') return put(piece, "\xA4" "\xA6" "\xA5", 2);  // dzhe
-      if (n1 == 'i' || n1 == 'y') return put(piece, "\xA4" "\xA6" "\xA8", 2);  // dzhi
-      if (n1 == 'h') return put(piece, "", 1);
-      return put(piece, "\xA3", 1);  // g
-    case 'i':
-      if ((!vowel(n1) && e_or_y(n2)) || x.followed_by("ld") || x.followed_by("nd")) {
-        return put(piece, "\xA0" "\xA9", 1);  // aj
-      }
-      return put(piece, "\xA8", 1);  // i
-    case 'j':
-      return put(piece, "\xA4" "\xA6", 1);  // dzh
-    case 'k':
-      if (n1 == 'n') return put(piece, "\xAD", 2);  // n
-      return put(piece, "\xAA", 1);  // k
-    case 'o':
-      if (n1 == 'o') return put(piece, n2 == 'r' ? "\xE3" "\xA0" : "\xE3", 2);  // ua, u
-      if (n1 == 'a') return put(piece, n2 == 'r' ? "\xAE" : "\xAE" "\xE3", 2);  // o, ou
-      if (n1 == 'e' || (n2 == 'l' && n3 == 'd')) return put(piece, "\xAE" "\xE3", 2);  // ou
-      if (n1 != 'u') return put(piece, (vowel(n1) || !e_or_y(n2)) ? "\xAE" : "\xAE" "\xE3", 1);  // o, ou
-      if (n2 == 'g' && n3 == 'h' && n4 == 't') return put(piece, "\xAE", 1);  // o
-      return put(piece, n2 == 'r' ? "\xA0" "\xA0" : "\xA0" "\xE3", 2);  // aa, au
-    case 'p':
-      if (n1 == 'h') return put(piece, "\xE4", 2);  // f
-      return put(piece, "\xAF", 1);  // p
-    case 'r':
-      if (x.followed_by("ui")) return put(piece, "\xE0" "\xE3", 3);  // ru
-      return put(piece, "\xE0", 1);  // r
-    case 's':
-      if (n1 == 'h') return put(piece, "\xE8", 2);  // sh
-      if (x.followed_by("tion")) return put(piece, "\xE1" "\xE7" "\xAD", 5);  // schn
-      if (x.followed_by("sion")) return put(piece, "\xE8" "\xAD", 5);  // shn
-      if (x.followed_by("ion")) {
-        const bool after_vowel = x.position >= 1 && vowel(x.previous);
-        return put(piece, after_vowel ? "\xA6" "\xAD" : "\xE8" "\xAD", 4);  // zhn, shn
-      }
-      return put(piece, "\xE1", 1);  // s
-    case 't':
-      if (n1 == 'h') {
-        if (x.position == 0 && n2 == 'e' && is_end(n3)) return put(piece, "", 3);
-        if (is_end(n2)) return put(piece, "\xE2", 2);  // t
-        if (x.position >= 1 && vowel(x.previous) && n2 == 'e') return put(piece, "\xA7" "\xA5", 3);  // ze
-        return put(piece, "\xE2", 2);  // t
-      }
-      if (x.followed_by("ch")) return put(piece, "\xE7", 3);  // ch
-      if (x.followed_by("ion")) return put(piece, "\xE8" "\xAD", 4);  // shn
-      return put(piece, "\xE2", 1);  // t
-    case 'u':
-      if (!vowel(n1) && e_or_y(n2)) return put(piece, "\xEC" "\xE3", 1);  // 'u
-      return put(piece, "\xE3", 1);  // u
-    case 'w':
-      if (n1 == 'r') return put(piece, "\xE0", 2);  // r
-      if (n1 == 'a') return put(piece, "\xE3" "\xAE", 2);  // uo
-      if (n1 == 'h') return put(piece, "\xE3", 2);  // u
-      return put(piece, "\xE3", 1);  // u
-    case 'x':
-      if (x.followed_by("ion")) return put(piece, "\xAA" "\xE8" "\xAD", 4);  // kshn
-      if (x.followed_by("ious")) return put(piece, "\xAA" "\xE8" "\xA5" "\xE1", 5);  // kshes
-      return put(piece, "\xAA" "\xE1", 1);  // ks
-    case 'y':
-      if (n1 != 0 && vowel(n1)) {
-        // The Russian vowel at the same place in a e i o u y.
-        constexpr char same_vowel[] = "\xA0" "\xA5" "\xA8" "\xAE" "\xE3" "\xEB";  // aeiouy
-        const int16_t at = set_position("aeiouy", n1);
-        const char pair[3] = {'\xA9', same_vowel[at - 1], '\0'};  // short i first
-        return put(piece, pair, 2);
-      }
-      return put(piece, "\xA8", 1);  // i
-    case 'b': return put(piece, "\xA1", 1);  // b
-    case 'f': return put(piece, "\xE4", 1);  // f
-    case 'h': return put(piece, "\xE5", 1);  // kh
-    case 'l': return put(piece, "\xAB", 1);  // l
-    case 'm': return put(piece, "\xAC", 1);  // m
-    case 'n': return put(piece, "\xAD", 1);  // n
-    case 'q': return put(piece, "\xAA", 1);  // k
-    case 'v': return put(piece, "\xA2", 1);  // v
-    case 'z': return put(piece, "\xA7", 1);  // z
-    default: break;
+  if (n1 == 'o') return put(piece, n2 == 'r' ? "\xE3" "\xA0" : "\xE3", 2);  // ua, u
+  if (n1 == 'a') return put(piece, n2 == 'r' ? "\xAE" : "\xAE" "\xE3", 2);  // o, ou
+  if (n1 == 'e' || (n2 == 'l' && n3 == 'd')) return put(piece, "\xAE" "\xE3", 2);  // ou
+  if (n1 != 'u') return put(piece, (vowel(n1) || !e_or_y(n2)) ? "\xAE" : "\xAE" "\xE3", 1);  // o, ou
+  if (n2 == 'g' && n3 == 'h' && x.next(4) == 't') return put(piece, "\xAE", 1);  // o
+  return put(piece, n2 == 'r' ? "\xA0" "\xA0" : "\xA0" "\xE3", 2);  // aa, au
+}
+
+int16_t sound_of_p(const letter_context& x, char* piece) {
+  if (x.next(1) == 'h') return put(piece, "\xE4", 2);  // f
+  return put(piece, "\xAF", 1);  // p
+}
+
+int16_t sound_of_r(const letter_context& x, char* piece) {
+  if (x.followed_by("ui")) return put(piece, "\xE0" "\xE3", 3);  // ru
+  return put(piece, "\xE0", 1);  // r
+}
+
+int16_t sound_of_s(const letter_context& x, char* piece) {
+  if (x.next(1) == 'h') return put(piece, "\xE8", 2);  // sh
+  if (x.followed_by("tion")) return put(piece, "\xE1" "\xE7" "\xAD", 5);  // schn
+  if (x.followed_by("sion")) return put(piece, "\xE8" "\xAD", 5);  // shn
+  if (x.followed_by("ion")) {
+    const bool after_vowel = x.position >= 1 && vowel(x.previous);
+    return put(piece, after_vowel ? "\xA6" "\xAD" : "\xE8" "\xAD", 4);  // zhn, shn
   }
-  return put(piece, "", 1);
+  return put(piece, "\xE1", 1);  // s
+}
+
+int16_t sound_of_th(const letter_context& x, char* piece) {
+  const unsigned char n2 = x.next(2);
+  if (x.position == 0 && n2 == 'e' && is_end(x.next(3))) return put(piece, "", 3);
+  if (is_end(n2)) return put(piece, "\xE2", 2);  // t
+  if (x.position >= 1 && vowel(x.previous) && n2 == 'e') return put(piece, "\xA7" "\xA5", 3);  // ze
+  return put(piece, "\xE2", 2);  // t
+}
+
+int16_t sound_of_t(const letter_context& x, char* piece) {
+  if (x.next(1) == 'h') return sound_of_th(x, piece);
+  if (x.followed_by("ch")) return put(piece, "\xE7", 3);  // ch
+  if (x.followed_by("ion")) return put(piece, "\xE8" "\xAD", 4);  // shn
+  return put(piece, "\xE2", 1);  // t
+}
+
+int16_t sound_of_u(const letter_context& x, char* piece) {
+  if (!vowel(x.next(1)) && e_or_y(x.next(2))) return put(piece, "\xEC" "\xE3", 1);  // 'u
+  return put(piece, "\xE3", 1);  // u
+}
+
+int16_t sound_of_w(const letter_context& x, char* piece) {
+  const unsigned char n1 = x.next(1);
+  if (n1 == 'r') return put(piece, "\xE0", 2);  // r
+  if (n1 == 'a') return put(piece, "\xE3" "\xAE", 2);  // uo
+  if (n1 == 'h') return put(piece, "\xE3", 2);  // u
+  return put(piece, "\xE3", 1);  // u
+}
+
+int16_t sound_of_x(const letter_context& x, char* piece) {
+  if (x.followed_by("ion")) return put(piece, "\xAA" "\xE8" "\xAD", 4);  // kshn
+  if (x.followed_by("ious")) return put(piece, "\xAA" "\xE8" "\xA5" "\xE1", 5);  // kshes
+  return put(piece, "\xAA" "\xE1", 1);  // ks
+}
+
+int16_t sound_of_y(const letter_context& x, char* piece) {
+  const unsigned char n1 = x.next(1);
+  if (n1 != 0 && vowel(n1)) {
+    // The Russian vowel at the same place in a e i o u y.
+    constexpr char same_vowel[] = "\xA0" "\xA5" "\xA8" "\xAE" "\xE3" "\xEB";  // aeiouy
+    const int16_t at = set_position("aeiouy", n1);
+    const char pair[3] = {'\xA9', same_vowel[at - 1], '\0'};  // short i first
+    return put(piece, pair, 2);
+  }
+  return put(piece, "\xA8", 1);  // i
+}
+
+using letter_rule = int16_t (*)(const letter_context& x, char* piece);
+
+// The rules of a letter whose sound depends on the letters around it; null for the others.
+letter_rule rules_of(unsigned char letter) {
+  switch (letter) {
+    case 'a': return sound_of_a;
+    case 'c': return sound_of_c;
+    case 'd': return sound_of_d;
+    case 'e': return sound_of_e;
+    case 'g': return sound_of_g;
+    case 'i': return sound_of_i;
+    case 'k': return sound_of_k;
+    case 'o': return sound_of_o;
+    case 'p': return sound_of_p;
+    case 'r': return sound_of_r;
+    case 's': return sound_of_s;
+    case 't': return sound_of_t;
+    case 'u': return sound_of_u;
+    case 'w': return sound_of_w;
+    case 'x': return sound_of_x;
+    case 'y': return sound_of_y;
+    default: return nullptr;
+  }
+}
+
+// The sound of a letter that reads the same wherever it stands; none for the others.
+const char* plain_sound_of(unsigned char letter) {
+  switch (letter) {
+    case 'b': return "\xA1";  // b
+    case 'f': return "\xE4";  // f
+    case 'h': return "\xE5";  // kh
+    case 'j': return "\xA4" "\xA6";  // dzh
+    case 'l': return "\xAB";  // l
+    case 'm': return "\xAC";  // m
+    case 'n': return "\xAD";  // n
+    case 'q': return "\xAA";  // k
+    case 'v': return "\xA2";  // v
+    case 'z': return "\xA7";  // z
+    default: return "";
+  }
+}
+
+int16_t letter_rules(const letter_context& x, unsigned char letter, char* piece) {
+  if (const letter_rule rules = rules_of(letter)) return rules(x, piece);
+  return put(piece, plain_sound_of(letter), 1);
 }
 
 }  // namespace
