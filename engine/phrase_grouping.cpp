@@ -145,82 +145,109 @@ class grouping {
   in_word* next_ = nullptr;
 };
 
+// Joins rec to the current segment when joins holds; otherwise opens a segment for it of
+// the kind a quotation mark or a determiner opens. False when the view has no room.
+bool join_or_open_quoted(grouping& g, in_word* rec, bool joins) {
+  if (joins) {
+    g.Join(rec);
+    return true;
+  }
+  return g.Open(rec, quote_kind(g.next()));
+}
+
+// Whether rec, before any segment is open, stays with the boundary in the first grouping.
+bool joins_boundary_first(const in_word* rec, unsigned char nc) {
+  const unsigned char x = rec->cat;
+  return (x == 'D' && (rec->egram.letter & bit(18)) == 0) || one_of(x, ",C){/") || (x == 'H' && one_of(nc, ".)")) ||
+         (x == '#' && one_of(nc, "/)}"));
+}
+
+// Whether the phrase word rec joins the current segment in the first grouping.
+bool joins_phrase_first(const grouping& g, const in_word* rec) {
+  const unsigned char x = rec->cat;
+  const in_word* h = g.head();
+  const in_word* pv = g.prev();
+  const unsigned char pc = pv->cat;
+  return phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A')) &&
+         (x != 'T' || one_of(pc, "PI&") || pv->scat == 'G') && (x != 'H' || pc != 'N') && (x != 'Q' || pc == 'P') &&
+         (x != 'R' || pc == '&') && (x != 'S' || pc == 'P') &&
+         (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') && (pc != 'R' || x == '&') &&
+         (x != 'A' || pc != 'N' || h->cat != 'P' || g.count() >= 3);
+}
+
+// What a phrase word of class x that joins the segment makes of its head in the first
+// grouping.
+void mark_joined_head_first(grouping& g, unsigned char x) {
+  in_word* h = g.head();
+  if (one_of(x, "Ph&") || one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
+    if (x == 'P' && h->seg_kind != 'k' && h->cat != 'O') {
+      h->seg_kind = 'w';
+    } else if (x == '&' && h->cat == 'N') {
+      g.SetHeadCategory('W');
+    }
+  } else {
+    g.SetHeadCategory(x);
+  }
+}
+
+// Places a word of the first grouping's phrase classes.
+bool place_phrase_word_first(grouping& g, in_word* rec) {
+  const unsigned char x = rec->cat;
+  if (joins_phrase_first(g, rec)) {
+    mark_joined_head_first(g, x);
+    g.Join(rec);
+  } else if (!g.Open(rec, x == '&' && g.prev()->cat != 'R' ? '&' : 'W')) {
+    return false;
+  }
+  g.set_prev(rec);
+  in_word* h = g.head();
+  if (x == 'I' || x == 'H') h->seg_kind = 'K';
+  if (x == 'O' && rec->tf != 0) h->seg_kind = 'k';
+  if (x == 'N' && h->seg_kind != 'w') h->link_word = rec;
+  return true;
+}
+
+// Whether a determiner or a "K" word rec joins the current segment in the first grouping.
+bool joins_determiner_first(const grouping& g, const in_word* rec) {
+  const in_word* h = g.head();
+  return one_of(h->seg_kind, "KWw") && h->cat != 'R' && (rec->egram.letter & bit(18)) == 0 &&
+         (rec->egram.feat7 & bit(8)) == 0 && cat_of(g.next()) != 'V' && (rec->sem[0] & (bit(11) | bit(9))) == 0;
+}
+
+// Places a comma or a conjunction that follows the first segment, in the first grouping.
+bool place_comma_first(grouping& g, in_word* rec) {
+  const unsigned char x = rec->cat;
+  const unsigned char nc = cat_of(g.next());
+  in_word* h = g.head();
+  g.set_prev(rec);
+  if (one_of(h->cat, "NWI?#A") && !one_of(nc, "EeFGJDSQTsLgP") && rec->link != '=') {
+    if (nc == 'Z') g.next()->cat = 'N';
+    rec->cat = '&';
+    g.SetHeadCategory('W');
+    g.Join(rec);
+    return true;
+  }
+  if (h->cat == 'P' && x == 'C') {
+    rec->cat = '&';
+    g.Join(rec);
+    return true;
+  }
+  return g.Open(rec, x);
+}
+
 // Places rec by the rules of the first grouping; false when it needs a segment that the
 // view has no room for.
 bool place_first(grouping& g, in_word* rec) {
   const unsigned char x = rec->cat;
-  const in_word* next = g.next();
-  const unsigned char nc = cat_of(next);
-  in_word* h = g.head();
-  if (g.count() == 0) {
-    const bool joins_boundary = (x == 'D' && (rec->egram.letter & bit(18)) == 0) || one_of(x, ",C){/") ||
-                                (x == 'H' && one_of(nc, ".)")) || (x == '#' && one_of(nc, "/)}"));
-    if (joins_boundary) {
-      g.Join(rec);
-      return true;
-    }
-  }
-  if (one_of(x, kPhraseClasses)) {
-    const in_word* pv = g.prev();
-    const unsigned char pc = pv->cat;
-    const bool joins = phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A')) &&
-                       (x != 'T' || one_of(pc, "PI&") || pv->scat == 'G') && (x != 'H' || pc != 'N') &&
-                       (x != 'Q' || pc == 'P') && (x != 'R' || pc == '&') && (x != 'S' || pc == 'P') &&
-                       (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') && (pc != 'R' || x == '&') &&
-                       (x != 'A' || pc != 'N' || h->cat != 'P' || g.count() >= 3);
-    if (joins) {
-      if (one_of(x, "Ph&") || one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
-        if (x == 'P' && h->seg_kind != 'k' && h->cat != 'O') {
-          h->seg_kind = 'w';
-        } else if (x == '&' && h->cat == 'N') {
-          g.SetHeadCategory('W');
-        }
-      } else {
-        g.SetHeadCategory(x);
-      }
-      g.Join(rec);
-    } else if (!g.Open(rec, x == '&' && pc != 'R' ? '&' : 'W')) {
-      return false;
-    }
-    g.set_prev(rec);
-    h = g.head();
-    if (x == 'I' || x == 'H') h->seg_kind = 'K';
-    if (x == 'O' && rec->tf != 0) h->seg_kind = 'k';
-    if (x == 'N' && h->seg_kind != 'w') h->link_word = rec;
+  const in_word* h = g.head();
+  if (g.count() == 0 && joins_boundary_first(rec, cat_of(g.next()))) {
+    g.Join(rec);
     return true;
   }
-  if (x == '"' || x == '\'') {
-    if (one_of(h->seg_kind, "KWw") && h->cat != 'S') {
-      g.Join(rec);
-      return true;
-    }
-    return g.Open(rec, quote_kind(next));
-  }
-  if (x == 'D' || x == 'K') {
-    const bool joins = one_of(h->seg_kind, "KWw") && h->cat != 'R' && (rec->egram.letter & bit(18)) == 0 &&
-                       (rec->egram.feat7 & bit(8)) == 0 && nc != 'V' && (rec->sem[0] & (bit(11) | bit(9))) == 0;
-    if (joins) {
-      g.Join(rec);
-      return true;
-    }
-    return g.Open(rec, quote_kind(next));
-  }
-  if (g.count() == 1 && (x == 'C' || x == ',')) {
-    g.set_prev(rec);
-    if (one_of(h->cat, "NWI?#A") && !one_of(nc, "EeFGJDSQTsLgP") && rec->link != '=') {
-      if (nc == 'Z') g.next()->cat = 'N';
-      rec->cat = '&';
-      g.SetHeadCategory('W');
-      g.Join(rec);
-      return true;
-    }
-    if (h->cat == 'P' && x == 'C') {
-      rec->cat = '&';
-      g.Join(rec);
-      return true;
-    }
-    return g.Open(rec, x);
-  }
+  if (one_of(x, kPhraseClasses)) return place_phrase_word_first(g, rec);
+  if (x == '"' || x == '\'') return join_or_open_quoted(g, rec, one_of(h->seg_kind, "KWw") && h->cat != 'S');
+  if (x == 'D' || x == 'K') return join_or_open_quoted(g, rec, joins_determiner_first(g, rec));
+  if (g.count() == 1 && (x == 'C' || x == ',')) return place_comma_first(g, rec);
   if (x == 'w' || x == 'c' || (x == '{' && h->cat != 'G') || x == '}' || (x == 'M' && g.prev()->cat == '&')) {
     g.Join(rec);
     return true;
@@ -231,77 +258,118 @@ bool place_first(grouping& g, in_word* rec) {
   return true;
 }
 
-// Places rec by the rules of the second grouping; false as for the first.
-bool place_second(grouping& g, in_word* rec) {
+// Whether rec, before any segment is open, stays with the boundary in the second grouping.
+bool joins_boundary_second(unsigned char x, unsigned char nc) {
+  return one_of(x, "D,C)/") || (x == 'H' && one_of(nc, ".)")) || (x == '#' && one_of(nc, "/)"));
+}
+
+// Whether the phrase word rec joins the current segment in the second grouping.
+bool joins_phrase_second(const grouping& g, const in_word* rec) {
+  const unsigned char x = rec->cat;
+  const unsigned char nc = cat_of(g.next());
+  const in_word* h = g.head();
+  const in_word* pv = g.prev();
+  const unsigned char pc = pv->cat;
+  return phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A' && nc != 'M')) &&
+         (x != 'T' || one_of(pc, "PI&") || pv->scat == 'G') && (x != 'Q' || pc == 'P') && (x != 'R' || pc == '&') &&
+         (x != 'H' || pc != 'N') && (x != 'S' || one_of(pc, "T&P") || one_of(h->cat, "TO")) &&
+         (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') && (x != 'a' || pc != 'N' || pv->scat == 'G') &&
+         (x != 'A' || pc != 'N' || nc != 'N');
+}
+
+// The head's link word after an adjective or a noun rec joins it: the first of them that
+// the head has no better one for.
+void note_link_word_second(in_word* h, in_word* rec) {
+  const unsigned char x = rec->cat;
+  if (x == 'A' && h->cat != 'N' && h->cat != 'W') {
+    if (h->link_word == nullptr || !one_of(h->link_word->cat, "AN")) h->link_word = rec;
+  } else if (x == 'N' && h->cat != 'W') {
+    if (h->link_word == nullptr || h->link_word->cat != 'N') h->link_word = rec;
+  }
+}
+
+// What a phrase word of class x that joins the segment makes of its head in the second
+// grouping, with the counts of prepositions and coordinations it keeps.
+void mark_joined_head_second(grouping& g, unsigned char x) {
+  in_word* h = g.head();
+  if (one_of(x, "Ph&") || one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
+    if (x == 'P') {
+      ++g.prepositions;
+      if (h->seg_kind != 'k' && h->cat != 'O') h->seg_kind = 'w';
+    } else if (x == '&') {
+      if (h->cat == 'N' || h->cat == 'R') {
+        ++g.coordinations;
+        if (h->seg_kind == 'W') h->mood = 1;
+        if (h->mood != 0) g.SetHeadCategory('W');
+      }
+      if (h->cat == 'P' && g.prev()->cat != 'A' && cat_of(g.next()) != 'C' && h->mood == 0) h->mood = 1;
+    } else if (x == 'R') {
+      h->seg_kind = 'R';
+    }
+  } else {
+    g.SetHeadCategory(x);
+  }
+  if (h->cat == 'N' && g.coordinations != 0 && g.prepositions > 1) g.SetHeadCategory('W');
+}
+
+// Places a word of the second grouping's phrase classes.
+bool place_phrase_word_second(grouping& g, in_word* rec) {
   const unsigned char x = rec->cat;
   in_word* next = g.next();
   const unsigned char nc = cat_of(next);
-  in_word* h = g.head();
-  const unsigned char pc = g.prev()->cat;
-  if (g.count() == 0) {
-    const bool joins_boundary =
-        one_of(x, "D,C)/") || (x == 'H' && one_of(nc, ".)")) || (x == '#' && one_of(nc, "/)"));
-    if (joins_boundary) {
-      g.Join(rec);
-      return true;
-    }
-  }
-  if (one_of(x, kPhraseClasses2)) {
-    if (x == 'P' && rec->link == 'w' && nc == 's') {
-      // The preposition leaves the sentence; nothing refers to it afterwards.
-      g.Release(rec);
-      return true;
-    }
-    if (x == 'N' && nc == 'P' && next->tf != 0) rec->link2 = 'p';
-    const in_word* pv = g.prev();
-    const bool joins = phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A' && nc != 'M')) &&
-                       (x != 'T' || one_of(pc, "PI&") || pv->scat == 'G') && (x != 'Q' || pc == 'P') &&
-                       (x != 'R' || pc == '&') && (x != 'H' || pc != 'N') &&
-                       (x != 'S' || one_of(pc, "T&P") || one_of(h->cat, "TO")) &&
-                       (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') &&
-                       (x != 'a' || pc != 'N' || pv->scat == 'G') && (x != 'A' || pc != 'N' || nc != 'N');
-    if (joins) {
-      if (x == 'A' && h->cat != 'N' && h->cat != 'W') {
-        if (h->link_word == nullptr || !one_of(h->link_word->cat, "AN")) h->link_word = rec;
-      } else if (x == 'N' && h->cat != 'W') {
-        if (h->link_word == nullptr || h->link_word->cat != 'N') h->link_word = rec;
-      }
-      if (one_of(x, "Ph&") || one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
-        if (x == 'P') {
-          ++g.prepositions;
-          if (h->seg_kind != 'k' && h->cat != 'O') h->seg_kind = 'w';
-        } else if (x == '&') {
-          if (h->cat == 'N' || h->cat == 'R') {
-            ++g.coordinations;
-            if (h->seg_kind == 'W') h->mood = 1;
-            if (h->mood != 0) g.SetHeadCategory('W');
-          }
-          if (h->cat == 'P' && pc != 'A' && nc != 'C' && h->mood == 0) h->mood = 1;
-        } else if (x == 'R') {
-          h->seg_kind = 'R';
-        }
-      } else {
-        g.SetHeadCategory(x);
-      }
-      if (h->cat == 'N' && g.coordinations != 0 && g.prepositions > 1) g.SetHeadCategory('W');
-      g.Join(rec);
-    } else {
-      if (!g.Open(rec, x == 'S' ? 'S' : 'W')) return false;
-      if (x == 'A' || x == 'N') rec->link_word = rec;
-    }
-    g.set_prev(rec);
-    h = g.head();
-    if (one_of(x, "IiH")) h->seg_kind = 'K';
-    if (one_of(x, "ORS") && (rec->egram.govern & bit(21)) != 0) h->seg_kind = 'k';
+  if (x == 'P' && rec->link == 'w' && nc == 's') {
+    // The preposition leaves the sentence; nothing refers to it afterwards.
+    g.Release(rec);
     return true;
   }
-  if (x == '"' || x == '\'') {
-    if (one_of(h->seg_kind, "KWw")) {
-      g.Join(rec);
-      return true;
-    }
-    return g.Open(rec, quote_kind(next));
+  if (x == 'N' && nc == 'P' && next->tf != 0) rec->link2 = 'p';
+  if (joins_phrase_second(g, rec)) {
+    note_link_word_second(g.head(), rec);
+    mark_joined_head_second(g, x);
+    g.Join(rec);
+  } else {
+    if (!g.Open(rec, x == 'S' ? 'S' : 'W')) return false;
+    if (x == 'A' || x == 'N') rec->link_word = rec;
   }
+  g.set_prev(rec);
+  in_word* h = g.head();
+  if (one_of(x, "IiH")) h->seg_kind = 'K';
+  if (one_of(x, "ORS") && (rec->egram.govern & bit(21)) != 0) h->seg_kind = 'k';
+  return true;
+}
+
+// Opens the segment of a word that no rule of the second grouping joins, after the change
+// it makes to the current head; nothing changes when there is no room for it.
+bool open_segment_second(grouping& g, in_word* rec) {
+  const unsigned char x = rec->cat;
+  in_word* h = g.head();
+  const unsigned char pc = g.prev()->cat;
+  if (g.Full()) return false;
+  if (x == '*' && rec->dlm_attr == '*') {
+    if (one_of(pc, "SO")) h->seg_kind = 'O';
+    return g.Open(rec, '*');
+  }
+  if (one_of(pc, "SO") && h->seg_kind != 'k') h->seg_kind = 'O';
+  unsigned char kind = x;
+  if (x == 'M' && (rec->egram.govern & bit(21)) != 0) {
+    kind = 'k';
+  } else if (x == 'M' && cat_of(g.next()) == '&') {
+    kind = 'W';
+  }
+  return g.Open(rec, kind);
+}
+
+// Places rec by the rules of the second grouping; false as for the first.
+bool place_second(grouping& g, in_word* rec) {
+  const unsigned char x = rec->cat;
+  in_word* h = g.head();
+  const unsigned char pc = g.prev()->cat;
+  if (g.count() == 0 && joins_boundary_second(x, cat_of(g.next()))) {
+    g.Join(rec);
+    return true;
+  }
+  if (one_of(x, kPhraseClasses2)) return place_phrase_word_second(g, rec);
+  if (x == '"' || x == '\'') return join_or_open_quoted(g, rec, one_of(h->seg_kind, "KWw"));
   if (x == 'D' || x == 'K') {
     if (pc == 'N' || h->cat == 'R') return g.Open(rec, x);
     g.Join(rec);
@@ -316,21 +384,7 @@ bool place_second(grouping& g, in_word* rec) {
     g.Join(rec);
     return true;
   }
-  // The segments below are opened after a change to the current head, which must not
-  // happen when there is no room for them.
-  if (g.Full()) return false;
-  if (x == '*' && rec->dlm_attr == '*') {
-    if (one_of(pc, "SO")) h->seg_kind = 'O';
-    return g.Open(rec, '*');
-  }
-  if (one_of(pc, "SO") && h->seg_kind != 'k') h->seg_kind = 'O';
-  unsigned char kind = x;
-  if (x == 'M' && (rec->egram.govern & bit(21)) != 0) {
-    kind = 'k';
-  } else if (x == 'M' && nc == '&') {
-    kind = 'W';
-  }
-  return g.Open(rec, kind);
+  return open_segment_second(g, rec);
 }
 
 int16_t run_grouping(CParser& parser, QUE* q, in_word** arr, unsigned char* cs, bool (*place)(grouping&, in_word*)) {
