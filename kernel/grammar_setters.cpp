@@ -186,8 +186,9 @@ void source_lead(in_word* w, unsigned char ch) {
   }
 }
 
-uint8_t split_translation(in_word* w, bool source) {
-  if (w == nullptr || w->tr_cur == nullptr) return 0;
+// Passes the leading class mark of w's translation (after a "W") and takes what it says;
+// the translation ends at its first "/". Returns the start of the parts.
+unsigned char* take_translation_lead(in_word* w, bool source) {
   auto* t = reinterpret_cast<unsigned char*>(w->tr_cur);
   if (*t == 'W') ++t;
   if (source) {
@@ -202,6 +203,55 @@ uint8_t split_translation(in_word* w, bool source) {
   w->tr_cur = reinterpret_cast<char*>(t);
   if (char* slash = std::strchr(w->tr_cur, '/')) *slash = '\0';
   w->link = 'w';
+  return t;
+}
+
+// The record of part `number` (of class s) after prev: the old part record of the same
+// word where a split of the source side left one, else a new record linked in after prev;
+// null when none can be made.
+in_word* part_record(in_word* prev, uint8_t s, const char* part, int number, bool source) {
+  in_word* after = next_word(prev);
+  if (source && is_old_part(after, number)) {
+    reuse_part(after, s, part);
+    return after;
+  }
+  in_word* n = make_part(s, part);
+  if (n == nullptr) return nullptr;
+  if (source) n->id = static_cast<int16_t>(number & 0xFF);
+  n->next = prev->next;
+  prev->next = n;
+  return n;
+}
+
+// The grammar of a part record n of class s, from the split word's class c, the part
+// before it and its own bracketed grammar.
+void set_part_grammar(in_word* n, const in_word* prev, uint8_t s, uint8_t c, bool source) {
+  n->state = 3;
+  n->link = 'w';
+  if (s == 'V') {
+    if (c == 'G' || c == 'E') {
+      n->cat = c;
+    } else if (prev->person == 3) {
+      n->person = 3;
+    }
+  }
+  if (s == 'N' && prev->number != 0) n->number = 1;
+  n->scat = s == 'n' ? 'N' : s;
+  n->tr_cur = source ? er_get_rgram_gt(n->tr_cur, n) : re_get_egram_gt(n->tr_cur, n);
+}
+
+// Releases the old part record after prev that a shorter new split leaves over.
+void drop_old_part(in_word* prev, int number) {
+  in_word* after = next_word(prev);
+  if (!is_old_part(after, number)) return;
+  prev->next = after->next;
+  free_wrd(after);
+  std::free(after);
+}
+
+uint8_t split_translation(in_word* w, bool source) {
+  if (w == nullptr || w->tr_cur == nullptr) return 0;
+  unsigned char* t = take_translation_lead(w, source);
   const uint8_t c = w->cat;
 
   unsigned char* closing = nullptr;
@@ -217,49 +267,19 @@ uint8_t split_translation(in_word* w, bool source) {
     const unsigned char next_char = *next;
     *next = 0;
     ++number;
-    const char* part_text = reinterpret_cast<const char*>(part);
-    in_word* n = nullptr;
-    in_word* after = next_word(prev);
-    if (source && is_old_part(after, number)) {
-      n = after;
-      reuse_part(n, s, part_text);
-    } else {
-      n = make_part(s, part_text);
-      if (n == nullptr) {
-        *next = next_char;
-        if (s == '#' && closing != nullptr) *closing = '#';
-        *sep = sep_char;
-        prev->state = 255;
-        return 0;
-      }
-      if (source) n->id = static_cast<int16_t>(number & 0xFF);
-      n->next = prev->next;
-      prev->next = n;
-    }
+    in_word* n = part_record(prev, s, reinterpret_cast<const char*>(part), number, source);
     *next = next_char;
-    n->state = 3;
-    n->link = 'w';
-    if (s == 'V') {
-      if (c == 'G' || c == 'E') {
-        n->cat = c;
-      } else if (prev->person == 3) {
-        n->person = 3;
-      }
+    if (n == nullptr) {
+      if (s == '#' && closing != nullptr) *closing = '#';
+      *sep = sep_char;
+      prev->state = 255;
+      return 0;
     }
-    if (s == 'N' && prev->number != 0) n->number = 1;
-    n->scat = s == 'n' ? 'N' : s;
-    n->tr_cur = source ? er_get_rgram_gt(n->tr_cur, n) : re_get_egram_gt(n->tr_cur, n);
+    set_part_grammar(n, prev, s, c, source);
     prev = n;
     sep = next;
   }
-  if (source) {
-    in_word* after = next_word(prev);
-    if (is_old_part(after, number + 1)) {
-      prev->next = after->next;
-      free_wrd(after);
-      std::free(after);
-    }
-  }
+  if (source) drop_old_part(prev, number + 1);
   return c;
 }
 
@@ -452,75 +472,91 @@ void er_set_rgram(in_word* w, int16_t cat) {
   }
 }
 
-void er_set_egram(in_word* w, int16_t cat) {
-  if (w == nullptr) return;
-  gram_rec* g = &w->egram;
-  const auto c = static_cast<unsigned char>(cat);
-  const auto src_len = static_cast<int16_t>(strnlen(w->src, kSrcSize - 1));
-  if (is_one_of(c, "#Nn")) {
-    if (singular(g) && plural(g)) {
-      w->number = 2;
-    } else if (plural(g)) {
-      w->number = 1;
-    }
-    // A capital mark forces the capital; otherwise the name mark decides.
-    if (w->src[0] != '\0') {
-      auto& first = reinterpret_cast<unsigned char&>(w->src[0]);
-      if (has(g->feat7, 18) || has(g->feat3, 5)) {
-        first = tooemupper(first);
-      } else {
-        first = tooemlower(first);
-      }
-    }
-    if (has(g->feat7, 25)) {
-      w->number = 0;
-    } else if (isflex(w->src, src_len, "is") || isflex(w->src, src_len, "ss") ||
-               isflex(w->src, src_len, "us")) {
-      w->number = 0;
-    } else if (c == 'n' || plural(g) || has(g->feat7, 26)) {
-      w->cat = 'n';
-      w->number = 1;
-    } else if (singular(g)) {
-      w->number = 0;
-    }
-    w->gender = gender_of(g);
-    w->cases = case_set(g);
-    w->person = 3;
-    w->paradigm = paradigm_of(g);
-  } else if (c == 'A') {
-    w->paradigm = paradigm_of(g);
-  } else if (is_one_of(c, "BPbfp")) {
-    if (c == 'P' && !has(g->feat7, 5)) {
-      const bool of = src_len == 2 && tolower(w->src[0]) == 'o' && tolower(w->src[1]) == 'f';
-      if (of || has(g->feat7, 17)) w->tf = 1;
-    }
-    if (has(g->govern, 4)) w->tense = 2;
-    w->cases = case_set(g);
-  } else if (is_one_of(c, "EFGVZh")) {
-    if (isflex(w->src, src_len, "ed")) w->tense = 1;
+namespace {
+
+// A capital mark forces a noun's capital; otherwise the name mark decides.
+void set_noun_capital(in_word* w, const gram_rec* g) {
+  if (w->src[0] == '\0') return;
+  auto& first = reinterpret_cast<unsigned char&>(w->src[0]);
+  if (has(g->feat7, 18) || has(g->feat3, 5)) {
+    first = tooemupper(first);
+  } else {
+    first = tooemlower(first);
+  }
+}
+
+// The number of an English noun of class c by its marks and its ending; a plural takes
+// the class "n".
+void set_noun_number(in_word* w, const gram_rec* g, unsigned char c, int16_t src_len) {
+  if (has(g->feat7, 25)) {
+    w->number = 0;
+  } else if (isflex(w->src, src_len, "is") || isflex(w->src, src_len, "ss") || isflex(w->src, src_len, "us")) {
+    w->number = 0;
+  } else if (c == 'n' || plural(g) || has(g->feat7, 26)) {
+    w->cat = 'n';
+    w->number = 1;
+  } else if (singular(g)) {
+    w->number = 0;
+  }
+}
+
+void er_set_noun_egram(in_word* w, const gram_rec* g, unsigned char c, int16_t src_len) {
+  if (singular(g) && plural(g)) {
+    w->number = 2;
+  } else if (plural(g)) {
+    w->number = 1;
+  }
+  set_noun_capital(w, g);
+  set_noun_number(w, g, c, src_len);
+  w->gender = gender_of(g);
+  w->cases = case_set(g);
+  w->person = 3;
+  w->paradigm = paradigm_of(g);
+}
+
+void er_set_preposition_egram(in_word* w, const gram_rec* g, unsigned char c, int16_t src_len) {
+  if (c == 'P' && !has(g->feat7, 5)) {
+    const bool of = src_len == 2 && tolower(w->src[0]) == 'o' && tolower(w->src[1]) == 'f';
+    if (of || has(g->feat7, 17)) w->tf = 1;
+  }
+  if (has(g->govern, 4)) w->tense = 2;
+  w->cases = case_set(g);
+}
+
+// The class an "h" or "F" verb record takes on: "h" reads as a plain verb, "F" as a past
+// participle that keeps the mark "n".
+void settle_verb_class(in_word* w, unsigned char c) {
+  if (c == 'h') {
+    w->scat = 'V';
+    w->cat = 'V';
+  }
+  if (c == 'F') {
+    w->link2 = 'n';
+    w->scat = 'E';
+    w->cat = 'E';
+  }
+}
+
+void er_set_verb_egram(in_word* w, const gram_rec* g, unsigned char c, int16_t src_len) {
+  if (isflex(w->src, src_len, "ed")) w->tense = 1;
+  if (plural(g)) w->number = 1;
+  if (w->cases == 0) w->cases = 8;
+  if (w->cat == 'G') return;
+  if (has(g->govern, 0)) w->tense = 1;
+  if (c == 'E' || c == 'F' || c == 'h' || w->scat == 'E') w->tense = 1;
+  if (c == 'V') {
+    if (w->person == 0 && person_of(g) != 0) w->person = person_of(g);
     if (plural(g)) w->number = 1;
-    if (w->cases == 0) w->cases = 8;
-    if (w->cat != 'G') {
-      if (has(g->govern, 0)) w->tense = 1;
-      if (c == 'E' || c == 'F' || c == 'h' || w->scat == 'E') w->tense = 1;
-      if (c == 'V') {
-        if (w->person == 0 && person_of(g) != 0) w->person = person_of(g);
-        if (plural(g)) w->number = 1;
-        if (w->scat == 'z') w->number = 0;
-      }
-      if (c == 'h') {
-        w->scat = 'V';
-        w->cat = 'V';
-      }
-      if (c == 'F') {
-        w->link2 = 'n';
-        w->scat = 'E';
-        w->cat = 'E';
-      }
-      w->paradigm = paradigm_of(g);
-    }
-  } else if (set_shared_e_rows(w, g, c, "MQRqrt\xAC")) {
-  } else if (c == 'z') {
+    if (w->scat == 'z') w->number = 0;
+  }
+  settle_verb_class(w, c);
+  w->paradigm = paradigm_of(g);
+}
+
+// The E-side rows of the classes that no other setter of the English side handles.
+void er_set_other_egram(in_word* w, const gram_rec* g, unsigned char c) {
+  if (set_shared_e_rows(w, g, c, "MQRqrt\xAC")) return;
+  if (c == 'z') {
     er_set_vgram(w, g);
     w->number = 1;
     w->person = 3;
@@ -532,6 +568,26 @@ void er_set_egram(in_word* w, int16_t cat) {
   } else if (c == 0x89) {
     w->person = 3;
     w->gender = 1;
+  }
+}
+
+}  // namespace
+
+void er_set_egram(in_word* w, int16_t cat) {
+  if (w == nullptr) return;
+  gram_rec* g = &w->egram;
+  const auto c = static_cast<unsigned char>(cat);
+  const auto src_len = static_cast<int16_t>(strnlen(w->src, kSrcSize - 1));
+  if (is_one_of(c, "#Nn")) {
+    er_set_noun_egram(w, g, c, src_len);
+  } else if (c == 'A') {
+    w->paradigm = paradigm_of(g);
+  } else if (is_one_of(c, "BPbfp")) {
+    er_set_preposition_egram(w, g, c, src_len);
+  } else if (is_one_of(c, "EFGVZh")) {
+    er_set_verb_egram(w, g, c, src_len);
+  } else {
+    er_set_other_egram(w, g, c);
   }
 }
 
@@ -563,15 +619,7 @@ void re_set_egram(in_word* w, int16_t cat, const char* text) {
       if (has(g->govern, 0)) w->tense = 1;
       if (c == 'E' || c == 'F' || c == 'h') w->tense = 1;
       er_set_vgram(w, g);
-      if (c == 'h') {
-        w->scat = 'V';
-        w->cat = 'V';
-      }
-      if (c == 'F') {
-        w->link2 = 'n';
-        w->scat = 'E';
-        w->cat = 'E';
-      }
+      settle_verb_class(w, c);
       w->paradigm = paradigm_of(g);
     }
   } else {
