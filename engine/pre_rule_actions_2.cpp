@@ -484,7 +484,7 @@ rule_resume of_governed_by_first(const rule_match& m) {  // 4
   in_word* we = m.w(m.e);
   if (ws == nullptr || we == nullptr) return rule_resume::After();
   const uint32_t letter_code = (ws->egram.letter >> 10) & 0xFF;
-  if (letter_code != 0xA5 || we->link == 'w' || has_sem(ws, 8)) return rule_resume::After();
+  if (letter_code != 0xA5 || we->link == 'w' || has_sem(ws, 0, 8)) return rule_resume::After();
   we->tf = 0;
   set_bit(we, 7, 5);
   const uint32_t kind = ws->egram.amp & 0x1F;
@@ -510,7 +510,7 @@ rule_resume before_last_to_adjective(const rule_match& m) {  // 5
   return rebuild_and_go_on(m);
 }
 
-bool singular_with_S023(const in_word* w) { return w != nullptr && w->number == 0 && has_sem(w, 23); }
+bool singular_with_S023(const in_word* w) { return w != nullptr && w->number == 0 && has_sem(w, 0, 23); }
 
 rule_resume first_to_adjective_by_sense(const rule_match& m) {  // 8
   in_word* ws = m.w(m.s);
@@ -716,7 +716,7 @@ rule_resume pronoun_m_or_r(const rule_match& m) {  // 78
 
 rule_resume question_word_to_L(const rule_match& m) {  // 80
   in_word* ws = m.w(m.s);
-  if (!has_sem(ws, 27)) return rule_resume::After();
+  if (!has_sem(ws, 0, 27)) return rule_resume::After();
   set_cat(ws, 'L');
   if (ws->person != 0) ws->tf = 1;
   return rebuild_and_go_on(m);
@@ -772,7 +772,7 @@ rule_resume three_capitals_to_name(const rule_match& m) {  // 55
   in_word* we = m.w(m.e);
   if (ws != nullptr && we1 != nullptr && we != nullptr && upper_at(ws, 0) && upper_at(we1, 0) &&
       upper_at(we, 0) && _islower(byte_of(ws->src[1])) != 0 &&
-      (has_sem(ws, 14) || has_sem(we1, 14) || has_sem(we, 14)) && we1->number == 0) {
+      (has_sem(ws, 0, 14) || has_sem(we1, 0, 14) || has_sem(we, 0, 14)) && we1->number == 0) {
     set_cat(ws, 0x89);
     ws->person = 3;
     m.parser.Rebuild();

@@ -46,13 +46,9 @@ inline void clear_bit(in_word* w, int set, int bit) {
   if (w != nullptr) gram_word(w->egram, set) &= ~(1u << bit);
 }
 
-// Whether w has the given bit of the first (second) word of its semantic flags.
+// Whether w has the given bit of the given word (0 or 1) of its semantic flags.
 inline bool has_sem(const in_word* w, int word, int bit) {
   return w != nullptr && (w->sem[word] & (1u << bit)) != 0;
-}
-inline bool has_sem(const in_word* w, int bit) { return has_sem(w, 0, bit); }
-inline bool has_second_sem(const in_word* w, int bit) {
-  return w != nullptr && (w->sem[1] & (1u << bit)) != 0;
 }
 
 // The letter of w's "&" code, bits 10 to 17 of its letter word.

@@ -23,7 +23,7 @@ constexpr unsigned char kBlank = ' ';
 // The two commas around a word that is a title or a name.
 rule_resume mark_commas_around_name(const rule_match& m) {
   in_word* second = m.w(m.s + 1);
-  if (has_bit(second, kGramFeat7, 18) && has_sem(second, 20)) {
+  if (has_bit(second, kGramFeat7, 18) && has_sem(second, 0, 20)) {
     if (in_word* first = m.w(m.s)) first->dlm_attr = '=';
     if (in_word* before_last = m.w(m.e - 1)) before_last->dlm_attr = '=';
   }
@@ -37,7 +37,7 @@ rule_resume mark_commas_around_adverb(const rule_match& m) {
 }
 
 rule_resume carry_sem_bit_6(const rule_match& m) {
-  if (has_sem(m.w(m.s), 6)) {
+  if (has_sem(m.w(m.s), 0, 6)) {
     if (in_word* last = m.w(m.e)) last->sem[0] |= 1u << 6;
   }
   return rule_resume::After();
@@ -268,7 +268,7 @@ rule_resume capital_noun(const rule_match& m) {
 rule_resume have_after_verb(const rule_match& m) {
   in_word* second = m.w(m.s + 1);
   if (second != nullptr) {
-    if (has_sem(second, 6)) {
+    if (has_sem(second, 0, 6)) {
       second->tense = 2;
     } else {
       set_cat(second, 'U');

@@ -240,7 +240,7 @@ rule_resume clause_word_with_cases(const rule_match& m) {
   if (first == nullptr || first->cases == 0 || first->hflag != 0 || m.e - m.s + 1 <= 2) {
     return rule_resume::After();
   }
-  if (has_sem(first, 8) && has_sem(last, 8)) first->link2 = 0x92;
+  if (has_sem(first, 0, 8) && has_sem(last, 0, 8)) first->link2 = 0x92;
   return rule_resume::Replacement();
 }
 
@@ -350,7 +350,7 @@ rule_resume first_Z_to_noun_row_end(const rule_match& m) {
 rule_resume verb_before_time_or_object(const rule_match& m) {
   in_word* last = m.w(m.e);
   const in_word* key = link_of(last);
-  if (key != nullptr && !has_sem(key, 8) && seg_cat_is_t_or_o(last)) {
+  if (key != nullptr && !has_sem(key, 0, 8) && seg_cat_is_t_or_o(last)) {
     set_cat(m.w(m.e - 1), 'V');
     m.parser.Rebuild();
   }
@@ -425,7 +425,7 @@ rule_resume ing_noun_or_form(const rule_match& m) {
 
 rule_resume carry_sem_bit_6_to_X(const rule_match& m) {
   const in_word* key = link_of(m.w(m.s));
-  if (is_cat(key, 'N') && has_sem(key, 6)) {
+  if (is_cat(key, 'N') && has_sem(key, 0, 6)) {
     if (in_word* x = first_of(m, m.s, 'X')) x->sem[0] |= 1u << 6;
   }
   return rule_resume::After();
@@ -481,7 +481,7 @@ rule_resume past_by_governing(const rule_match& m) {
 
 rule_resume particle_without_translation(const rule_match& m) {
   in_word* first = m.w(m.s);
-  if (has_sem(first, 19) && has_bit(first, kGramFeat7, 14)) {
+  if (has_sem(first, 0, 19) && has_bit(first, kGramFeat7, 14)) {
     in_word* last = m.w(m.e);
     empty_translation(last);
     set_bit(last, kGramParadigm, 8);
@@ -655,7 +655,7 @@ rule_resume clause_word_before_perfect(const rule_match& m) {
 
 rule_resume verb_by_person(const rule_match& m) {
   in_word* first = m.w(m.s);
-  if (first == nullptr || (has_sem(first, 19) && has_bit(first, kGramFeat7, 14))) return rule_resume::After();
+  if (first == nullptr || (has_sem(first, 0, 19) && has_bit(first, kGramFeat7, 14))) return rule_resume::After();
   in_word* last = m.w(m.e);
   if (has_bit(first, kGramFeat7, 1)) {
     if (last != nullptr) last->person = first->person;

@@ -92,7 +92,7 @@ rule_resume link_as_instrumental(const rule_match& m) {
 
 rule_resume accusative_before_place(const rule_match& m) {
   in_word* first = m.w(m.s);
-  if (has_sem(m.w(m.e), 8) && has_sem(m.w(m.e), 27) && first != nullptr) first->cases = 8;
+  if (has_sem(m.w(m.e), 0, 8) && has_sem(m.w(m.e), 0, 27) && first != nullptr) first->cases = 8;
   return rule_resume::After();
 }
 
@@ -102,19 +102,19 @@ rule_resume preposition_before_noun(const rule_match& m) {
   in_word* last = m.w(m.e);
   if (first == nullptr) return rule_resume::After();
   const unsigned char letter = amp_letter(first);
-  if (has_sem(first, 8) && has_sem(last, 8) && first->link != 'w') {
+  if (has_sem(first, 0, 8) && has_sem(last, 0, 8) && first->link != 'w') {
     first->link2 = 0x92;
     first->tense = 1;
-  } else if (has_sem(first, 12) && has_sem(last, 12)) {
+  } else if (has_sem(first, 0, 12) && has_sem(last, 0, 12)) {
     first->link2 = '1';
-  } else if (((letter == 0xA8 || letter == 0xA3) && (has_sem(last, 18) || has_second_sem(last, 0))) ||
-             (letter == 0xA7 && has_sem(last, 18))) {
+  } else if (((letter == 0xA8 || letter == 0xA3) && (has_sem(last, 0, 18) || has_sem(last, 1, 0))) ||
+             (letter == 0xA7 && has_sem(last, 0, 18))) {
     first->link2 = 0x8C;
   }
   return rule_resume::After();
 }
 
-bool person_or_I(const in_word* w) { return has_sem(w, 8) || is_scat(w, 'I'); }
+bool person_or_I(const in_word* w) { return has_sem(w, 0, 8) || is_scat(w, 'I'); }
 
 rule_resume middle_of_person(const rule_match& m) {
   in_word* first = m.w(m.s);
@@ -140,9 +140,9 @@ rule_resume preposition_of_time(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
   if (first == nullptr) return rule_resume::After();
-  if (has_sem(first, 11) && has_sem(last, 31)) {
+  if (has_sem(first, 0, 11) && has_sem(last, 0, 31)) {
     first->link2 = 0x9F;
-  } else if (first->scat == 'B' && has_sem(last, 31)) {
+  } else if (first->scat == 'B' && has_sem(last, 0, 31)) {
     first->cases = 8;
     first->link = 'l';
     first->tf = 1;
@@ -182,7 +182,7 @@ rule_resume name_of_name(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
   if (has_bit(first, kGramParadigm, 25) && has_bit(last, kGramGovern, 15) && has_bit(last, kGramFeat7, 18) &&
-      has_sem(last, 20)) {
+      has_sem(last, 0, 20)) {
     set_cat(m.w(m.e - 1), 'w');
     set_cat(last, 'w');
     first->link2 = '1';
@@ -240,7 +240,7 @@ rule_resume noun_or_adjective_after_verb(const rule_match& m) {
 
 // A singular noun that reads as an adjective.
 bool noun_as_adjective(const in_word* w) {
-  return w != nullptr && w->number == 0 && (has_bit(w, kGramFeat7, 2) || has_sem(w, 23));
+  return w != nullptr && w->number == 0 && (has_bit(w, kGramFeat7, 2) || has_sem(w, 0, 23));
 }
 
 rule_resume noun_to_adjective_from_second(const rule_match& m) {
@@ -269,7 +269,7 @@ rule_resume replacement_unless_noun_before_last(const rule_match& m) {
 rule_resume superlative_before_plural(const rule_match& m) {
   in_word* first = m.w(m.s);
   const in_word* last = m.w(m.e);
-  if (has_second_sem(first, 0) && last != nullptr && last->number != 0) {
+  if (has_sem(first, 1, 0) && last != nullptr && last->number != 0) {
     set_cat(first, 'i');
     m.parser.Rebuild();
   }
@@ -279,7 +279,7 @@ rule_resume superlative_before_plural(const rule_match& m) {
 rule_resume article_for_person(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (has_bit(last, kGramFeat7, 18) && has_sem(last, 8) && first != nullptr) {
+  if (has_bit(last, kGramFeat7, 18) && has_sem(last, 0, 8) && first != nullptr) {
     set_cat(first, 'T');
     empty_translation(first);
     m.parser.Rebuild();
@@ -383,7 +383,7 @@ rule_resume adjective_moves_before_noun(const rule_match& m) {
   return rule_resume::After();
 }
 
-bool person_name(const in_word* w) { return has_bit(w, kGramFeat7, 18) && has_sem(w, 8); }
+bool person_name(const in_word* w) { return has_bit(w, kGramFeat7, 18) && has_sem(w, 0, 8); }
 
 rule_resume numbers_before_name(const rule_match& m) {
   if (person_name(m.w(m.s))) move_entries(m, m.s, m.e - 2, 3);
