@@ -483,8 +483,7 @@ rule_resume of_governed_by_first(const rule_match& m) {  // 4
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
   if (ws == nullptr || we == nullptr) return rule_resume::After();
-  const uint32_t letter_code = (ws->egram.letter >> 10) & 0xFF;
-  if (letter_code != 0xA5 || we->link == 'w' || has_sem(ws, 0, 8)) return rule_resume::After();
+  if (letter_code(ws) != 0xA5 || we->link == 'w' || has_sem(ws, 0, 8)) return rule_resume::After();
   we->tf = 0;
   set_bit(we, 7, 5);
   const uint32_t kind = ws->egram.amp & 0x1F;

@@ -51,10 +51,13 @@ inline bool has_sem(const in_word* w, int word, int bit) {
   return w != nullptr && (w->sem[word] & (1u << bit)) != 0;
 }
 
-// The letter of w's "&" code, bits 10 to 17 of its letter word.
-inline unsigned char amp_letter(const in_word* w) {
+// The letter code of w's E-side grammar: bits 10 to 17 of its letter word; 0 for no record.
+inline unsigned char letter_code(const in_word* w) {
   return w == nullptr ? 0 : static_cast<unsigned char>((w->egram.letter >> 10) & 0xFFu);
 }
+
+// Gives w the given bit of the given word (0 or 1) of its semantic flags; nothing for no
+// record.
 inline void gain_sem(in_word* w, int k, int bit) {
   if (w != nullptr) w->sem[k] |= 1u << bit;
 }
@@ -114,9 +117,6 @@ void set_first_case_list(in_word* w, uint32_t cases);
 inline bool field_is_one(const in_word* w, int set, int bit) {
   return w != nullptr && ((gram_word(w->egram, set) >> bit) & 3u) == 1u;
 }
-
-// The letter code of w's E-side grammar: bits 10 to 17 of its letter set.
-inline unsigned letter_code(const in_word* w) { return w == nullptr ? 0 : (w->egram.letter >> 10) & 0xFFu; }
 
 inline bool has_number(const in_word* w) { return w != nullptr && w->number != 0; }
 inline bool no_number(const in_word* w) { return w != nullptr && w->number == 0; }

@@ -50,9 +50,9 @@ const char* preposition_text(const preposition_case& p, const in_word* w) {
 // The preposition after a word whose "&" code matches its own, or after any such word when
 // the preposition is a particle and the word's code letter is the open one.
 bool codes_match(const in_word* first, const in_word* last) {
-  const unsigned char letter = amp_letter(first);
+  const unsigned char letter = letter_code(first);
   if (last->scat == 'B' && letter == 0xA0) return true;
-  return letter == amp_letter(last) && letter >= 0xA1 && letter <= 0xA9;
+  return letter == letter_code(last) && letter >= 0xA1 && letter <= 0xA9;
 }
 
 rule_resume preposition_by_case_code(const rule_match& m) {
@@ -77,7 +77,7 @@ rule_resume preposition_by_case_code(const rule_match& m) {
 
 rule_resume link_by_letter_code(const rule_match& m) {
   in_word* first = m.w(m.s);
-  const unsigned char letter = amp_letter(first);
+  const unsigned char letter = letter_code(first);
   if (letter == 0xA8 || letter == 0xE4) {
     first->link2 = 0x8C;
     set_bit(first, kGramFeat4, 30);
@@ -101,7 +101,7 @@ rule_resume preposition_before_noun(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
   if (first == nullptr) return rule_resume::After();
-  const unsigned char letter = amp_letter(first);
+  const unsigned char letter = letter_code(first);
   if (has_sem(first, 0, 8) && has_sem(last, 0, 8) && first->link != 'w') {
     first->link2 = 0x92;
     first->tense = 1;
