@@ -281,26 +281,11 @@ constexpr answer_line chain_249[] = {
 };
 
 bool test_holds(uint16_t test, const in_word& w) {
-  const bool set = (gram_word(w.egram, (test >> 8) & 0x0F) & (1u << (test & 31))) != 0;
-  return set == ((test & kTestWantsSet) != 0);
-}
-
-// The source text equals word with ASCII letters compared without their case.
-bool is_word(const in_word& w, const char* word) {
-  const std::size_t n = std::strlen(word);
-  if (strnlen(w.src, kSrcSize) != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    auto a = static_cast<unsigned char>(w.src[i]);
-    auto b = static_cast<unsigned char>(word[i]);
-    if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a - 'A' + 'a');
-    if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b - 'A' + 'a');
-    if (a != b) return false;
-  }
-  return true;
+  return has_bit(&w, (test >> 8) & 0x0F, test & 31) == ((test & kTestWantsSet) != 0);
 }
 
 bool line_holds(const answer_line& line, const in_word& w) {
-  if (line.word != nullptr) return is_word(w, line.word);
+  if (line.word != nullptr) return source_is(&w, line.word);
   bool tested = false;
   for (const auto& term : line.terms) {
     if (term[0] == 0) continue;
@@ -369,7 +354,7 @@ struct asked {
   const in_word* asker;
   const in_word* word;
 
-  bool by(const char* question_word) const { return parser.kind == '?' && is_word(*asker, question_word); }
+  bool by(const char* question_word) const { return parser.kind == '?' && source_is(asker, question_word); }
   bool what() const { return by("what"); }
 };
 

@@ -126,8 +126,6 @@ rule_resume rebuild_and_end_row(const rule_match& m) {
   return rule_resume::RowEnd();
 }
 
-bool text_is(const in_word* w, const char* text) { return w != nullptr && equal_ignoring_case(w->src, text); }
-
 const action_case* find_case(action_cases cases, int16_t op) {
   const auto at = std::lower_bound(cases.begin(), cases.end(), op,
                                    [](const action_case& c, int16_t n) { return c.op < n; });

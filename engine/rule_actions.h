@@ -86,8 +86,6 @@ inline bool translation_has(const in_word* w, char c) { return std::strchr(trans
 // cursor outside tr_text is put back at its start first.
 void set_translation(in_word* w, const char* text);
 
-// Whether w's source text is text, the case of ASCII letters aside.
-bool text_is(const in_word* w, const char* text);
 
 inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
 

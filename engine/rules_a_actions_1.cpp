@@ -281,7 +281,7 @@ rule_resume have_after_verb(const rule_match& m) {
 
 rule_resume to_dropped(const rule_match& m) {
   in_word* first = m.w(m.s);
-  if (!text_is(first, "be") && !text_is(first, "can") && !text_is(first, "do")) {
+  if (!source_is(first, "be") && !source_is(first, "can") && !source_is(first, "do")) {
     set_cat(first, kBlank);
     m.parser.Rebuild();
   }
@@ -290,8 +290,8 @@ rule_resume to_dropped(const rule_match& m) {
 
 rule_resume participle_unless_do(const rule_match& m) {
   in_word* before_last = m.w(m.e - 1);
-  if (text_is(before_last, "did") || text_is(before_last, "do") || text_is(before_last, "does") ||
-      text_is(before_last, "done")) {
+  if (source_is(before_last, "did") || source_is(before_last, "do") || source_is(before_last, "does") ||
+      source_is(before_last, "done")) {
     return rule_resume::After();
   }
   in_word* last = m.w(m.e);
@@ -312,7 +312,7 @@ rule_resume adjective_by_translation(const rule_match& m) {
 
 rule_resume comparative_word_dropped(const rule_match& m) {
   in_word* first = m.w(m.s);
-  if (text_is(first, "more") || (text_is(first, "most") && has_bit(m.w(m.e), kGramFeat4, 18))) {
+  if (source_is(first, "more") || (source_is(first, "most") && has_bit(m.w(m.e), kGramFeat4, 18))) {
     set_cat(first, kBlank);
   }
   return rebuild_and_go_on(m);
@@ -415,21 +415,21 @@ rule_resume singular_after_plural_of(const rule_match& m) {
 rule_resume article_of_plural(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (text_is(first, "a") && last != nullptr && last->number != 0) set_translation(first, "the");
+  if (source_is(first, "a") && last != nullptr && last->number != 0) set_translation(first, "the");
   return rebuild_and_go_on(m);
 }
 
 rule_resume are_after_singular(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (text_is(last, "are") && first != nullptr && first->number == 0) set_translation(last, "is");
+  if (source_is(last, "are") && first != nullptr && first->number == 0) set_translation(last, "is");
   return rebuild_and_go_on(m);
 }
 
 rule_resume is_after_plural(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (first != nullptr && first->number == 1 && text_is(last, "is")) set_translation(last, "are");
+  if (first != nullptr && first->number == 1 && source_is(last, "is")) set_translation(last, "are");
   return rebuild_and_go_on(m);
 }
 
@@ -437,10 +437,10 @@ rule_resume is_after_plural(const rule_match& m) {
 rule_resume have_by_number(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (first == nullptr || text_is(first, "i")) return rule_resume::After();
-  if (text_is(last, "have") && first->number == 0) {
+  if (first == nullptr || source_is(first, "i")) return rule_resume::After();
+  if (source_is(last, "have") && first->number == 0) {
     set_translation(last, "has");
-  } else if (text_is(last, "has") && first->number == 1) {
+  } else if (source_is(last, "has") && first->number == 1) {
     set_translation(last, "have");
   }
   return rebuild_and_go_on(m);
