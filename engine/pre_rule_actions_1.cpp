@@ -53,7 +53,7 @@ rule_resume preposition_then_verb(const rule_match& m) {  // 1
 }
 
 rule_resume d_word_noun_or_adjective(const rule_match& m) {  // 4
-  in_word* x = first_of(m, m.s, 'd');
+  in_word* x = first_before(m, m.s, m.e, 'd');
   in_word* we = m.w(m.e);
   const bool count_after = has_sem(we, 0, 8) || (we != nullptr && we->scat == 'I');
   const bool noun = (has_sem(x, 0, 8) && has_bit(x, 7, 3) && count_after) || (has_bit(x, 7, 3) && !has_bit(x, 8, 7));
@@ -216,7 +216,7 @@ rule_resume numeral_by_number(const rule_match& m) {  // 26
 }
 
 rule_resume first_Z_to_noun(const rule_match& m) {  // 27
-  set_cat(first_of(m, m.s, 'Z'), 'N');
+  set_cat(first_before(m, m.s, m.e, 'Z'), 'N');
   return rebuild_and_go_on(m);
 }
 
@@ -268,7 +268,7 @@ rule_resume before_last_to_adjective(const rule_match& m) {  // 32
 
 // Two nouns with S0.31 joined by "-" or "/": the second is written with the "-" in front.
 rule_resume joined_names(const rule_match& m) {  // 33
-  in_word* x = first_of(m, m.s, 'N');
+  in_word* x = first_before(m, m.s, m.e, 'N');
   in_word* we = m.w(m.e);
   if (has_sem(x, 0, 31) && has_sem(we, 0, 31)) {
     set_cat(x, 'a');
@@ -336,7 +336,7 @@ rule_resume subject_nouns(const rule_match& m) {  // 37
 // A question word before an article: a conjunction in a statement when it has S0.28, else
 // an "L".
 rule_resume question_word_or_conjunction(const rule_match& m) {  // 39
-  in_word* x = first_of(m, m.s, 'Q');
+  in_word* x = first_before(m, m.s, m.e, 'Q');
   set_cat(x, m.parser.kind != '?' && has_sem(x, 0, 28) ? 'J' : 'L');
   return rebuild_and_go_on(m);
 }
@@ -431,7 +431,7 @@ rule_resume genitive_of_a_plural(const rule_match& m) {  // 53
 rule_resume pronoun_person(const rule_match& m) {  // 54
   in_word* ws = m.w(m.s);
   if (ws != nullptr && ws->link == 'w') return resume_at(m.s + 1);
-  in_word* x = first_of(m, m.s, 'R');
+  in_word* x = first_before(m, m.s, m.e, 'R');
   if (x != nullptr && x->person == 1) {
     set_cat(x, '#');
     x->state = 0;
@@ -774,7 +774,7 @@ rule_resume capitalised_pair_in_commas(const rule_match& m) {  // 93
 }
 
 rule_resume capitalised_verb_to_name(const rule_match& m) {  // 99
-  in_word* x = first_of(m, m.s, 'V');
+  in_word* x = first_before(m, m.s, m.e, 'V');
   const bool change = source_upper(x, 0);
   if (change) name_with_state_0(x);
   return rebuild_if(m, change);

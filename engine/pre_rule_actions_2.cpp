@@ -60,9 +60,6 @@ void to_dative_verb(in_word* w) {
   set_first_case_list(w, kDativeList);
 }
 
-// The first entry from s + 1 up to e - 1 of category c, else w[e].
-in_word* first_after_start(const rule_match& m, unsigned char c) { return first_of(m, m.s + 1, c); }
-
 // ---- verb forms ----
 
 rule_resume second_to_dative_verb_after_tense(const rule_match& m) {  // 1
@@ -182,7 +179,7 @@ rule_resume verb_tense_of_first(const rule_match& m) {  // 77
 }
 
 rule_resume first_E_to_e(const rule_match& m) {  // 84
-  in_word* x = first_after_start(m, 'E');
+  in_word* x = first_before(m, m.s + 1, m.e, 'E');
   if (x == nullptr) return rule_resume::After();
   set_cat(x, 'e');
   x->tf = 1;
@@ -192,7 +189,7 @@ rule_resume first_E_to_e(const rule_match& m) {  // 84
 }
 
 rule_resume first_E_to_g(const rule_match& m) {  // 85
-  in_word* x = first_after_start(m, 'E');
+  in_word* x = first_before(m, m.s + 1, m.e, 'E');
   if (x == nullptr) return rule_resume::After();
   set_cat(x, 'g');
   x->tf = 1;
@@ -210,7 +207,7 @@ rule_resume verb_and_participle(const rule_match& m) {  // 86
 }
 
 rule_resume first_V_to_literal(const rule_match& m) {  // 87
-  in_word* x = first_of(m, m.s, 'V');
+  in_word* x = first_before(m, m.s, m.e, 'V');
   if (x == nullptr) return rule_resume::After();
   set_cat(x, '#');
   x->state = 0;
@@ -593,12 +590,14 @@ rule_resume adverb_or_class_of_translation(const rule_match& m) {  // 38
 }
 
 rule_resume first_G_to_class_of_translation(const rule_match& m) {  // 39
-  if (!to_class_of_translation(first_of(m, m.s, 'G'))) return rule_resume::After();
+  if (!to_class_of_translation(first_before(m, m.s, m.e, 'G'))) return rule_resume::After();
   return rebuild_and_go_on(m);
 }
 
 rule_resume first_Z_by_number_or_E72(const rule_match& m) {  // 40
-  if (in_word* x = first_after_start(m, 'Z')) set_cat(x, x->number != 0 ? 'V' : has_bit(x, 7, 2) ? 'A' : 'N');
+  if (in_word* x = first_before(m, m.s + 1, m.e, 'Z')) {
+    set_cat(x, x->number != 0 ? 'V' : has_bit(x, 7, 2) ? 'A' : 'N');
+  }
   m.parser.Rebuild();
   return rule_resume::RowEnd();
 }
@@ -632,7 +631,7 @@ rule_resume s_to_S(const rule_match& m) {  // 42
 }
 
 rule_resume first_e_to_noun(const rule_match& m) {  // 43
-  in_word* x = first_of(m, m.s, 'e');
+  in_word* x = first_before(m, m.s, m.e, 'e');
   if (has_bit(x, 7, 3)) set_cat(x, 'N');
   return rebuild_and_go_on(m);
 }
@@ -653,7 +652,7 @@ rule_resume bracketed_noun_or_adjective(const rule_match& m) {  // 47
 }
 
 rule_resume first_O_to_M(const rule_match& m) {  // 49
-  in_word* x = first_of(m, m.s, 'O');
+  in_word* x = first_before(m, m.s, m.e, 'O');
   if (!has_bit(x, 4, 21) || !has_bit(x, 1, 1)) return rule_resume::After();
   set_cat(x, 'M');
   return rebuild_and_go_on(m);

@@ -58,7 +58,7 @@ rule_resume adjective_or_noun_by_translation(const rule_match& m) {
 }
 
 rule_resume first_G_becomes(const rule_match& m, unsigned char c) {
-  in_word* x = first_of(m, m.s, 'G');
+  in_word* x = first_before(m, m.s, m.e, 'G');
   if (is_cat(x, 'G')) set_cat(x, c);
   return rebuild_and_go_on(m);
 }
@@ -84,7 +84,7 @@ rule_resume last_to_V_or_N(const rule_match& m) {
 }
 
 rule_resume first_Z_by_translation(const rule_match& m) {
-  in_word* x = first_of(m, m.s, 'Z');
+  in_word* x = first_before(m, m.s, m.e, 'Z');
   if (x != nullptr) {
     const char* found = std::strpbrk(translation_of(x), "AN");
     set_cat(x, found != nullptr && x->number == 0 ? static_cast<unsigned char>(*found) : 'N');
@@ -93,12 +93,12 @@ rule_resume first_Z_by_translation(const rule_match& m) {
 }
 
 rule_resume first_Z_to_N(const rule_match& m) {
-  set_cat(first_of(m, m.s, 'Z'), 'N');
+  set_cat(first_before(m, m.s, m.e, 'Z'), 'N');
   return rebuild_and_go_on(m);
 }
 
 rule_resume first_G_to_N(const rule_match& m) {
-  in_word* x = first_of(m, m.s, 'G');
+  in_word* x = first_before(m, m.s, m.e, 'G');
   if (is_cat(x, 'G') && has_bit(x, 7, 3)) set_cat(x, 'N');
   return rebuild_and_go_on(m);
 }
@@ -118,7 +118,7 @@ rule_resume last_to_V_on_one_plural(const rule_match& m) {
 }
 
 rule_resume first_Z_by_number(const rule_match& m) {
-  in_word* x = first_of(m, m.s, 'Z');
+  in_word* x = first_before(m, m.s, m.e, 'Z');
   if (x != nullptr) set_cat(x, x->number != 0 ? 'V' : 'N');
   m.parser.Rebuild();
   return rule_resume::RowEnd();
@@ -210,7 +210,7 @@ rule_resume link_first_as_A1(const rule_match& m) {
 }
 
 rule_resume first_E_to_V(const rule_match& m) {
-  in_word* x = first_of(m, m.s + 1, 'E');
+  in_word* x = first_before(m, m.s + 1, m.e, 'E');
   if (has_bit(x, 7, 6)) {
     set_cat(x, 'V');
     x->vflag = 0;
@@ -257,7 +257,7 @@ rule_resume two_before_last_to_semicolon(const rule_match& m) {
 }
 
 rule_resume first_comma_to_semicolon(const rule_match& m) {
-  in_word* x = first_of(m, m.s, ',');
+  in_word* x = first_before(m, m.s, m.e, ',');
   if (is_cat(x, ',')) set_cat(x, ';');
   return rebuild_and_go_on(m);
 }
@@ -307,7 +307,7 @@ rule_resume settle_line_end_words(const rule_match& m) {
 }
 
 // The first "Z" from the first entry of the view on, as the Z cases below read it.
-in_word* first_Z_of_sentence(const rule_match& m, int* at = nullptr) { return first_of(m, 1, 'Z', at); }
+in_word* first_Z_of_sentence(const rule_match& m, int* at = nullptr) { return first_before(m, 1, m.e, 'Z', at); }
 
 // No rebuild.
 rule_resume plural_Z_to_V_and_successor_to_b(const rule_match& m) {

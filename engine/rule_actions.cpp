@@ -12,8 +12,6 @@
 
 namespace pexora {
 
-in_word* first_of(const rule_match& m, int from, unsigned char c, int* at) { return first_before(m, from, m.e, c, at); }
-
 in_word* first_before(const rule_match& m, int from, int to, unsigned char c, int* at) {
   int i = from;
   while (i < to && !is_cat(m.w(i), c)) ++i;

@@ -137,9 +137,8 @@ bool a_mark(const char* text);
 bool n_mark(const char* text);
 
 
-// The first entry from `from` up to e - 1 of category c, else w[e]; its position in *at.
-in_word* first_of(const rule_match& m, int from, unsigned char c, int* at = nullptr);
-// The same up to `to` - 1, else w[to].
+// The first entry of category c from `from` up to `to` - 1, else w[to]; its position in
+// *at.
 in_word* first_before(const rule_match& m, int from, int to, unsigned char c, int* at = nullptr);
 
 // Moves the n entries from `from` on to stand before entry `to`; the queue primitive

@@ -86,7 +86,7 @@ rule_resume past_participle_or_replacement(const rule_match& m) {
 
 rule_resume first_G_to_adjective_or_noun(const rule_match& m) {
   int at = 0;
-  in_word* g = first_of(m, m.s, 'G', &at);
+  in_word* g = first_before(m, m.s, m.e, 'G', &at);
   if (g != nullptr) {
     if (has_bit(g, kGramFeat7, 2) && !is_cat(m.w(at + 1), '*')) {
       set_cat(g, 'A');
@@ -214,7 +214,7 @@ rule_resume passive_by(const rule_match& m) {
 rule_resume as_with_participle(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (is_cat(first, 'p')) first->hflag = 1;
-  in_word* e = first_of(m, m.s + 1, 'E');
+  in_word* e = first_before(m, m.s + 1, m.e, 'E');
   if (e != nullptr) {
     if (!has_bit(e, kGramParadigm, 27)) {
       e->tf = 1;
@@ -232,7 +232,7 @@ rule_resume as_with_participle(const rule_match& m) {
 }
 
 rule_resume first_E_to_participle(const rule_match& m) {
-  set_cat(first_of(m, m.s, 'E'), 'e');
+  set_cat(first_before(m, m.s, m.e, 'E'), 'e');
   return rebuild_and_go_on(m);
 }
 

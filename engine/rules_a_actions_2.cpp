@@ -247,7 +247,7 @@ rule_resume clause_word_with_cases(const rule_match& m) {
 rule_resume clause_word_before_past(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (first != nullptr && first->hflag == 0) {
-    in_word* e = first_of(m, m.s, 'E');
+    in_word* e = first_before(m, m.s, m.e, 'E');
     if (e != nullptr) {
       set_cat(e, 'V');
       e->gender = 0;
@@ -323,7 +323,7 @@ rule_resume verb_of_same_person(const rule_match& m) {
 }
 
 rule_resume first_E_after_first_to_verb(const rule_match& m) {
-  in_word* e = first_of(m, m.s + 1, 'E');
+  in_word* e = first_before(m, m.s + 1, m.e, 'E');
   if (e != nullptr) {
     set_cat(e, 'V');
     e->vflag = 0;
@@ -343,7 +343,7 @@ rule_resume adjective_or_preposition_between_nouns(const rule_match& m) {
 }
 
 rule_resume first_Z_to_noun_row_end(const rule_match& m) {
-  set_cat(first_of(m, m.s, 'Z'), 'N');
+  set_cat(first_before(m, m.s, m.e, 'Z'), 'N');
   return rebuild_and_end_row(m);
 }
 
@@ -365,7 +365,7 @@ void verb_unless_agreeing(in_word* z, const in_word* noun) {
 }
 
 rule_resume Z_by_second_number(const rule_match& m) {
-  verb_unless_agreeing(first_of(m, m.s, 'Z'), m.w(m.s + 1));
+  verb_unless_agreeing(first_before(m, m.s, m.e, 'Z'), m.w(m.s + 1));
   return rebuild_and_end_row(m);
 }
 
@@ -376,13 +376,13 @@ rule_resume Z_after_number_by_number(const rule_match& m) {
 }
 
 rule_resume singular_Z_to_verb(const rule_match& m) {
-  in_word* z = first_of(m, m.s, 'Z');
+  in_word* z = first_before(m, m.s, m.e, 'Z');
   if (z != nullptr && z->number == 0) set_cat(z, 'V');
   return rebuild_and_end_row(m);
 }
 
 rule_resume plural_Z_to_verb(const rule_match& m) {
-  in_word* z = first_of(m, m.s, 'Z');
+  in_word* z = first_before(m, m.s, m.e, 'Z');
   if (z != nullptr && z->number != 0) set_cat(z, 'V');
   return rebuild_and_end_row(m);
 }
@@ -400,7 +400,7 @@ rule_resume noun_or_adverb(const rule_match& m) {
 
 rule_resume Z_by_noun_before_it(const rule_match& m) {
   int at = 0;
-  in_word* z = first_of(m, m.s + 1, 'Z', &at);
+  in_word* z = first_before(m, m.s + 1, m.e, 'Z', &at);
   in_word* noun = first_before(m, m.s + 1, at, 'N');
   verb_unless_agreeing(z, noun);
   return rebuild_from_second(m);
@@ -426,7 +426,7 @@ rule_resume ing_noun_or_form(const rule_match& m) {
 rule_resume carry_sem_bit_6_to_X(const rule_match& m) {
   const in_word* key = link_of(m.w(m.s));
   if (is_cat(key, 'N') && has_sem(key, 0, 6)) {
-    if (in_word* x = first_of(m, m.s, 'X')) x->sem[0] |= 1u << 6;
+    if (in_word* x = first_before(m, m.s, m.e, 'X')) x->sem[0] |= 1u << 6;
   }
   return rule_resume::After();
 }
@@ -463,7 +463,7 @@ rule_resume commas_not_joining(const rule_match& m) {
 
 rule_resume groups_before_verb(const rule_match& m) {
   int v = 0;
-  in_word* verb = first_of(m, m.s + 1, 'V', &v);
+  in_word* verb = first_before(m, m.s + 1, m.e, 'V', &v);
   if (has_bit(verb, kGramFeat4, 30) && !has_bit(verb, kGramGovern, 1)) move_entries(m, v, v + 1, m.e - v);
   return rule_resume::After();
 }
@@ -548,7 +548,7 @@ rule_resume commas_joining_groups(const rule_match& m) {
 }
 
 rule_resume first_E_to_participle(const rule_match& m) {
-  in_word* e = first_of(m, m.s, 'E');
+  in_word* e = first_before(m, m.s, m.e, 'E');
   set_cat(e, 'e');
   if (is_scat(e, 'e')) e->link2 = 'n';
   return rebuild_and_go_on(m);
@@ -627,7 +627,7 @@ rule_resume that_clause(const rule_match& m) {
 
 rule_resume clause_word_after_verb(const rule_match& m) {
   in_word* first = m.w(m.s);
-  in_word* s = first_of(m, m.s + 1, 's');
+  in_word* s = first_before(m, m.s + 1, m.e, 's');
   if (has_bits_12_and_13(first) && !has_bit(first, kGramGovern, 1)) {
     set_cat(s, 'L');
     set_bit(m.w(m.e), kGramFeat4, 30);
@@ -643,7 +643,7 @@ rule_resume clause_word_before_perfect(const rule_match& m) {
   if (!has_bit_12_or_13(first)) return rule_resume::After();
   set_bit(first, kGramFeat4, 30);
   if (has_bit(m.w(m.e - 1), kGramGovern, 5)) {
-    set_cat(first_of(m, m.s + 1, 's'), 'J');
+    set_cat(first_before(m, m.s + 1, m.e, 's'), 'J');
     if (in_word* last = m.w(m.e)) {
       last->tense = 2;
       last->tf = 1;

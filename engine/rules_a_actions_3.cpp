@@ -151,7 +151,7 @@ rule_resume preposition_of_time(const rule_match& m) {
 }
 
 rule_resume preposition_of_preposition(const rule_match& m) {
-  in_word* p = first_of(m, m.s + 1, 'P');
+  in_word* p = first_before(m, m.s + 1, m.e, 'P');
   if (is_cat(p, 'P')) {
     set_cat(p, 'p');
     p->tf = 1;
@@ -244,7 +244,7 @@ bool noun_as_adjective(const in_word* w) {
 }
 
 rule_resume noun_to_adjective_from_second(const rule_match& m) {
-  in_word* noun = first_of(m, m.s, 'N');
+  in_word* noun = first_before(m, m.s, m.e, 'N');
   if (noun_as_adjective(noun)) {
     set_cat(noun, 'A');
     m.parser.Rebuild();
@@ -253,7 +253,7 @@ rule_resume noun_to_adjective_from_second(const rule_match& m) {
 }
 
 rule_resume noun_to_adjective_unless_ing(const rule_match& m) {
-  in_word* noun = first_of(m, m.s, 'N');
+  in_word* noun = first_before(m, m.s, m.e, 'N');
   if (noun_as_adjective(noun) && noun->scat != 'G') {
     set_cat(noun, 'A');
     m.parser.Rebuild();

@@ -67,7 +67,7 @@ rule_resume is_before_verb(const rule_match& m) {
 
 // The last verb takes the mood, tense and flags of the first verb of the match.
 rule_resume verb_form_from_first_verb(const rule_match& m) {
-  const in_word* v = first_of(m, m.s, 'V');
+  const in_word* v = first_before(m, m.s, m.e, 'V');
   in_word* we = m.w(m.e);
   if (v == nullptr || we == nullptr) return next_position(m);
   if ((v->mood & 4) != 0) {
@@ -174,7 +174,7 @@ rule_resume successor_to_infinitive(const rule_match& m) {
 }
 
 rule_resume first_E_to_present(const rule_match& m) {
-  in_word* v = first_of(m, m.s + 1, 'E');
+  in_word* v = first_before(m, m.s + 1, m.e, 'E');
   if (v == nullptr) return rule_resume::After();
   set_cat(v, 'V');
   v->seg_cat = 'V';
