@@ -21,13 +21,6 @@ rule_resume rebuild_if(const rule_match& m, bool changed) {
   return rule_resume::After();
 }
 
-rule_resume rebuild_and_resume_at(const rule_match& m, int at) {
-  m.parser.Rebuild();
-  return rule_resume::At(static_cast<int16_t>(at));
-}
-
-rule_resume resume_at(int at) { return rule_resume::At(static_cast<int16_t>(at)); }
-
 void set_state(in_word* w, uint8_t state) {
   if (w != nullptr) w->state = state;
 }
@@ -223,7 +216,7 @@ rule_resume first_Z_to_noun(const rule_match& m) {  // 27
 rule_resume adjectives_joined(const rule_match& m) {  // 29
   set_cat(m.w(m.s + 1), '&');
   set_cat(m.w(m.e - 1), 'A');
-  return rebuild_and_resume_at(m, m.s + 2);
+  return rebuild_two_after_first(m);
 }
 
 rule_resume last_to_noun_by_E7_3(const rule_match& m) {  // 30
@@ -276,7 +269,7 @@ rule_resume joined_names(const rule_match& m) {  // 33
     we->link2 = '1';
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 2);
+  return two_after_first(m);
 }
 
 rule_resume names_joined_by_a_conjunction(const rule_match& m) {  // 34
@@ -289,7 +282,7 @@ rule_resume names_joined_by_a_conjunction(const rule_match& m) {  // 34
     set_cat(m.w(m.e - 1), '&');
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 2);
+  return two_after_first(m);
 }
 
 rule_resume names_joined_by_a_preposition(const rule_match& m) {  // 35
@@ -301,7 +294,7 @@ rule_resume names_joined_by_a_preposition(const rule_match& m) {  // 35
     set_cat(m.w(m.s + 1), 'P');
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 2);
+  return two_after_first(m);
 }
 
 rule_resume adjectives_of_a_language(const rule_match& m) {  // 36
@@ -430,7 +423,7 @@ rule_resume genitive_of_a_plural(const rule_match& m) {  // 53
 // is made: it would have no place in the sentence.
 rule_resume pronoun_person(const rule_match& m) {  // 54
   in_word* ws = m.w(m.s);
-  if (ws != nullptr && ws->link == 'w') return resume_at(m.s + 1);
+  if (ws != nullptr && ws->link == 'w') return from_second(m);
   in_word* x = first_before(m, m.s, m.e, 'R');
   if (x != nullptr && x->person == 1) {
     set_cat(x, '#');
@@ -444,7 +437,7 @@ rule_resume pronoun_person(const rule_match& m) {  // 54
 rule_resume adverb_or_noun(const rule_match& m) {  // 84
   in_word* ws = m.w(m.s);
   set_cat(ws, has_bit(ws, 7, 4) ? 'D' : 'N');
-  return rebuild_and_resume_at(m, m.s + 2);
+  return rebuild_two_after_first(m);
 }
 
 // The genitive "'s" on its own: an adjective by its marks, else a noun. Tried again one on.
@@ -456,7 +449,7 @@ rule_resume genitive_adjective_or_noun(const rule_match& m) {  // 63
   } else {
     set_cat(ws, 'N');
   }
-  return rebuild_and_resume_at(m, m.s + 1);
+  return rebuild_from_second(m);
 }
 
 rule_resume comma_before_verb_in_a_question(const rule_match& m) {  // 64
@@ -554,7 +547,7 @@ rule_resume verb_after_an_x_word(const rule_match& m) {  // 91
 
 rule_resume brackets_joined(const rule_match& m) {  // 92
   set_cat(m.w(m.s + 1), '&');
-  return rebuild_and_resume_at(m, m.s + 2);
+  return rebuild_two_after_first(m);
 }
 
 rule_resume verb_of_an_of_phrase(const rule_match& m) {  // 97
@@ -591,16 +584,16 @@ void mark_classes(in_word* w) {
 rule_resume noun_or_name(const rule_match& m) {  // 2
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
-  if (ws == nullptr) return resume_at(m.s + 1);
+  if (ws == nullptr) return from_second(m);
   if (ws->scat == 0) {
     set_cat(ws, kName);
     ws->scat = '?';
-    return rebuild_and_resume_at(m, m.s + 1);
+    return rebuild_from_second(m);
   }
   if (source_upper(ws, 0) && ws->number == 0 && !has_sem(ws, 0, 8) && (has_sem(ws, 0, 14) || has_bit(ws, 7, 18))) {
     set_cat(ws, kName);
     if (is_cat(we, '#')) set_cat(we, kName);
-    return rebuild_and_resume_at(m, m.s + 1);
+    return rebuild_from_second(m);
   }
   if (we != nullptr && we->link == '#') {
     set_cat(ws, 'N');
@@ -608,7 +601,7 @@ rule_resume noun_or_name(const rule_match& m) {  // 2
     m.parser.Rebuild();
   }
   if (ws->number == 0) mark_classes(ws);
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 rule_resume capitalised_run_to_names(const rule_match& m) {  // 65
@@ -617,7 +610,7 @@ rule_resume capitalised_run_to_names(const rule_match& m) {  // 65
     if (x == nullptr || x->cat == '*') break;
     if (source_upper(x, 0) && !has_bit(x, 6, 25) && !has_sem(x, 0, 8)) set_cat(x, kName);
   }
-  return rebuild_and_resume_at(m, m.s + 1);
+  return rebuild_from_second(m);
 }
 
 rule_resume name_after_a_title(const rule_match& m) {  // 66
@@ -626,7 +619,7 @@ rule_resume name_after_a_title(const rule_match& m) {  // 66
     set_cat(we, kName);
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 2);
+  return two_after_first(m);
 }
 
 rule_resume capitalised_word_to_name(const rule_match& m) {  // 68
@@ -636,7 +629,7 @@ rule_resume capitalised_word_to_name(const rule_match& m) {  // 68
     set_cat(ws, kName);
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 void third_person_name(in_word* w) {
@@ -650,7 +643,7 @@ rule_resume upper_second_letter_to_name(const rule_match& m) {  // 69
     third_person_name(ws);
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 rule_resume bracketed_name(const rule_match& m) {  // 71
@@ -675,7 +668,7 @@ rule_resume capital_before_small(const rule_match& m) {  // 73
     third_person_name(ws);
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 rule_resume capitalised_no(const rule_match& m) {  // 74
@@ -687,7 +680,7 @@ rule_resume capitalised_no(const rule_match& m) {  // 74
     if (is_cat(before, 'Z')) set_cat(before, 'N');
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 // A bracketed "s" after a noun is a plural ending; anything else in brackets a name.
@@ -716,7 +709,7 @@ rule_resume unknown_capitalised_to_name(const rule_match& m) {  // 86
     set_bit(ws, 7, 18);
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 rule_resume two_capitalised_nouns(const rule_match& m) {  // 88
@@ -729,7 +722,7 @@ rule_resume two_capitalised_nouns(const rule_match& m) {  // 88
     we->state = 0;
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 rule_resume capitalised_number_and_word(const rule_match& m) {  // 89
@@ -748,7 +741,7 @@ rule_resume capitalised_number_and_word(const rule_match& m) {  // 89
 // capital inside is a name, any other loses S0.14 and takes its adjective mark.
 rule_resume noun_name_or_adjective(const rule_match& m) {  // 90
   in_word* ws = m.w(m.s);
-  if (ws == nullptr) return resume_at(m.s + 1);
+  if (ws == nullptr) return from_second(m);
   if (source_upper(ws, 0) && has_bit(ws, 7, 18) && has_bit(ws, 6, 10)) {
     ws->link2 = 0x88;
   } else if (source_upper(ws, 1) && has_sem(ws, 0, 14) && ws->number == 0) {
@@ -758,7 +751,7 @@ rule_resume noun_name_or_adjective(const rule_match& m) {  // 90
     ws->sem[0] &= ~(1u << 14);
     if (ws->number == 0 && ws->scat != 'd' && a_mark(ws->tr_text)) set_bit(ws, 7, 2);
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 rule_resume capitalised_pair_in_commas(const rule_match& m) {  // 93
@@ -795,7 +788,7 @@ rule_resume name_after_a_gendered_t(const rule_match& m) {  // 102
     if (!has_bit(we, 7, 18)) we->state = 0;
     m.parser.Rebuild();
   }
-  return resume_at(m.s + 1);
+  return from_second(m);
 }
 
 rule_resume capitalised_or_E(const rule_match& m) {  // 103
@@ -808,7 +801,7 @@ rule_resume capitalised_or_E(const rule_match& m) {  // 103
   } else {
     set_cat(ws, 'E');
   }
-  return rebuild_and_resume_at(m, m.s + 1);
+  return rebuild_from_second(m);
 }
 
 // ---- numbers, ordinals and the words put in front of a translation ----
@@ -899,7 +892,7 @@ rule_resume dash_unless_joined(const rule_match& m) {  // 56
   const in_word* after = m.w(m.e + 1);
   if ((we != nullptr && we->link == '/') || (is_cat(ws, '#') && ws->link != 'w') || is_cat(after, 'H') ||
       is_cat(after, '#')) {
-    return resume_at(m.s + 2);
+    return two_after_first(m);
   }
   return rule_resume::Replacement();
 }

@@ -49,11 +49,6 @@ void mark_finite(in_word* w) {
   w->vflag = 1;
 }
 
-rule_resume rebuild_and_go_to(const rule_match& m, int at) {
-  m.parser.Rebuild();
-  return rule_resume::At(static_cast<int16_t>(at));
-}
-
 // A verb whose first case list is the dative.
 void to_dative_verb(in_word* w) {
   set_cat(w, 'v');
@@ -125,7 +120,7 @@ rule_resume e_to_past_E(const rule_match& m) {  // 32
   set_cat(ws, 'E');
   ws->scat = 'e';
   ws->tense = 1;
-  return rebuild_and_go_to(m, m.s + 2);
+  return rebuild_two_after_first(m);
 }
 
 rule_resume verb_and_conjunction(const rule_match& m) {  // 52
@@ -321,7 +316,7 @@ rule_resume verb_after_Y(const rule_match& m) {  // 26
     we->tense = 1;
     we->number = 1;
     we->person = 3;
-    return rebuild_and_go_to(m, m.s + 1);
+    return rebuild_from_second(m);
   }
   if (has_bit(we, 6, 29)) {
     we->tf = 1;
@@ -568,7 +563,7 @@ rule_resume second_to_adjective_then_skip(const rule_match& m) {  // 34
     set_cat(ws1, 'A');
     m.parser.Rebuild();
   }
-  return rule_resume::At(static_cast<int16_t>(m.s + 2));
+  return two_after_first(m);
 }
 
 // x := the first of "A" and "N" found in its translation; false when neither is there.
@@ -775,7 +770,7 @@ rule_resume three_capitals_to_name(const rule_match& m) {  // 55
     ws->person = 3;
     m.parser.Rebuild();
   }
-  return rule_resume::At(static_cast<int16_t>(m.s + 1));
+  return from_second(m);
 }
 
 // A number with ":", "-" or "/" in it, or a year of the 1900s, is no plain number.
@@ -794,7 +789,7 @@ rule_resume number_to_date(const rule_match& m) {  // 57
     set_cat(ws, 'h');
     m.parser.Rebuild();
   }
-  return rule_resume::At(static_cast<int16_t>(m.s + 2));
+  return two_after_first(m);
 }
 
 rule_resume numbers_joined_by_dash(const rule_match& m) {  // 82
@@ -802,7 +797,7 @@ rule_resume numbers_joined_by_dash(const rule_match& m) {  // 82
   if (we1 == nullptr) return rule_resume::After();
   set_cat(we1, 'C');
   set_translation(we1, "-");
-  return rebuild_and_go_to(m, m.s + 2);
+  return rebuild_two_after_first(m);
 }
 
 // ---- translations and prefixes ----
@@ -884,8 +879,6 @@ rule_resume last_to_adjective_before_noun(const rule_match& m) {  // 95
 }
 
 // ---- the early end and the rest ----
-
-rule_resume no_change(const rule_match&) { return rule_resume::After(); }
 
 rule_resume replacement_unless_j(const rule_match& m) {  // 97
   return is_cat(m.w(m.e), 'j') ? rule_resume::After() : rule_resume::Replacement();

@@ -119,6 +119,11 @@ rule_resume rebuild_from_second(const rule_match& m) {
   return from_second(m);
 }
 
+rule_resume rebuild_two_after_first(const rule_match& m) {
+  m.parser.Rebuild();
+  return two_after_first(m);
+}
+
 rule_resume rebuild_and_end_row(const rule_match& m) {
   m.parser.Rebuild();
   return rule_resume::RowEnd();

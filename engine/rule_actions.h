@@ -157,8 +157,9 @@ inline rule_resume from_second(const rule_match& m) { return rule_resume::At(sta
 inline rule_resume at_last(const rule_match& m) { return rule_resume::At(m.e); }
 inline rule_resume at_before_last(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.e - 1)); }
 inline rule_resume two_after_first(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.s + 2)); }
-// Rebuilds the view, and the scan goes on from the second.
+// Rebuilds the view, and the scan goes on from the second (two after the first).
 rule_resume rebuild_from_second(const rule_match& m);
+rule_resume rebuild_two_after_first(const rule_match& m);
 // Rebuilds the view, and no further match of the row is tried.
 rule_resume rebuild_and_end_row(const rule_match& m);
 // The replacement when the condition holds; otherwise nothing.

@@ -302,8 +302,6 @@ rule_resume participle_unless_do(const rule_match& m) {
   return rule_resume::After();
 }
 
-rule_resume rebuild_only(const rule_match& m) { return rebuild_and_go_on(m); }
-
 rule_resume adjective_by_translation(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (translation_has(first, 'A')) set_cat(first, 'A');
@@ -491,14 +489,14 @@ constexpr action_case kCases[] = {
     {53, participle_unless_do},
     {54, plural_agreement},
     {55, are_after_singular},
-    {56, rebuild_only},
+    {56, rebuild_and_go_on},
     {57, adjective_by_translation},
     {58, person_agreement},
     {59, comparative_word_dropped},
     {60, singular_agreement},
     {61, plural_from_noun_after},
     {62, have_by_number},
-    {63, rebuild_only},
+    {63, rebuild_and_go_on},
     {64, singular_after_plural_of},
     {65, is_after_plural},
     {66, are_after_singular},

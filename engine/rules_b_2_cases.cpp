@@ -15,10 +15,6 @@ namespace {
 // The particle mark of a word whose translation wants a governing particle or case.
 constexpr uint8_t kWantsParticle = 0xA8;
 
-rule_resume next_position(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.s + 1)); }
-
-rule_resume go_on(const rule_match&) { return rule_resume::After(); }
-
 // Cases 22, 38, 43, 66, 72 and 75 (and 39, 41 and 42 where they do not go to the
 // replacement) were written to make a word ("," or ", that", or a particle) that would
 // never enter the sentence: they make none, and the sentence stays as it is.
@@ -69,7 +65,7 @@ rule_resume is_before_verb(const rule_match& m) {
 rule_resume verb_form_from_first_verb(const rule_match& m) {
   const in_word* v = first_before(m, m.s, m.e, 'V');
   in_word* we = m.w(m.e);
-  if (v == nullptr || we == nullptr) return next_position(m);
+  if (v == nullptr || we == nullptr) return from_second(m);
   if ((v->mood & 4) != 0) {
     we->mood = v->mood;
   } else if (v->tense == 2) {
@@ -81,7 +77,7 @@ rule_resume verb_form_from_first_verb(const rule_match& m) {
     we->hflag = v->hflag;
   }
   we->tense = v->tense;
-  return next_position(m);
+  return from_second(m);
 }
 
 rule_resume successor_to_N_by_person(const rule_match& m) {
@@ -101,7 +97,7 @@ rule_resume e_word(const rule_match& m) {
     set_cat(ws, 'V');
     m.parser.Rebuild();
   }
-  return rule_resume::At(static_cast<int16_t>(m.s + 2));
+  return two_after_first(m);
 }
 
 rule_resume first_to_U(const rule_match& m) {
@@ -467,7 +463,7 @@ void set_F_or_E(in_word* w, unsigned char c) {
 // which the row no longer matches.
 rule_resume settle_E_word(const rule_match& m) {
   in_word* ws = m.w(m.s);
-  if (ws == nullptr) return rule_resume::At(static_cast<int16_t>(m.s + 2));
+  if (ws == nullptr) return two_after_first(m);
   if (has_sem(ws, 0, 23) && has_sem(ws, 0, 29)) {
     set_cat(ws, 'A');
     m.parser.Rebuild();
@@ -488,7 +484,7 @@ rule_resume settle_E_word(const rule_match& m) {
     set_F_or_E(ws, 'E');
     m.parser.Rebuild();
   }
-  return rule_resume::At(static_cast<int16_t>(m.s + 2));
+  return two_after_first(m);
 }
 
 rule_resume before_last_to_D(const rule_match& m) {
@@ -814,7 +810,7 @@ constexpr action_case kSecondTableCases[] = {
     {68, rebuild_after_E5_29},
     {69, first_gains_E6_27},
     {70, comma_to_ampersand},
-    {71, go_on},
+    {71, no_change},
     {72, no_word_then_go_on},
     {73, E_to_e_up_to_A3},
     {74, E_to_e_after_boundary},
