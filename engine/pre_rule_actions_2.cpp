@@ -237,7 +237,7 @@ rule_resume last_to_verb_after_E(const rule_match& m) {  // 108
 
 rule_resume replacement_if_last_plural(const rule_match& m) {  // 7
   in_word* we = m.w(m.e);
-  return we != nullptr && we->number != 0 ? rule_resume::Replacement() : rule_resume::After();
+  return replacement_if(has_number(we));
 }
 
 rule_resume it_before_participle(const rule_match& m) {  // 10
@@ -412,7 +412,7 @@ rule_resume last_to_future_after_X(const rule_match& m) {  // 72
 }
 
 rule_resume replacement_if_E71(const rule_match& m) {  // 71
-  return has_bit(m.w(m.e - 2), 7, 1) ? rule_resume::Replacement() : rule_resume::After();
+  return replacement_if(has_bit(m.w(m.e - 2), 7, 1));
 }
 
 // The word after an "X" takes its number and person, and is either finite or an
@@ -756,15 +756,13 @@ rule_resume before_last_adverb_by_E74(const rule_match& m) {  // 122
 
 // ---- numbers and names ----
 
-bool upper_at(const in_word* w, int i) { return _isupper(byte_of(w->src[i])) != 0; }
-
 // Three capitalised words whose first reads as a name: the first becomes a name.
 rule_resume three_capitals_to_name(const rule_match& m) {  // 55
   in_word* ws = m.w(m.s);
   in_word* we1 = m.w(m.e - 1);
   in_word* we = m.w(m.e);
-  if (ws != nullptr && we1 != nullptr && we != nullptr && upper_at(ws, 0) && upper_at(we1, 0) &&
-      upper_at(we, 0) && _islower(byte_of(ws->src[1])) != 0 &&
+  if (ws != nullptr && we1 != nullptr && we != nullptr && source_upper(ws, 0) &&
+      source_upper(we1, 0) && source_upper(we, 0) && source_lower(ws, 1) &&
       (has_sem(ws, 0, 14) || has_sem(we1, 0, 14) || has_sem(we, 0, 14)) && we1->number == 0) {
     set_cat(ws, 0x89);
     ws->person = 3;
@@ -854,12 +852,12 @@ rule_resume exchange_to_adjective_and_noun(const rule_match& m) {  // 69
   in_word* we = m.w(m.e);
   set_cat(we, 'A');
   cat_if(ws, 'Z', 'N');
-  m.parser.ChangeWordsA(m.s, m.e, 1);
+  exchange_entries(m, m.s, m.e);
   return rebuild_and_go_on(m);
 }
 
 rule_resume exchange_inner_words(const rule_match& m) {  // 94
-  m.parser.ChangeWordsA(static_cast<int16_t>(m.s + 1), static_cast<int16_t>(m.e - 1), 1);
+  exchange_entries(m, m.s + 1, m.e - 1);
   return rebuild_and_go_on(m);
 }
 
@@ -874,14 +872,14 @@ rule_resume last_to_adjective_before_noun(const rule_match& m) {  // 95
   we->vflag = 1;
   clear_bit(we, 4, 31);
   clear_bit(we, 5, 3);
-  m.parser.count = m.parser.MoveSegmentA(m.e, static_cast<int16_t>(m.s + 1), 1);
+  move_entries(m, m.s + 1, m.e, 1);
   return rule_resume::After();
 }
 
 // ---- the early end and the rest ----
 
 rule_resume replacement_unless_j(const rule_match& m) {  // 97
-  return is_cat(m.w(m.e), 'j') ? rule_resume::After() : rule_resume::Replacement();
+  return replacement_if(!is_cat(m.w(m.e), 'j'));
 }
 
 // The branch of this case that would prepare a "," word makes none: it would have no

@@ -1,7 +1,6 @@
 // The pre-rule pass: the three pre-rule tables over the words and the phrase groups of a
 // sentence, the cases of the third table, and the key wait that ends the pass.
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -53,7 +52,7 @@ namespace {
 
 rule_resume adjective_or_noun_by_translation(const rule_match& m) {
   in_word* ws1 = m.w(m.s + 1);
-  set_cat(ws1, std::strchr(translation_of(ws1), 'A') != nullptr ? 'A' : 'N');
+  set_cat(ws1, translation_has(ws1, 'A') ? 'A' : 'N');
   return rebuild_and_go_on(m);
 }
 
@@ -86,8 +85,8 @@ rule_resume last_to_V_or_N(const rule_match& m) {
 rule_resume first_Z_by_translation(const rule_match& m) {
   in_word* x = first_before(m, m.s, m.e, 'Z');
   if (x != nullptr) {
-    const char* found = std::strpbrk(translation_of(x), "AN");
-    set_cat(x, found != nullptr && x->number == 0 ? static_cast<unsigned char>(*found) : 'N');
+    const unsigned char found = first_in_translation(x, "AN");
+    set_cat(x, found != 0 && x->number == 0 ? found : 'N');
   }
   return rebuild_and_go_on(m);
 }
@@ -148,8 +147,7 @@ rule_resume second_to_dative(const rule_match& m) {
     if (ws1->tense == 0) empty_translation(ws1);
     ws1->number = 0;
     ws1->egram.feat7 |= 1u << 16;
-    ws1->egram.govern =
-        (ws1->egram.govern & ~(kCaseFieldMask << kFirstCaseListShift)) | (4u << kFirstCaseListShift);
+    set_first_case_list(ws1, 4);
     ws1->cases = 4;
   }
   return rule_resume::Replacement();
@@ -275,8 +273,7 @@ rule_resume settle_two_words(const rule_match& m) {
   in_word* we1 = m.w(m.e - 1);
   set_cat(we1, 'N');
   in_word* next = successor(m.w(m.s));
-  const bool adjective = ws1 != nullptr && std::strchr(translation_of(ws1), 'A') != nullptr &&
-                         ws1->number == 0 && !has_bit(we1, 7, 15);
+  const bool adjective = ws1 != nullptr && translation_has(ws1, 'A') && ws1->number == 0 && !has_bit(we1, 7, 15);
   if (adjective) {
     set_cat(next, 'A');
   } else {

@@ -37,9 +37,7 @@ rule_resume mark_commas_around_adverb(const rule_match& m) {
 }
 
 rule_resume carry_sem_bit_6(const rule_match& m) {
-  if (has_sem(m.w(m.s), 0, 6)) {
-    if (in_word* last = m.w(m.e)) last->sem[0] |= 1u << 6;
-  }
+  if (has_sem(m.w(m.s), 0, 6)) gain_sem(m.w(m.e), 0, 6);
   return rule_resume::After();
 }
 

@@ -425,9 +425,7 @@ rule_resume ing_noun_or_form(const rule_match& m) {
 
 rule_resume carry_sem_bit_6_to_X(const rule_match& m) {
   const in_word* key = link_of(m.w(m.s));
-  if (is_cat(key, 'N') && has_sem(key, 0, 6)) {
-    if (in_word* x = first_before(m, m.s, m.e, 'X')) x->sem[0] |= 1u << 6;
-  }
+  if (is_cat(key, 'N') && has_sem(key, 0, 6)) gain_sem(first_before(m, m.s, m.e, 'X'), 0, 6);
   return rule_resume::After();
 }
 
@@ -495,7 +493,7 @@ rule_resume infinitive_of_modal(const rule_match& m) {
   in_word* last = m.w(m.e);
   if (!has_bit(last, kGramFeat7, 16) || first == nullptr) return rule_resume::After();
   set_cat(first, 'v');
-  first->egram.govern = (first->egram.govern & ~(kCaseFieldMask << kFirstCaseListShift)) | (2u << kFirstCaseListShift);
+  set_first_case_list(first, 2);
   set_bit(first, kGramFeat7, 16);
   first->number = 1;
   set_cat(last, 'V');

@@ -35,7 +35,7 @@ constexpr preposition_case kPrepositions[] = {
 
 const preposition_case* preposition_of(const in_word* w) {
   for (const preposition_case& p : kPrepositions) {
-    if ((w->egram.letter & (1u << p.letter_bit)) != 0) return &p;
+    if (has_bit(w, kGramLetter, p.letter_bit)) return &p;
   }
   return nullptr;
 }
@@ -119,7 +119,7 @@ bool person_or_I(const in_word* w) { return has_sem(w, 0, 8) || is_scat(w, 'I');
 rule_resume middle_of_person(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (person_or_I(m.w(m.e)) && first != nullptr) {
-    first->sem[0] |= 1u << 8;
+    gain_sem(first, 0, 8);
     first->link = '%';
   }
   return rule_resume::After();

@@ -1,8 +1,6 @@
 // The cases of the first table of the last rule pass: verb forms and tenses settled over
 // the words of a sentence, words marked for their government, and particles moved next to
 // the words they belong to. Every case goes on after its match.
-#include <cstring>
-
 #include "engine/parser.h"
 #include "engine/rule_actions.h"
 #include "kernel/word_record.h"
@@ -13,7 +11,7 @@ namespace {
 
 rule_resume noun_from_Z(const rule_match& m) {
   in_word* ws = m.w(m.s);
-  if (ws != nullptr && (ws->scat == 'Z' || (ws->cat == 'Z' && std::strchr(translation_of(ws), 'N') != nullptr))) {
+  if (ws != nullptr && (ws->scat == 'Z' || (ws->cat == 'Z' && translation_has(ws, 'N')))) {
     set_cat(ws, 'N');
   }
   return rebuild_and_go_on(m);
@@ -111,7 +109,7 @@ rule_resume last_hflag(const rule_match& m) {
 
 rule_resume replace_after_G(const rule_match& m) {
   const in_word* ws = m.w(m.s);
-  return ws != nullptr && ws->scat == 'G' ? rule_resume::Replacement() : rule_resume::After();
+  return replacement_if(is_scat(ws, 'G'));
 }
 
 rule_resume first_to_U(const rule_match& m) {

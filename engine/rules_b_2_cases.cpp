@@ -666,7 +666,7 @@ bool governs(const in_word* ws, const in_word* we) {
 
 void choose_preposition(in_word* ws, in_word* we) {
   for (const government& g : kGovernments) {
-    if ((ws->egram.letter & (1u << g.bit)) == 0) continue;
+    if (!has_bit(ws, kGramLetter, g.bit)) continue;
     ws->link2 = g.link2;
     we->cases = g.cases;
     we->link = 'P';
