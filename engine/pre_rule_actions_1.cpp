@@ -48,7 +48,7 @@ rule_resume preposition_then_verb(const rule_match& m) {  // 1
 rule_resume d_word_noun_or_adjective(const rule_match& m) {  // 4
   in_word* x = first_before(m, m.s, m.e, 'd');
   in_word* we = m.w(m.e);
-  const bool count_after = has_sem(we, 0, 8) || (we != nullptr && we->scat == 'I');
+  const bool count_after = has_sem(we, 0, 8) || is_scat(we, 'I');
   const bool noun = (has_sem(x, 0, 8) && has_bit(x, 7, 3) && count_after) || (has_bit(x, 7, 3) && !has_bit(x, 8, 7));
   set_cat(x, noun ? 'N' : 'A');
   return rebuild_and_go_on(m);
@@ -199,7 +199,7 @@ rule_resume noun_before_last_to_N(const rule_match& m) {  // 25
 rule_resume numeral_by_number(const rule_match& m) {  // 26
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
-  if (ws != nullptr && ws->number != 0 && has_number(m.w(m.e + 1))) {
+  if (has_number(ws) && has_number(m.w(m.e + 1))) {
     set_cat(ws, 'O');
   } else if (ws != nullptr && we != nullptr && ws->number == we->number) {
     set_cat(ws, 'O');
@@ -336,7 +336,7 @@ rule_resume question_word_or_conjunction(const rule_match& m) {  // 39
 
 rule_resume adjective_before_a_count(const rule_match& m) {  // 40
   in_word* we = m.w(m.e);
-  const bool change = has_sem(we, 0, 8) || (we != nullptr && we->scat == 'I');
+  const bool change = has_sem(we, 0, 8) || is_scat(we, 'I');
   if (change) set_cat(m.w(m.s), 'A');
   return rebuild_if(m, change);
 }

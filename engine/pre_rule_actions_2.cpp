@@ -6,9 +6,7 @@
 
 #include "engine/parser.h"
 #include "engine/rule_actions.h"
-#include "kernel/charset.h"
 #include "kernel/grammar.h"
-#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -31,8 +29,6 @@ constexpr uint32_t kDativeList = 4;
 void cat_if(in_word* w, unsigned char from, unsigned char to) {
   if (is_cat(w, from)) set_cat(w, to);
 }
-
-bool is_one_of(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 bool no_tense_person_number(const in_word* w) { return w->tense == 0 && w->person == 0 && w->number == 0; }
 
@@ -421,7 +417,7 @@ bool last_after_X_is_finite(const rule_match& m, const in_word* we) {
   if (has_bit(we, 5, 19) || has_bit(we, 5, 3) || has_bit(we, 4, 31)) return true;
   if (has_bit(we, 5, 18) || has_bit(we, 6, 27) || has_bit(we, 7, 4)) return false;
   const in_word* after = m.w(m.e + 1);
-  return after == nullptr || !is_one_of(after->cat, ";)BJsP");
+  return !is_cat_in(after, ";)BJsP");
 }
 
 rule_resume last_after_X_finite_or_infinitive(const rule_match& m) {  // 96
@@ -501,7 +497,7 @@ rule_resume before_last_to_adjective(const rule_match& m) {  // 5
   return rebuild_and_go_on(m);
 }
 
-bool singular_with_S023(const in_word* w) { return w != nullptr && w->number == 0 && has_sem(w, 0, 23); }
+bool singular_with_S023(const in_word* w) { return no_number(w) && has_sem(w, 0, 23); }
 
 rule_resume first_to_adjective_by_sense(const rule_match& m) {  // 8
   in_word* ws = m.w(m.s);
@@ -635,7 +631,7 @@ rule_resume G_by_translation_and_noun(const rule_match& m) {  // 46
   in_word* we1 = m.w(m.e - 1);
   in_word* we = m.w(m.e);
   if (we1 != nullptr && !to_class_of_translation(we1)) set_cat(we1, 'A');
-  if (we != nullptr && we->cat == 'Z' && we->number == 0) set_cat(we, 'N');
+  if (is_cat(we, 'Z') && no_number(we)) set_cat(we, 'N');
   return rebuild_and_go_on(m);
 }
 
@@ -841,7 +837,7 @@ rule_resume it_loses_translation(const rule_match& m) {  // 99
 
 rule_resume empty_last_after_E(const rule_match& m) {  // 109
   in_word* ws = m.w(m.s);
-  if (ws != nullptr && ws->scat == 'E') empty_translation(m.w(m.e));
+  if (is_scat(ws, 'E')) empty_translation(m.w(m.e));
   return rule_resume::After();
 }
 

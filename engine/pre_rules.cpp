@@ -68,7 +68,7 @@ rule_resume first_G_to_F(const rule_match& m) { return first_G_becomes(m, 'F'); 
 
 rule_resume plural_before_last_to_V(const rule_match& m) {
   in_word* we1 = m.w(m.e - 1);
-  if (we1 != nullptr && we1->number != 0) set_cat(we1, 'V');
+  if (has_number(we1)) set_cat(we1, 'V');
   return rebuild_and_go_on(m);
 }
 
@@ -309,7 +309,7 @@ in_word* first_Z_of_sentence(const rule_match& m, int* at = nullptr) { return fi
 // No rebuild.
 rule_resume plural_Z_to_V_and_successor_to_b(const rule_match& m) {
   in_word* x = first_Z_of_sentence(m);
-  if (x != nullptr && x->number != 0) {
+  if (has_number(x)) {
     set_cat(x, 'V');
     x->person = 0;
     set_cat(successor(m.w(m.s)), 'b');
@@ -337,7 +337,7 @@ rule_resume two_singulars_to_V(const rule_match& m) {
   if (x == nullptr) return rule_resume::After();
   // Two entries on from x may lie past the end of the view.
   in_word* two_on = m.w(i + 2);
-  if (x->number == 0 && two_on != nullptr && two_on->number == 0) {
+  if (x->number == 0 && no_number(two_on)) {
     set_cat(x, 'V');
     set_cat(two_on, 'V');
   }

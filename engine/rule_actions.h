@@ -62,8 +62,13 @@ inline void gain_sem(in_word* w, int k, int bit) {
   if (w != nullptr) w->sem[k] |= 1u << bit;
 }
 
+// Whether w's category (its subcategory) is c; no record has none.
 inline bool is_cat(const in_word* w, unsigned char c) { return w != nullptr && w->cat == c; }
 inline bool is_scat(const in_word* w, unsigned char c) { return w != nullptr && w->scat == c; }
+// Whether w's category is one of the letters of cats.
+inline bool is_cat_in(const in_word* w, const char* cats) {
+  return w != nullptr && w->cat != 0 && std::strchr(cats, static_cast<char>(w->cat)) != nullptr;
+}
 
 // Sets the record's category alone; the category string follows at the next rebuild.
 inline void set_cat(in_word* w, unsigned char c) {

@@ -411,14 +411,14 @@ rule_resume singular_after_plural_of(const rule_match& m) {
 rule_resume article_of_plural(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (source_is(first, "a") && last != nullptr && last->number != 0) set_translation(first, "the");
+  if (source_is(first, "a") && has_number(last)) set_translation(first, "the");
   return rebuild_and_go_on(m);
 }
 
 rule_resume are_after_singular(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (source_is(last, "are") && first != nullptr && first->number == 0) set_translation(last, "is");
+  if (source_is(last, "are") && no_number(first)) set_translation(last, "is");
   return rebuild_and_go_on(m);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/parser.h"
 #include "engine/rule_actions.h"
 #include "kernel/grammar.h"
-#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -16,16 +15,8 @@ namespace {
 // The key word of a group; none for no group.
 in_word* link_of(const in_word* w) { return w == nullptr ? nullptr : w->link_word; }
 
-bool has_bit_12_or_13(const in_word* w) { return has_bit(w, kGramFeat7, 12) || has_bit(w, kGramFeat7, 13); }
+bool has_bit_12_or_13(const in_word* w) { return has_any_bit(w, kGramFeat7, 12, 13); }
 bool has_bits_12_and_13(const in_word* w) { return has_bit(w, kGramFeat7, 12) && has_bit(w, kGramFeat7, 13); }
-
-bool is_one_of(const in_word* w, const char* categories) {
-  if (w == nullptr) return false;
-  for (const char* c = categories; *c != '\0'; ++c) {
-    if (w->cat == byte_of(*c)) return true;
-  }
-  return false;
-}
 
 // A verb form that was marked for generation loses the mark and the flags that went with it.
 void clear_verb_mark(in_word* w) {
@@ -377,13 +368,13 @@ rule_resume Z_after_number_by_number(const rule_match& m) {
 
 rule_resume singular_Z_to_verb(const rule_match& m) {
   in_word* z = first_before(m, m.s, m.e, 'Z');
-  if (z != nullptr && z->number == 0) set_cat(z, 'V');
+  if (no_number(z)) set_cat(z, 'V');
   return rebuild_and_end_row(m);
 }
 
 rule_resume plural_Z_to_verb(const rule_match& m) {
   in_word* z = first_before(m, m.s, m.e, 'Z');
-  if (z != nullptr && z->number != 0) set_cat(z, 'V');
+  if (has_number(z)) set_cat(z, 'V');
   return rebuild_and_end_row(m);
 }
 
@@ -536,8 +527,8 @@ rule_resume commas_of_list(const rule_match& m) {
 rule_resume commas_joining_groups(const rule_match& m) {
   const int start = is_cat(m.w(m.s), 'N') || is_cat(m.w(m.s), 'P') ? m.s + 1 : m.s + 2;
   for (int i = start; i < m.e - 1 && !is_cat(m.w(i), '*'); ++i) {
-    if (joins_after(m, i) && !is_one_of(m.w(i + 1), "EGFgPpSJ") && !is_cat(m.w(i + 2), 'E') &&
-        !is_one_of(m.w(i - 1), "EFVM")) {
+    if (joins_after(m, i) && !is_cat_in(m.w(i + 1), "EGFgPpSJ") && !is_cat(m.w(i + 2), 'E') &&
+        !is_cat_in(m.w(i - 1), "EFVM")) {
       set_cat(m.w(i), '&');
     }
   }

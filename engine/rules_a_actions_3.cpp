@@ -240,7 +240,7 @@ rule_resume noun_or_adjective_after_verb(const rule_match& m) {
 
 // A singular noun that reads as an adjective.
 bool noun_as_adjective(const in_word* w) {
-  return w != nullptr && w->number == 0 && (has_bit(w, kGramFeat7, 2) || has_sem(w, 0, 23));
+  return no_number(w) && (has_bit(w, kGramFeat7, 2) || has_sem(w, 0, 23));
 }
 
 rule_resume noun_to_adjective_from_second(const rule_match& m) {
@@ -269,7 +269,7 @@ rule_resume replacement_unless_noun_before_last(const rule_match& m) {
 rule_resume superlative_before_plural(const rule_match& m) {
   in_word* first = m.w(m.s);
   const in_word* last = m.w(m.e);
-  if (has_sem(first, 1, 0) && last != nullptr && last->number != 0) {
+  if (has_sem(first, 1, 0) && has_number(last)) {
     set_cat(first, 'i');
     m.parser.Rebuild();
   }
@@ -291,7 +291,7 @@ rule_resume replacement_on_govern_14(const rule_match& m) { return replacement_i
 
 rule_resume replacement_on_singular(const rule_match& m) {
   const in_word* last = m.w(m.e);
-  return replacement_if(last != nullptr && last->number == 0);
+  return replacement_if(no_number(last));
 }
 
 rule_resume replacement_unless_paradigm_24(const rule_match& m) {

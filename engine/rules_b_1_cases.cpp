@@ -150,7 +150,7 @@ rule_resume settle_r_and_verb(const rule_match& m) {
   return rebuild_and_go_on(m);
 }
 
-bool governs_or_K(const in_word* w) { return has_bit(w, 5, 21) || (w != nullptr && w->scat == 'K'); }
+bool governs_or_K(const in_word* w) { return has_bit(w, 5, 21) || is_scat(w, 'K'); }
 
 rule_resume last_to_f_after_governing(const rule_match& m) {
   if (governs_or_K(m.w(m.e - 1))) set_cat(m.w(m.e), 'f');

@@ -118,7 +118,7 @@ void want_particle(in_word* w) {
   if (w != nullptr) w->link2 = kWantsParticle;
 }
 
-bool e6_27_or_24(const in_word* w) { return has_bit(w, 6, 27) || has_bit(w, 6, 24); }
+bool e6_27_or_24(const in_word* w) { return has_any_bit(w, 6, 27, 24); }
 
 bool unflagged(const in_word* w) { return w != nullptr && w->vflag == 0 && w->hflag == 0; }
 
@@ -213,7 +213,7 @@ rule_resume first_person_past(const rule_match& m) {
 
 rule_resume tf_of_verb_after_U(const rule_match& m) {
   in_word* we = m.w(m.e);
-  if (we != nullptr && we->scat == 'V' && !has_bit(we, 6, 27) && !has_bit(m.w(m.s), 6, 27) &&
+  if (is_scat(we, 'V') && !has_bit(we, 6, 27) && !has_bit(m.w(m.s), 6, 27) &&
       we->link2 != kWantsParticle) {
     we->tf = 1;
   }
@@ -416,7 +416,7 @@ rule_resume last_to_A(const rule_match& m) {
 rule_resume b_before_verb(const rule_match& m) {
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
-  if (ws != nullptr && ws->cat == 'b' && ws->cases != 0 && ws->scat != 'p') empty_translation(ws);
+  if (is_cat(ws, 'b') && ws->cases != 0 && ws->scat != 'p') empty_translation(ws);
   if (we != nullptr) {
     we->person = 0;
     we->number = 0;
@@ -427,7 +427,7 @@ rule_resume b_before_verb(const rule_match& m) {
 
 rule_resume reflexive_after_d(const rule_match& m) {
   const in_word* ws = m.w(m.s);
-  if (ws != nullptr && ws->scat == 'd') set_bit(m.w(m.e), 4, 30);
+  if (is_scat(ws, 'd')) set_bit(m.w(m.e), 4, 30);
   return rule_resume::After();
 }
 

@@ -130,7 +130,7 @@ rule_resume verb_sense(const rule_match& m) {
 
 // ---- class choices ----
 
-bool animate(const in_word* w) { return has_bit(w, 1, 8) || has_bit(w, 1, 9); }
+bool animate(const in_word* w) { return has_any_bit(w, 1, 8, 9); }
 
 rule_resume attractive_by_its_noun(const rule_match& m) {  // 140
   set_cat(m.w(m.s), animate(m.w(m.e)) ? 'F' : 'A');
