@@ -208,11 +208,6 @@ rule_resume numeral_by_number(const rule_match& m) {  // 26
   return rebuild_and_go_on(m);
 }
 
-rule_resume first_Z_to_noun(const rule_match& m) {  // 27
-  set_cat(first_before(m, m.s, m.e, 'Z'), 'N');
-  return rebuild_and_go_on(m);
-}
-
 rule_resume adjectives_joined(const rule_match& m) {  // 29
   set_cat(m.w(m.s + 1), '&');
   set_cat(m.w(m.e - 1), 'A');

@@ -91,11 +91,6 @@ rule_resume first_Z_by_translation(const rule_match& m) {
   return rebuild_and_go_on(m);
 }
 
-rule_resume first_Z_to_N(const rule_match& m) {
-  set_cat(first_before(m, m.s, m.e, 'Z'), 'N');
-  return rebuild_and_go_on(m);
-}
-
 rule_resume first_G_to_N(const rule_match& m) {
   in_word* x = first_before(m, m.s, m.e, 'G');
   if (is_cat(x, 'G') && has_bit(x, 7, 3)) set_cat(x, 'N');
@@ -356,7 +351,7 @@ constexpr action_case kThirdTableCases[] = {
     {10, plural_before_last_to_V},
     {11, last_to_V_or_N},
     {13, first_Z_by_translation},
-    {14, first_Z_to_N},
+    {14, first_Z_to_noun},
     {16, first_G_to_N},
     {19, last_to_V_on_equal_number},
     {22, last_to_V_on_one_plural},

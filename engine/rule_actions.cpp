@@ -124,6 +124,11 @@ rule_resume rebuild_two_after_first(const rule_match& m) {
   return two_after_first(m);
 }
 
+rule_resume first_Z_to_noun(const rule_match& m) {
+  set_cat(first_before(m, m.s, m.e, 'Z'), 'N');
+  return rebuild_and_go_on(m);
+}
+
 rule_resume rebuild_and_end_row(const rule_match& m) {
   m.parser.Rebuild();
   return rule_resume::RowEnd();

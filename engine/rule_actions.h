@@ -173,6 +173,8 @@ inline rule_resume replacement_if(bool condition) {
 }
 // Changes nothing; the scan goes on after the match.
 inline rule_resume no_change(const rule_match&) { return rule_resume::After(); }
+// The first "Z" of the match (else its last entry) becomes a noun; the view is rebuilt.
+rule_resume first_Z_to_noun(const rule_match& m);
 
 // One case of a table's actions.
 using action_handler = rule_resume (*)(const rule_match& m);
