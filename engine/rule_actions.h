@@ -46,9 +46,15 @@ inline void clear_bit(in_word* w, int set, int bit) {
   if (w != nullptr) gram_word(w->egram, set) &= ~(1u << bit);
 }
 
-// Whether w has the given bit of the given word (0 or 1) of its semantic flags.
-inline bool has_sem(const in_word* w, int word, int bit) {
-  return w != nullptr && (w->sem[word] & (1u << bit)) != 0;
+// Whether w has either of two bits of the given set of its E-side grammar record.
+inline bool has_any_bit(const in_word* w, int set, int bit_a, int bit_b) {
+  return has_bit(w, set, bit_a) || has_bit(w, set, bit_b);
+}
+
+// Whether the two-bit field at bits bit and bit + 1 of the given set of w's E-side grammar
+// holds 1: the lower bit set, the upper clear.
+inline bool field_is_one(const in_word* w, int set, int bit) {
+  return w != nullptr && ((gram_word(w->egram, set) >> bit) & 3u) == 1u;
 }
 
 // The letter code of w's E-side grammar: bits 10 to 17 of its letter word; 0 for no record.
@@ -56,10 +62,16 @@ inline unsigned char letter_code(const in_word* w) {
   return w == nullptr ? 0 : static_cast<unsigned char>((w->egram.letter >> 10) & 0xFFu);
 }
 
-// Gives w the given bit of the given word (0 or 1) of its semantic flags; nothing for no
-// record.
-inline void gain_sem(in_word* w, int k, int bit) {
-  if (w != nullptr) w->sem[k] |= 1u << bit;
+// Sets the six-bit field of the first case list, bits 22 to 27 of w's govern set.
+void set_first_case_list(in_word* w, uint32_t cases);
+
+// Whether w has the given bit of the given word (0 or 1) of its semantic flags.
+inline bool has_sem(const in_word* w, int word, int bit) {
+  return w != nullptr && (w->sem[word] & (1u << bit)) != 0;
+}
+// Gives w that bit; nothing for no record.
+inline void gain_sem(in_word* w, int word, int bit) {
+  if (w != nullptr) w->sem[word] |= 1u << bit;
 }
 
 // Whether w's category (its subcategory) is c; no record has none.
@@ -75,11 +87,15 @@ inline void set_cat(in_word* w, unsigned char c) {
   if (w != nullptr) w->cat = c;
 }
 
+// Whether w's segment category is "T" or "O".
+inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
+
 // The text at the translation cursor; a record without one has none.
 inline const char* translation_of(const in_word* w) {
   return w == nullptr || w->tr_cur == nullptr ? "" : w->tr_cur;
 }
 
+// Empties the text at w's translation cursor; nothing for no record or no cursor.
 inline void empty_translation(in_word* w) {
   if (w != nullptr && w->tr_cur != nullptr) w->tr_cur[0] = '\0';
 }
@@ -90,14 +106,6 @@ inline bool translation_has(const in_word* w, char c) { return std::strchr(trans
 // Replaces the text at w's translation cursor by text, cut to the room left in tr_text; a
 // cursor outside tr_text is put back at its start first.
 void set_translation(in_word* w, const char* text);
-
-
-inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
-
-
-inline bool has_any_bit(const in_word* w, int set, int bit_a, int bit_b) {
-  return has_bit(w, set, bit_a) || has_bit(w, set, bit_b);
-}
 
 // The first character of letters that occurs in w's translation; 0 when none does.
 unsigned char first_in_translation(const in_word* w, const char* letters);
@@ -112,15 +120,7 @@ void put_before_prefix(in_word* w, const char* text);
 // loses the blanks before that end.
 const char* cut_translation_body(in_word* w);
 
-// The six-bit field of the first case list, bits 22 to 27 of the record's govern set.
-void set_first_case_list(in_word* w, uint32_t cases);
-
-// Whether the two-bit field at bits bit and bit + 1 of the given set of w's E-side grammar
-// holds 1: the lower bit set, the upper clear.
-inline bool field_is_one(const in_word* w, int set, int bit) {
-  return w != nullptr && ((gram_word(w->egram, set) >> bit) & 3u) == 1u;
-}
-
+// Whether w is a record with a number (with none); no record is neither.
 inline bool has_number(const in_word* w) { return w != nullptr && w->number != 0; }
 inline bool no_number(const in_word* w) { return w != nullptr && w->number == 0; }
 
@@ -134,13 +134,11 @@ bool source_is(const in_word* w, const char* word);
 // Whether w's source text ends in "s", by its length srclen.
 bool source_ends_in_s(const in_word* w);
 
-
 // The mark tests of a translation text: whether it reads as an adjective (A) or a noun
 // (N), by its "A." or "n." or its last class letter not preceded by "W" in a text that
 // does not begin with an ASCII letter.
 bool a_mark(const char* text);
 bool n_mark(const char* text);
-
 
 // The first entry of category c from `from` up to `to` - 1, else w[to]; its position in
 // *at.
