@@ -19,8 +19,6 @@ namespace pexora {
 
 namespace {
 
-bool is_white(char c) { return _isspace(byte_of(c)) != 0; }
-
 const char* skip_white(const char* p) {
   while (*p != '\0' && is_white(*p)) ++p;
   return p;

@@ -19,8 +19,6 @@ namespace pexora {
 namespace {
 
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
-bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-unsigned char byte(char c) { return static_cast<unsigned char>(c); }
 
 // True when text begins with a non-empty marker; rest receives the text after it.
 bool starts_with_marker(const char* text, const char* marker, const char** rest) {
@@ -393,7 +391,7 @@ bool take_line_end(const char* p, std::string& ending) {
 }
 
 bool closes_after_stop(char c) {
-  return c == ')' || c == ']' || c == '.' || IsSourceQmark(byte(c)) || IsSourceApostrophe(byte(c));
+  return c == ')' || c == ']' || c == '.' || IsSourceQmark(byte_of(c)) || IsSourceApostrophe(byte_of(c));
 }
 
 // Whether the ".", "?" or "!" at t ends the sentence, and the ending it takes.
@@ -460,7 +458,7 @@ const char* skip_white(const char* s) {
 
 bool CEngine::StartsSentence(const char* s) const {
   s = skip_white(s);
-  unsigned char c = byte(*s);
+  unsigned char c = byte_of(*s);
   if (c == 0) return false;
   return IsSourceUpper(c) != 0 || IsTargetUpper(c) != 0 || c == '(' || c == '[' || IsSourceQmark(c) != 0 ||
          IsSourceApostrophe(c) != 0 || is_digit(static_cast<char>(c));
@@ -472,12 +470,12 @@ bool CEngine::NoSentenceStart(const char* s) const {
 
 bool CEngine::EndsWithoutBlank(const char* text, const char* t) const {
   if (t == text) return false;
-  unsigned char after = byte(t[1]);
+  unsigned char after = byte_of(t[1]);
   if (is_digit(static_cast<char>(after)) || after < 0x20 || after == 0x7F || IsSourceApostrophe(after) != 0) {
     return false;
   }
   if (!StartsSentence(t + 1)) return false;
-  unsigned char before = byte(t[-1]);
+  unsigned char before = byte_of(t[-1]);
   if (is_digit(static_cast<char>(before)) || is_white(static_cast<char>(before)) || IsSourceUpper(before) != 0) {
     return false;
   }
@@ -485,9 +483,9 @@ bool CEngine::EndsWithoutBlank(const char* text, const char* t) const {
 }
 
 bool CEngine::IsAbbreviation(const char* text, const char* t) const {
-  if (t == text || IsSourceAlpha(byte(t[-1])) == 0) return false;
+  if (t == text || IsSourceAlpha(byte_of(t[-1])) == 0) return false;
   const char* start = t;
-  while (start > text && (IsSourceAlpha(byte(start[-1])) != 0 || start[-1] == '.')) --start;
+  while (start > text && (IsSourceAlpha(byte_of(start[-1])) != 0 || start[-1] == '.')) --start;
   if (start > text && !is_white(start[-1])) return false;
   std::size_t n = static_cast<std::size_t>(t - start);
   for (const char* abbreviation : kAbbreviations) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "kernel/charset.h"
 #include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/support.h"
@@ -16,8 +17,6 @@
 namespace pexora {
 
 namespace {
-
-bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Folds trailing white space into one newline: a line ending in blanks and a newline
 // ends in exactly one newline. Returns the new length.

@@ -67,7 +67,6 @@ constexpr switch_row action(std::string_view text, uint8_t min, switch_handler h
   return {text, min, switch_kind::action, nullptr, nullptr, 0, 0, handler};
 }
 
-bool is_white(char c) { return _isspace(byte_of(c)) != 0; }
 unsigned char folded(char c) { return toupper(byte_of(c)); }
 
 // The number at s+at, read whole; false when the item does not reach that far.

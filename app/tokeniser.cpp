@@ -30,10 +30,6 @@ constexpr std::size_t kWordCopySize = 120;
 // The largest piece xliterate writes for one source character (its piece buffer is 8).
 constexpr std::size_t kXliteratePieceMax = 7;
 
-bool is_white(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 int16_t clamp16(std::ptrdiff_t v) {
   if (v > INT16_MAX) return INT16_MAX;
   if (v < 0) return 0;

@@ -1,12 +1,12 @@
 // Helpers that the finder's own files share and nothing outside them needs: the answering
 // dictionary that the dictionary system remembers for a queue, the link of a record into
-// a sentence, the step past a record in a walk, and the letter-set test of the category
-// letters.
+// a sentence and the step past a record in a walk.
 #pragma once
 #include <cstdint>
 
 #include "kernel/dictionary_system.h"
 #include "kernel/queue.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -36,15 +36,6 @@ inline void link_after(QUE* q, in_word* prev, in_word* r) {
 inline in_word* pass_record(in_word* w, in_word** last) {
   *last = w;
   return next_word(w);
-}
-
-// True when c is one of the letters of set; never for NUL.
-inline bool is_one_of(uint8_t c, const char* set) {
-  if (c == 0) return false;
-  for (const char* p = set; *p != '\0'; ++p) {
-    if (static_cast<unsigned char>(*p) == c) return true;
-  }
-  return false;
 }
 
 }  // namespace pexora

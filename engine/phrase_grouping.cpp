@@ -1,9 +1,9 @@
 // The two phrase groupings of the English parser, which turn the sentence queue into a
 // queue of segment heads viewed one entry per phrase, and the ungrouping that undoes them.
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/parser.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -19,14 +19,10 @@ constexpr char kPhraseClasses2[] = "TNAOIH#?SRrPi${\x89" "-/&Q%ath";
 // A missing record (the sentence's last has no successor) has no category.
 unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
 
-bool one_of(unsigned char c, const char* set) {
-  return c != 0 && std::strchr(set, static_cast<char>(c)) != nullptr;
-}
-
-bool phrase_kind(unsigned char kind) { return one_of(kind, "WwKk"); }
+bool phrase_kind(unsigned char kind) { return is_one_of(kind, "WwKk"); }
 
 // The kind of a segment opened by a quotation mark or a determiner.
-unsigned char quote_kind(const in_word* next) { return one_of(cat_of(next), "N#?AOT") ? 'W' : 'D'; }
+unsigned char quote_kind(const in_word* next) { return is_one_of(cat_of(next), "N#?AOT") ? 'W' : 'D'; }
 
 // Clears every link word that points at dead, in q's records, their alternatives and
 // their groups.
@@ -158,8 +154,8 @@ bool join_or_open_quoted(grouping& g, in_word* rec, bool joins) {
 // Whether rec, before any segment is open, stays with the boundary in the first grouping.
 bool joins_boundary_first(const in_word* rec, unsigned char nc) {
   const unsigned char x = rec->cat;
-  return (x == 'D' && (rec->egram.letter & bit(18)) == 0) || one_of(x, ",C){/") || (x == 'H' && one_of(nc, ".)")) ||
-         (x == '#' && one_of(nc, "/)}"));
+  return (x == 'D' && (rec->egram.letter & bit(18)) == 0) || is_one_of(x, ",C){/") ||
+         (x == 'H' && is_one_of(nc, ".)")) || (x == '#' && is_one_of(nc, "/)}"));
 }
 
 // Whether the phrase word rec joins the current segment in the first grouping.
@@ -169,7 +165,7 @@ bool joins_phrase_first(const grouping& g, const in_word* rec) {
   const in_word* pv = g.prev();
   const unsigned char pc = pv->cat;
   return phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A')) &&
-         (x != 'T' || one_of(pc, "PI&") || pv->scat == 'G') && (x != 'H' || pc != 'N') && (x != 'Q' || pc == 'P') &&
+         (x != 'T' || is_one_of(pc, "PI&") || pv->scat == 'G') && (x != 'H' || pc != 'N') && (x != 'Q' || pc == 'P') &&
          (x != 'R' || pc == '&') && (x != 'S' || pc == 'P') &&
          (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') && (pc != 'R' || x == '&') &&
          (x != 'A' || pc != 'N' || h->cat != 'P' || g.count() >= 3);
@@ -179,7 +175,7 @@ bool joins_phrase_first(const grouping& g, const in_word* rec) {
 // grouping.
 void mark_joined_head_first(grouping& g, unsigned char x) {
   in_word* h = g.head();
-  if (one_of(x, "Ph&") || one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
+  if (is_one_of(x, "Ph&") || is_one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
     if (x == 'P' && h->seg_kind != 'k' && h->cat != 'O') {
       h->seg_kind = 'w';
     } else if (x == '&' && h->cat == 'N') {
@@ -210,7 +206,7 @@ bool place_phrase_word_first(grouping& g, in_word* rec) {
 // Whether a determiner or a "K" word rec joins the current segment in the first grouping.
 bool joins_determiner_first(const grouping& g, const in_word* rec) {
   const in_word* h = g.head();
-  return one_of(h->seg_kind, "KWw") && h->cat != 'R' && (rec->egram.letter & bit(18)) == 0 &&
+  return is_one_of(h->seg_kind, "KWw") && h->cat != 'R' && (rec->egram.letter & bit(18)) == 0 &&
          (rec->egram.feat7 & bit(8)) == 0 && cat_of(g.next()) != 'V' && (rec->sem[0] & (bit(11) | bit(9))) == 0;
 }
 
@@ -220,7 +216,7 @@ bool place_comma_first(grouping& g, in_word* rec) {
   const unsigned char nc = cat_of(g.next());
   in_word* h = g.head();
   g.set_prev(rec);
-  if (one_of(h->cat, "NWI?#A") && !one_of(nc, "EeFGJDSQTsLgP") && rec->link != '=') {
+  if (is_one_of(h->cat, "NWI?#A") && !is_one_of(nc, "EeFGJDSQTsLgP") && rec->link != '=') {
     if (nc == 'Z') g.next()->cat = 'N';
     rec->cat = '&';
     g.SetHeadCategory('W');
@@ -244,8 +240,8 @@ bool place_first(grouping& g, in_word* rec) {
     g.Join(rec);
     return true;
   }
-  if (one_of(x, kPhraseClasses)) return place_phrase_word_first(g, rec);
-  if (x == '"' || x == '\'') return join_or_open_quoted(g, rec, one_of(h->seg_kind, "KWw") && h->cat != 'S');
+  if (is_one_of(x, kPhraseClasses)) return place_phrase_word_first(g, rec);
+  if (x == '"' || x == '\'') return join_or_open_quoted(g, rec, is_one_of(h->seg_kind, "KWw") && h->cat != 'S');
   if (x == 'D' || x == 'K') return join_or_open_quoted(g, rec, joins_determiner_first(g, rec));
   if (g.count() == 1 && (x == 'C' || x == ',')) return place_comma_first(g, rec);
   if (x == 'w' || x == 'c' || (x == '{' && h->cat != 'G') || x == '}' || (x == 'M' && g.prev()->cat == '&')) {
@@ -260,7 +256,7 @@ bool place_first(grouping& g, in_word* rec) {
 
 // Whether rec, before any segment is open, stays with the boundary in the second grouping.
 bool joins_boundary_second(unsigned char x, unsigned char nc) {
-  return one_of(x, "D,C)/") || (x == 'H' && one_of(nc, ".)")) || (x == '#' && one_of(nc, "/)"));
+  return is_one_of(x, "D,C)/") || (x == 'H' && is_one_of(nc, ".)")) || (x == '#' && is_one_of(nc, "/)"));
 }
 
 // Whether the phrase word rec joins the current segment in the second grouping.
@@ -271,8 +267,8 @@ bool joins_phrase_second(const grouping& g, const in_word* rec) {
   const in_word* pv = g.prev();
   const unsigned char pc = pv->cat;
   return phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A' && nc != 'M')) &&
-         (x != 'T' || one_of(pc, "PI&") || pv->scat == 'G') && (x != 'Q' || pc == 'P') && (x != 'R' || pc == '&') &&
-         (x != 'H' || pc != 'N') && (x != 'S' || one_of(pc, "T&P") || one_of(h->cat, "TO")) &&
+         (x != 'T' || is_one_of(pc, "PI&") || pv->scat == 'G') && (x != 'Q' || pc == 'P') && (x != 'R' || pc == '&') &&
+         (x != 'H' || pc != 'N') && (x != 'S' || is_one_of(pc, "T&P") || is_one_of(h->cat, "TO")) &&
          (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') && (x != 'a' || pc != 'N' || pv->scat == 'G') &&
          (x != 'A' || pc != 'N' || nc != 'N');
 }
@@ -282,7 +278,7 @@ bool joins_phrase_second(const grouping& g, const in_word* rec) {
 void note_link_word_second(in_word* h, in_word* rec) {
   const unsigned char x = rec->cat;
   if (x == 'A' && h->cat != 'N' && h->cat != 'W') {
-    if (h->link_word == nullptr || !one_of(h->link_word->cat, "AN")) h->link_word = rec;
+    if (h->link_word == nullptr || !is_one_of(h->link_word->cat, "AN")) h->link_word = rec;
   } else if (x == 'N' && h->cat != 'W') {
     if (h->link_word == nullptr || h->link_word->cat != 'N') h->link_word = rec;
   }
@@ -292,7 +288,7 @@ void note_link_word_second(in_word* h, in_word* rec) {
 // grouping, with the counts of prepositions and coordinations it keeps.
 void mark_joined_head_second(grouping& g, unsigned char x) {
   in_word* h = g.head();
-  if (one_of(x, "Ph&") || one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
+  if (is_one_of(x, "Ph&") || is_one_of(h->cat, "PNtW") || h->seg_kind == 'K' || h->seg_kind == 'w') {
     if (x == 'P') {
       ++g.prepositions;
       if (h->seg_kind != 'k' && h->cat != 'O') h->seg_kind = 'w';
@@ -333,8 +329,8 @@ bool place_phrase_word_second(grouping& g, in_word* rec) {
   }
   g.set_prev(rec);
   in_word* h = g.head();
-  if (one_of(x, "IiH")) h->seg_kind = 'K';
-  if (one_of(x, "ORS") && (rec->egram.govern & bit(21)) != 0) h->seg_kind = 'k';
+  if (is_one_of(x, "IiH")) h->seg_kind = 'K';
+  if (is_one_of(x, "ORS") && (rec->egram.govern & bit(21)) != 0) h->seg_kind = 'k';
   return true;
 }
 
@@ -346,10 +342,10 @@ bool open_segment_second(grouping& g, in_word* rec) {
   const unsigned char pc = g.prev()->cat;
   if (g.Full()) return false;
   if (x == '*' && rec->dlm_attr == '*') {
-    if (one_of(pc, "SO")) h->seg_kind = 'O';
+    if (is_one_of(pc, "SO")) h->seg_kind = 'O';
     return g.Open(rec, '*');
   }
-  if (one_of(pc, "SO") && h->seg_kind != 'k') h->seg_kind = 'O';
+  if (is_one_of(pc, "SO") && h->seg_kind != 'k') h->seg_kind = 'O';
   unsigned char kind = x;
   if (x == 'M' && (rec->egram.govern & bit(21)) != 0) {
     kind = 'k';
@@ -368,14 +364,14 @@ bool place_second(grouping& g, in_word* rec) {
     g.Join(rec);
     return true;
   }
-  if (one_of(x, kPhraseClasses2)) return place_phrase_word_second(g, rec);
-  if (x == '"' || x == '\'') return join_or_open_quoted(g, rec, one_of(h->seg_kind, "KWw"));
+  if (is_one_of(x, kPhraseClasses2)) return place_phrase_word_second(g, rec);
+  if (x == '"' || x == '\'') return join_or_open_quoted(g, rec, is_one_of(h->seg_kind, "KWw"));
   if (x == 'D' || x == 'K') {
     if (pc == 'N' || h->cat == 'R') return g.Open(rec, x);
     g.Join(rec);
     return true;
   }
-  if (one_of(x, "wc}")) {
+  if (is_one_of(x, "wc}")) {
     g.Join(rec);
     return true;
   }

@@ -22,8 +22,6 @@ constexpr int16_t kNoLookUpParadigm = 126;
 // A key of a whole translation, "*" and the class letter.
 constexpr std::size_t kKeySize = kTrTextSize + 2;
 
-bool one_of(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-
 struct piece_look_up {
   bool allowed = true;
   bool verb = false;
@@ -48,9 +46,9 @@ piece_look_up class_rules(const engine_settings* s, in_word* p, uint8_t k, int16
     if (p->gender == 0) p->gender = 1;
     p->person = 3;
     r.allowed = false;
-  } else if (one_of(k, "AEFGVZev")) {
-    if (k == 'A' && (!one_of(p->scat, "EeVG") || not_found == 0)) {
-      if (one_of(p->scat, "#?H")) {
+  } else if (is_one_of(k, "AEFGVZev")) {
+    if (k == 'A' && (!is_one_of(p->scat, "EeVG") || not_found == 0)) {
+      if (is_one_of(p->scat, "#?H")) {
         p->state = 1;
       } else if (p->scat != 'I' && std::strlen(p->tr_cur) >= 3 && not_found == 0) {
         p->scat = 'A';
@@ -58,13 +56,13 @@ piece_look_up class_rules(const engine_settings* s, in_word* p, uint8_t k, int16
     } else if (k == 'E' || (k == 'V' && p->tense == 1)) {
       r.verb = true;
     }
-  } else if (!one_of(k, "Nz")) {
+  } else if (!is_one_of(k, "Nz")) {
     r.allowed = false;
   }
   return r;
 }
 
-uint8_t target_class(uint8_t ecat) { return one_of(ecat, "GFEeZv") ? 'V' : ecat; }
+uint8_t target_class(uint8_t ecat) { return is_one_of(ecat, "GFEeZv") ? 'V' : ecat; }
 
 // A grammar code written in the text: the text before it is the base form and what
 // follows the code is kept after it as the word's further forms.

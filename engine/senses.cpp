@@ -20,14 +20,12 @@ constexpr uint8_t kSenseMark = 0xA8;  // link of a word whose sense is marked by
 constexpr int kNameEntrySize = 9;     // entries of the subject name list
 constexpr int kNameEntriesRead = 15;
 
-bool one_of(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-
 bool is_ascii_letter(unsigned char c) { return _isalpha(c) != 0; }
 
 // The class of the word's sense: the verb forms go by the verb.
 uint8_t sense_class(const in_word* w) {
   const uint8_t k = wanted_class(w);
-  if (one_of(k, "GFEe") || (k == 'A' && w->scat == 'F')) return 'V';
+  if (is_one_of(k, "GFEe") || (k == 'A' && w->scat == 'F')) return 'V';
   return k;
 }
 
@@ -208,7 +206,7 @@ void sense_choice::SenseByLetter() {
 
 void sense_choice::SenseByLabels() {
   const engine_settings* s = gen_.settings;
-  if (w_->amp_code[0] != '\0' || s == nullptr || s->use_labels == 0 || !one_of(w_->cat, "VEFGNA")) return;
+  if (w_->amp_code[0] != '\0' || s == nullptr || s->use_labels == 0 || !is_one_of(w_->cat, "VEFGNA")) return;
   w_->tr_cur = sem_parse(w_->tr_cur);
   found_ = true;
 }

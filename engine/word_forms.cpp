@@ -72,8 +72,6 @@ constexpr const char kArticleVowels[] = "aeiouAEIOU";
 
 constexpr uint8_t kPrefixJoin = 0xA1;  // link2 of a noun that takes its prefix text after it
 
-bool one_of(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-
 bool ends_with(const char* text, const char* ending) {
   const std::size_t n = std::strlen(text);
   const std::size_t m = std::strlen(ending);
@@ -101,7 +99,7 @@ void drop_last(char* text, std::size_t count = 1) {
 // A final "y" after a letter other than "a", "e" or "o" changes to "ie" before "s" and "d".
 bool ends_in_changing_y(const char* text) {
   const std::size_t n = std::strlen(text);
-  return n > 0 && text[n - 1] == 'y' && (n == 1 || !one_of(byte_of(text[n - 2]), "aeo"));
+  return n > 0 && text[n - 1] == 'y' && (n == 1 || !is_one_of(byte_of(text[n - 2]), "aeo"));
 }
 
 bool source_in_lower_case(const in_word* w) {
@@ -217,7 +215,7 @@ void word_form::SRule() {
 
 void word_form::IngRule() {
   const std::size_t n = std::strlen(text);
-  if (last_of(text) == 'e' && (n == 1 || !one_of(byte_of(text[n - 2]), "eo"))) {
+  if (last_of(text) == 'e' && (n == 1 || !is_one_of(byte_of(text[n - 2]), "eo"))) {
     drop_last(text);
   } else if (last_of(text) == '-') {
     drop_last(text);
@@ -306,7 +304,7 @@ void form_verb_form(word_form& f) {
 
 void form_participle(word_form& f) {
   in_word* w = f.w;
-  if (source_in_lower_case(w) && (one_of(w->scat, "VGve") || w->cat == 'E') && !f.TakeMarker('2')) {
+  if (source_in_lower_case(w) && (is_one_of(w->scat, "VGve") || w->cat == 'E') && !f.TakeMarker('2')) {
     cut_at_digit(f.text);
     f.ParticipleRule();
   }
@@ -376,7 +374,7 @@ void form_adjective(word_form& f) {
 void form_article(word_form& f) {
   if (f.text[0] == 't') return;
   f.w->cat = ' ';
-  f.Replace(one_of(byte_of(f.NextText()[0]), kArticleVowels) || f.NextText()[0] == '\0' ? "an" : "a");
+  f.Replace(is_one_of(byte_of(f.NextText()[0]), kArticleVowels) || f.NextText()[0] == '\0' ? "an" : "a");
   if (f.next != nullptr) f.next->number = 0;
 }
 
@@ -399,7 +397,7 @@ constexpr form_rule kFormRules[] = {
 
 const form_rule* form_rule_of(uint8_t cat) {
   for (const form_rule& rule : kFormRules) {
-    if (one_of(cat, rule.cats)) return &rule;
+    if (is_one_of(cat, rule.cats)) return &rule;
   }
   return nullptr;
 }

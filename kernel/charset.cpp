@@ -246,17 +246,9 @@ unsigned char box_drawing_rule(unsigned char c) {
   return c;
 }
 
-bool in_set(const char* set, unsigned char c) {
-  if (c == 0) return false;
-  for (const char* p = set; *p != '\0'; ++p) {
-    if (static_cast<unsigned char>(*p) == c) return true;
-  }
-  return false;
-}
-
 int16_t member_or_zero(const char* set, int ch) {
   const unsigned char c = byte_of(ch);
-  return in_set(set, c) ? static_cast<int16_t>(c) : int16_t{0};
+  return is_one_of(c, set) ? static_cast<int16_t>(c) : int16_t{0};
 }
 
 unsigned char partner(const char* from, const char* to, int ch) {

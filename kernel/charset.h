@@ -49,6 +49,8 @@ int16_t _isalpha(int ch);
 int16_t _isdigit(int ch);
 int16_t _isxdigit(int ch);
 int16_t _isspace(int ch);
+// _isspace for a character of internal text, as a truth value.
+inline bool is_white(char c) { return _isspace(c) != 0; }
 unsigned char toupper(int ch);
 unsigned char tolower(int ch);
 char* strupr(char* text);

@@ -7,6 +7,7 @@
 
 #include "kernel/charset.h"
 #include "kernel/support.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -51,15 +52,6 @@ void plain_number(in_word* w, const gram_rec* g) {
 
 void person_or_third(in_word* w, const gram_rec* g) {
   w->person = person_of(g) != 0 ? person_of(g) : 3;
-}
-
-bool is_one_of(int cat, const char* set) {
-  const auto c = static_cast<unsigned char>(cat);
-  if (c == 0) return false;
-  for (const char* p = set; *p; ++p) {
-    if (static_cast<unsigned char>(*p) == c) return true;
-  }
-  return false;
 }
 
 const char* skip_bracket(const char* text) { return *text == '[' ? text + 1 : text; }

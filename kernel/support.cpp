@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "kernel/app_state.h"
+#include "kernel/charset.h"
 #include "kernel/messages.h"
 #include "kernel/settings.h"
 #include "platform/platform.h"
@@ -30,8 +31,6 @@ constexpr std::size_t kCopyBufferStep = 2048;
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-// The white space of the runtime's "C" locale.
-bool is_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool is_hex_digit(unsigned char c) {
   return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -92,7 +91,7 @@ struct number_text {
 
 // Reports each character up to the end or the first white space that is not a digit.
 void report_bad_digits(const char* p, bool hexadecimal) {
-  for (; *p != '\0' && !is_space(static_cast<unsigned char>(*p)); ++p) {
+  for (; *p != '\0' && !is_white(*p); ++p) {
     unsigned char c = static_cast<unsigned char>(*p);
     if (hexadecimal ? is_hex_digit(c) : is_digit(c)) continue;
     char message[64];
@@ -106,7 +105,7 @@ void report_bad_digits(const char* p, bool hexadecimal) {
 // "0x", then digits up to the first other character. No digit at all gives 0. The text is
 // at most 12 characters long, so the value cannot overflow.
 uint64_t read_number(const char* p, bool hexadecimal) {
-  while (is_space(static_cast<unsigned char>(*p))) ++p;
+  while (is_white(*p)) ++p;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
   if (hexadecimal && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') &&

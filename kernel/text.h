@@ -42,5 +42,13 @@ inline unsigned char byte_at(const char* text, std::size_t i) { return byte_of(t
 // "0" to "9" only: no locale, no other script's digits.
 constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_digit(char c) { return is_digit(byte_of(c)); }
+// Whether c is one of the bytes of set; NUL never is.
+constexpr bool is_one_of(unsigned char c, const char* set) {
+  if (c == 0) return false;
+  for (; *set != '\0'; ++set) {
+    if (byte_of(*set) == c) return true;
+  }
+  return false;
+}
 
 }  // namespace pexora

@@ -49,8 +49,6 @@ bool qualifies(const char* line) {
   return isoemalpha(first) || isruoemalpha(first);
 }
 
-bool is_white(char c) { return _isspace(static_cast<unsigned char>(c)) != 0; }
-
 // How a piece of a list-file line ended.
 enum class PieceEnd { nothing, line_end, cut, end_of_file };
 

@@ -215,6 +215,13 @@ TEST(CharsetClasses, EveryByteFollowsTheRule) {
   }
 }
 
+// The truth-value form takes a plain (signed) char as the byte it holds.
+TEST(CharsetClasses, WhiteSpaceOfAChar) {
+  for (unsigned b = 0; b < 256; ++b) {
+    EXPECT_EQ(is_white(static_cast<char>(b)), in(b, 0x09, 0x0D) || b == ' ') << b;
+  }
+}
+
 TEST(CharsetClasses, RussianClassesAgreeWithTheCodePages) {
   for (unsigned b = 0; b < 256; ++b) {
     const char32_t oem = decode("CP866", static_cast<unsigned char>(b));

@@ -119,5 +119,22 @@ TEST(Text, CaseBlindCompareAndByteTests) {
   for (int c = 0; c < 256; ++c) EXPECT_EQ(is_digit(static_cast<unsigned char>(c)), c >= '0' && c <= '9') << c;
 }
 
+TEST(Text, MembersOfAByteSet) {
+  struct member_case {
+    unsigned char c;
+    const char* set;
+    bool member;
+  };
+  const member_case cases[] = {
+      {'N', "AN", true},
+      {'n', "AN", false},
+      {0x89, "TN\x89" "-", true},  // a byte above 0x7F
+      {0x09, "TN\x89" "-", false},
+      {0, "AN", false},  // the NUL that ends the set is no member
+      {'A', "", false},
+  };
+  for (const member_case& c : cases) EXPECT_EQ(is_one_of(c.c, c.set), c.member) << int{c.c} << " in " << c.set;
+}
+
 }  // namespace
 }  // namespace pexora
