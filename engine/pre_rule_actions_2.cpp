@@ -474,7 +474,7 @@ rule_resume of_governed_by_first(const rule_match& m) {  // 4
   if (letter_code(ws) != 0xA5 || we->link == 'w' || has_sem(ws, 0, 8)) return rule_resume::After();
   we->tf = 0;
   set_bit(we, 7, 5);
-  const uint32_t kind = ws->egram.amp & 0x1F;
+  const unsigned kind = code_number(ws);
   if (has_bit(ws, 8, 24)) {
     ws->link2 = 0x90;
     we->link = 'P';

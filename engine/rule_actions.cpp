@@ -80,6 +80,12 @@ const char* cut_translation_body(in_word* w) {
   return body;
 }
 
+bool letter_codes_match(const in_word* w, const in_word* preposition) {
+  const unsigned char letter = letter_code(w);
+  if (is_scat(preposition, 'B') && letter == 0xA0) return true;
+  return letter == letter_code(preposition) && letter >= 0xA1 && letter <= 0xA9;
+}
+
 void set_first_case_list(in_word* w, uint32_t cases) {
   if (w == nullptr) return;
   w->egram.govern = (w->egram.govern & ~(kCaseFieldMask << kFirstCaseListShift)) |

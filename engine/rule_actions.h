@@ -63,6 +63,14 @@ inline unsigned char letter_code(const in_word* w) {
   return w == nullptr ? 0 : static_cast<unsigned char>((w->egram.letter >> 10) & 0xFFu);
 }
 
+// The number of w's "&" code: bits 0 to 4 of its amp word; 0 for no record.
+inline unsigned code_number(const in_word* w) { return w == nullptr ? 0 : w->egram.amp & 0x1Fu; }
+
+// Whether a preposition after word w takes the case w's "&" code asks for: its letter code
+// is w's, one of 0xA1 to 0xA9, or it is a particle ("B") and w's code letter is the open
+// one, 0xA0.
+bool letter_codes_match(const in_word* w, const in_word* preposition);
+
 // Sets the six-bit field of the first case list, bits 22 to 27 of w's govern set.
 void set_first_case_list(in_word* w, uint32_t cases);
 

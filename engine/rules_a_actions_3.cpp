@@ -40,25 +40,17 @@ const preposition_case* preposition_of(const in_word* w) {
   return nullptr;
 }
 
-// The code number is bits 0 to 4 of the amp word.
+// By the number of w's "&" code.
 const char* preposition_text(const preposition_case& p, const in_word* w) {
-  const uint32_t n = w->egram.amp & 0x1Fu;
+  const unsigned n = code_number(w);
   const char* text = n < std::size(p.by_number) ? p.by_number[n] : nullptr;
   return text == nullptr ? "" : text;
-}
-
-// The preposition after a word whose "&" code matches its own, or after any such word when
-// the preposition is a particle and the word's code letter is the open one.
-bool codes_match(const in_word* first, const in_word* last) {
-  const unsigned char letter = letter_code(first);
-  if (last->scat == 'B' && letter == 0xA0) return true;
-  return letter == letter_code(last) && letter >= 0xA1 && letter <= 0xA9;
 }
 
 rule_resume preposition_by_case_code(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (first == nullptr || last == nullptr || last->link == 'w' || !codes_match(first, last)) {
+  if (first == nullptr || last == nullptr || last->link == 'w' || !letter_codes_match(first, last)) {
     return rule_resume::After();
   }
   if (first->cat == 'd') {

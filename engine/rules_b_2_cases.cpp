@@ -659,9 +659,7 @@ constexpr government kGovernments[] = {
 };
 
 bool governs(const in_word* ws, const in_word* we) {
-  if (we->link == 'w' || we->link2 != 0) return false;
-  const unsigned code = letter_code(ws);
-  return (we->scat == 'B' && code == 0xA0) || (letter_code(we) == code && code >= 0xA1 && code <= 0xA9);
+  return we->link != 'w' && we->link2 == 0 && letter_codes_match(ws, we);
 }
 
 void choose_preposition(in_word* ws, in_word* we) {
@@ -670,7 +668,7 @@ void choose_preposition(in_word* ws, in_word* we) {
     ws->link2 = g.link2;
     we->cases = g.cases;
     we->link = 'P';
-    const unsigned value = ws->egram.amp & 0x1Fu;
+    const unsigned value = code_number(ws);
     const char* text = value < std::size(g.texts) ? g.texts[value] : nullptr;
     set_translation(we, text != nullptr ? text : "");
     return;
