@@ -16,11 +16,6 @@ namespace {
 constexpr unsigned char kName = 0x89;
 constexpr unsigned char kGenitive = 0x94;
 
-rule_resume rebuild_if(const rule_match& m, bool changed) {
-  if (changed) m.parser.Rebuild();
-  return rule_resume::After();
-}
-
 void set_state(in_word* w, uint8_t state) {
   if (w != nullptr) w->state = state;
 }
@@ -369,8 +364,7 @@ rule_resume number_by_ending(const rule_match& m) {  // 48
 rule_resume last_Z_to_noun_after_a_conjunction(const rule_match& m) {  // 49
   in_word* we = m.w(m.e);
   if (is_cat(we, 'Z')) set_cat(we, 'N');
-  if (is_cat(m.w(m.e - 1), 'C')) m.parser.Rebuild();
-  return rule_resume::After();
+  return rebuild_if(m, is_cat(m.w(m.e - 1), 'C'));
 }
 
 rule_resume last_Z_to_noun(const rule_match& m) {  // 50
@@ -818,8 +812,7 @@ rule_resume half_noun(const rule_match& m) {  // 23
     we->cases = 2;
     put_before_prefix(we, "half");
   }
-  if (is_cat(m.w(m.e - 1), 'T')) m.parser.Rebuild();
-  return rule_resume::After();
+  return rebuild_if(m, is_cat(m.w(m.e - 1), 'T'));
 }
 
 // "<noun>-free": "free" goes in front of the noun, which it now precedes.

@@ -187,8 +187,7 @@ rule_resume first_to_V_with_neighbours(const rule_match& m) {
     if (is_cat(we, 'Z')) set_cat(we, 'V');
     if (is_cat(we1, 'M')) set_cat(we1, 'R');
   }
-  if (is_cat(ws1, 's')) m.parser.Rebuild();
-  return rule_resume::After();
+  return rebuild_if(m, is_cat(ws1, 's'));
 }
 
 rule_resume link_first_as_A1(const rule_match& m) {

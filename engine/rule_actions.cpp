@@ -120,6 +120,11 @@ rule_resume rebuild_and_go_on(const rule_match& m) {
   return rule_resume::After();
 }
 
+rule_resume rebuild_if(const rule_match& m, bool changed) {
+  if (changed) m.parser.Rebuild();
+  return rule_resume::After();
+}
+
 rule_resume rebuild_from_second(const rule_match& m) {
   m.parser.Rebuild();
   return from_second(m);

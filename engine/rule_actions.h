@@ -157,8 +157,9 @@ void move_entries(const rule_match& m, int to, int from, int n);
 // Exchanges entries i and j in the queue, the view and the category string.
 void exchange_entries(const rule_match& m, int i, int j);
 
-// Rebuilds the view, and the scan goes on after the match.
+// Rebuilds the view (only when changed holds), and the scan goes on after the match.
 rule_resume rebuild_and_go_on(const rule_match& m);
+rule_resume rebuild_if(const rule_match& m, bool changed);
 
 // Where the scan goes on besides after the match: with the entry after the first (from
 // the second), with the last, with the one before the last, or with the entry after the

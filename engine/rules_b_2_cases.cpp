@@ -503,13 +503,11 @@ rule_resume tf_of_E_by_adverb(const rule_match& m) {
       ws->tf = 1;
     }
   }
-  if (has_bit(ws, 6, 25) && has_bit(we, 8, 18)) m.parser.Rebuild();
-  return rule_resume::After();
+  return rebuild_if(m, has_bit(ws, 6, 25) && has_bit(we, 8, 18));
 }
 
 rule_resume rebuild_after_E5_29(const rule_match& m) {
-  if (has_bit(m.w(m.s + 1), 5, 29)) m.parser.Rebuild();
-  return rule_resume::After();
+  return rebuild_if(m, has_bit(m.w(m.s + 1), 5, 29));
 }
 
 rule_resume first_gains_E6_27(const rule_match& m) {
