@@ -363,13 +363,13 @@ rule_resume number_by_ending(const rule_match& m) {  // 48
 
 rule_resume last_Z_to_noun_after_a_conjunction(const rule_match& m) {  // 49
   in_word* we = m.w(m.e);
-  if (is_cat(we, 'Z')) set_cat(we, 'N');
+  cat_if(we, 'Z', 'N');
   return rebuild_if(m, is_cat(m.w(m.e - 1), 'C'));
 }
 
 rule_resume last_Z_to_noun(const rule_match& m) {  // 50
   in_word* we = m.w(m.e);
-  if (is_cat(we, 'Z')) set_cat(we, 'N');
+  cat_if(we, 'Z', 'N');
   return rebuild_and_go_on(m);
 }
 
@@ -666,7 +666,7 @@ rule_resume capitalised_no(const rule_match& m) {  // 74
     set_cat(ws, '#');
     set_state(ws, 0);
     in_word* before = m.w(m.s - 1);
-    if (is_cat(before, 'Z')) set_cat(before, 'N');
+    cat_if(before, 'Z', 'N');
     m.parser.Rebuild();
   }
   return from_second(m);
@@ -677,7 +677,7 @@ rule_resume bracketed_ending_or_name(const rule_match& m) {  // 85
   in_word* before = m.w(m.s - 1);
   in_word* inner = m.w(m.e - 1);
   if (source_is(inner, "s") && m.s != 1 && no_number(before) && (is_cat(before, 'N') || is_cat(before, 'Z'))) {
-    if (is_cat(before, 'Z')) set_cat(before, 'N');
+    cat_if(before, 'Z', 'N');
     set_cat(inner, '=');
     inner->state = 3;
     before->tf = 1;
@@ -833,7 +833,7 @@ rule_resume noun_free(const rule_match& m) {  // 24
 rule_resume noun_joined_to_adjective(const rule_match& m) {  // 42
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
-  if (is_cat(ws, 'Z')) set_cat(ws, 'N');
+  cat_if(ws, 'Z', 'N');
   const char* p = std::strchr(translation_of(we), 'p');
   if (ws != nullptr && has_bit(we, 7, 17) && p != nullptr) {
     put_before_prefix(ws, " ");

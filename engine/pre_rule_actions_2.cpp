@@ -25,11 +25,6 @@ constexpr uint8_t kAccusative = 8;
 constexpr uint8_t kPrepositional = 0x20;
 constexpr uint32_t kDativeList = 4;
 
-
-void cat_if(in_word* w, unsigned char from, unsigned char to) {
-  if (is_cat(w, from)) set_cat(w, to);
-}
-
 bool no_tense_person_number(const in_word* w) { return w->tense == 0 && w->person == 0 && w->number == 0; }
 
 // A verb of no tense: the category and the tense that several cases give together.

@@ -184,8 +184,8 @@ rule_resume first_to_V_with_neighbours(const rule_match& m) {
   in_word* we1 = m.w(m.e - 1);
   if ((has_bit(ws, 7, 12) || has_bit(ws, 7, 13)) && has_bit(ws, 6, 31)) {
     set_cat(ws, 'V');
-    if (is_cat(we, 'Z')) set_cat(we, 'V');
-    if (is_cat(we1, 'M')) set_cat(we1, 'R');
+    cat_if(we, 'Z', 'V');
+    cat_if(we1, 'M', 'R');
   }
   return rebuild_if(m, is_cat(ws1, 's'));
 }
@@ -196,7 +196,7 @@ rule_resume link_first_as_A1(const rule_match& m) {
     ws->link2 = 0xA1;
     ws->tf = 1;
     in_word* ws2 = m.w(m.s + 2);
-    if (is_cat(ws2, 'Z')) set_cat(ws2, 'V');
+    cat_if(ws2, 'Z', 'V');
   }
   return rebuild_and_go_on(m);
 }
@@ -250,7 +250,7 @@ rule_resume two_before_last_to_semicolon(const rule_match& m) {
 
 rule_resume first_comma_to_semicolon(const rule_match& m) {
   in_word* x = first_before(m, m.s, m.e, ',');
-  if (is_cat(x, ',')) set_cat(x, ';');
+  cat_if(x, ',', ';');
   return rebuild_and_go_on(m);
 }
 

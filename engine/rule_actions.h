@@ -93,6 +93,10 @@ inline bool is_cat_in(const in_word* w, const char* cats) { return w != nullptr 
 inline void set_cat(in_word* w, unsigned char c) {
   if (w != nullptr) w->cat = c;
 }
+// The same, to `to`, only for a record of category `from`.
+inline void cat_if(in_word* w, unsigned char from, unsigned char to) {
+  if (is_cat(w, from)) set_cat(w, to);
+}
 
 // Whether w's segment category is "T" or "O".
 inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }

@@ -102,7 +102,7 @@ rule_resume object_before_quotation(const rule_match& m) {
   in_word* last = m.w(m.e);
   if (has_bits_12_and_13(first) && !has_bit(first, kGramParadigm, 31) && last != nullptr && last->seg_cat != 'T') {
     set_cat(m.w(m.s + 1), 'O');
-    if (is_cat(last, 'Z')) set_cat(last, 'N');
+    cat_if(last, 'Z', 'N');
     m.parser.Rebuild();
   }
   return rule_resume::After();
@@ -112,7 +112,7 @@ rule_resume verb_with_particle(const rule_match& m) {
   in_word* last = m.w(m.e);
   if (is_cat(last, 'X') && is_cat(m.w(m.e + 1), 'E')) return rule_resume::After();
   in_word* first = m.w(m.s);
-  if (is_cat(last, 'Z')) set_cat(last, 'V');
+  cat_if(last, 'Z', 'V');
   if (has_bit(first, kGramFeat7, 6)) {
     for (int i = m.e - 1; i > m.s; --i) {
       if (is_cat(m.w(i), 'B')) {
@@ -131,7 +131,7 @@ rule_resume replacement_on_bit_6(const rule_match& m) { return replacement_if(ha
 rule_resume verb_particle_or_replacement(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (is_cat(last, 'Z')) set_cat(last, 'V');
+  cat_if(last, 'Z', 'V');
   if (first != nullptr) first->link2 = 0xA1;
   if (has_bit(first, kGramFeat7, 6)) return rule_resume::Replacement();
   return rebuild_and_go_on(m);
@@ -570,7 +570,7 @@ rule_resume get_with_verb(const rule_match& m) {
     return rule_resume::After();
   }
   in_word* first = m.w(m.s);
-  if (is_cat(first, 'Y')) set_cat(first, 'V');
+  cat_if(first, 'Y', 'V');
   if (in_word* before_last = m.w(m.e - 1); is_cat(before_last, 'B')) set_cat(before_last, 'b');
   if (first != nullptr) {
     first->link2 = 0xE5;

@@ -194,7 +194,7 @@ rule_resume it_before_adverb(const rule_match& m) {
   if (ws != nullptr) ws->gender = 0;
   set_cat(we, 'D');
   in_word* after = m.w(m.e + 1);
-  if (is_cat(after, 'B')) set_cat(after, 'b');
+  cat_if(after, 'B', 'b');
   return rebuild_and_go_on(m);
 }
 
@@ -438,7 +438,7 @@ rule_resume first_to_J(const rule_match& m) {
   in_word* we = m.w(m.e);
   if (we != nullptr) we->mood |= 0x10;
   in_word* ws1 = m.w(m.s + 1);
-  if (is_cat(ws1, 'B')) set_cat(ws1, 'b');
+  cat_if(ws1, 'B', 'b');
   return rebuild_and_go_on(m);
 }
 
