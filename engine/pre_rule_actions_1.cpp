@@ -906,7 +906,7 @@ rule_resume last_state_0_and_equal_link(const rule_match& m) {  // 62
   return rule_resume::Replacement();
 }
 
-rule_resume both_singular(const rule_match& m) {  // 101
+rule_resume both_plural(const rule_match& m) {  // 101
   in_word* we = m.w(m.e);
   in_word* ws = m.w(m.s);
   if (we != nullptr) we->number = 1;
@@ -1114,7 +1114,7 @@ constexpr action_case kCases[] = {
     {98, preposition_and_noun_or_verb},
     {99, capitalised_verb_to_name},
     {100, t_word_with_inner_capital},
-    {101, both_singular},
+    {101, both_plural},
     {102, name_after_a_gendered_t},
     {103, capitalised_or_E},
     {105, successor_linked},
