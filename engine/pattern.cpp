@@ -370,8 +370,11 @@ class replacement_walk {
 
 int16_t CParser::MatchLiteral(const in_word* w, const char* text) {
   if (w == nullptr || text == nullptr) return 0;
-  if (equal_ignoring_case(w->src, text)) return 1;
-  return w->lemma != nullptr && std::strcmp(w->lemma, text) == 0 ? 1 : 0;
+  // Most words differ from the text in their first byte already: bytes equal but for the
+  // case of a letter differ in bit 0x20 at most.
+  const unsigned char first = byte_of(text[0]);
+  if (((byte_of(w->src[0]) ^ first) & 0xDF) == 0 && equal_ignoring_case(w->src, text)) return 1;
+  return w->lemma != nullptr && byte_of(w->lemma[0]) == first && std::strcmp(w->lemma, text) == 0 ? 1 : 0;
 }
 
 int16_t CParser::IsLetter(const char* text) {
