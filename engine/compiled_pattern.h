@@ -27,6 +27,11 @@ class category_mask {
     return ((bits_[0] & other.bits_[0]) | (bits_[1] & other.bits_[1]) | (bits_[2] & other.bits_[2]) |
             (bits_[3] & other.bits_[3])) != 0;
   }
+  int Count() const {
+    return __builtin_popcountll(bits_[0]) + __builtin_popcountll(bits_[1]) + __builtin_popcountll(bits_[2]) +
+           __builtin_popcountll(bits_[3]);
+  }
+  bool operator==(const category_mask& other) const = default;
   const std::array<uint64_t, 4>& bits() const { return bits_; }
 
  private:
@@ -39,7 +44,7 @@ struct alternative_texts {
 };
 
 // One element of a compiled pattern; a negation is held by the element it negates. Its
-// texts and alternatives are held by the table.
+// texts, categories and alternatives are held by the table, by number.
 struct compiled_element {
   enum class kind : uint8_t {
     category,   // one category byte
@@ -54,19 +59,16 @@ struct compiled_element {
   };
   kind what = kind::malformed;
   bool negated = false;
-  unsigned char category = 0;
-  bool tested = false;        // a set or gap set with categories; an empty one tests none
+  // A category element's byte; a gap's target kind.
+  uint8_t category = 0;
+  bool tested = false;  // a set or gap set with categories; an empty one tests none
   bool gap_untested = false;  // a gap whose set begins with "$"
-  pattern_detail::gap_target::kind target = pattern_detail::gap_target::kind::run;
-  int16_t alternative_count = 0;
-  int text_length = 0;
-  uint32_t text_at = 0;  // a word, a label or a gap's target, in the table's texts
-  uint32_t chars_at = 0;  // a gap's set, "_N" expanded, for AllInSet and AnyInSet
-  uint32_t alternatives_at = 0;
-  const char* text = nullptr;
-  const char* chars = nullptr;
-  const alternative_texts* alternatives = nullptr;
-  category_mask mask;  // a set's categories; a gap's target set
+  uint8_t alternative_count = 0;
+  uint16_t mask = 0;          // a set's categories, a gap's target set
+  uint16_t alternatives = 0;
+  uint16_t text_length = 0;   // of a word, a label or a gap's target
+  uint32_t text = 0;          // a word, a label, a gap's set followed by its target
+  uint32_t chars_length = 0;  // of a gap's set
 };
 
 // A rule table read once, with its rows indexed by their first categories.
@@ -83,16 +85,27 @@ class compiled_table {
   // the pattern interpreter (CParser::Match) answers for its text, with the same calls of
   // the parser's tests in the same order.
   int16_t Match(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n, int row) const;
-  // The first element of row when it is a word (which asks the parser at every entry),
-  // else null; and the match when it has passed on entry start.
-  const compiled_element* FirstWord(int row) const { return rows_[static_cast<std::size_t>(row)].first_word; }
-  int16_t MatchAfterFirst(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n, int row) const;
+  // The same when the row's first element, a test of one entry, has passed on start.
+  int16_t MatchAfterFirst(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
+                          int row) const;
+  // The text of row's first element when that is a word (which asks the parser at every
+  // entry) and whether it is negated; null otherwise.
+  const char* FirstWord(int row, bool* negated) const {
+    const row_index& r = rows_[static_cast<std::size_t>(row)];
+    if (!r.first_word) return nullptr;
+    const compiled_element& e = elements_[r.first_element];
+    *negated = e.negated;
+    return texts_.data() + e.text;
+  }
+  // Whether row's first element tests one entry's category alone, so that passing
+  // MayBegin is passing the element.
+  bool FirstIsCategoryAlone(int row) const { return rows_[static_cast<std::size_t>(row)].first_alone; }
 
   // Whether row's first element may pass on an entry of category c (as its record holds
   // it); false means it fails there without asking the parser anything.
   bool MayBegin(int row, unsigned char c) const {
     const row_index& r = rows_[static_cast<std::size_t>(row)];
-    return r.first_any || r.first.Has(c);
+    return r.first_any || masks_[r.first].Has(c);
   }
   bool BeginsAnywhere(int row) const { return rows_[static_cast<std::size_t>(row)].first_any; }
   // The rows (a bit each, in table order) whose first element may pass on an entry of one
@@ -103,7 +116,7 @@ class compiled_table {
   bool Covered(int row, const category_mask& entries) const {
     const row_index& r = rows_[static_cast<std::size_t>(row)];
     for (uint32_t i = 0; i < r.required_count; ++i) {
-      if (!required_[r.first_required + i].Intersects(entries)) return false;
+      if (!masks_[required_[r.first_required + i]].Intersects(entries)) return false;
     }
     return true;
   }
@@ -114,30 +127,44 @@ class compiled_table {
   // can begin, the others what categories the view must hold for one.
   struct row_index {
     uint32_t first_element = 0;
-    uint32_t element_count = 0;
-    uint32_t first_required = 0;
-    uint32_t required_count = 0;
+    uint16_t element_count = 0;
+    uint16_t first = 0;  // mask
+    uint16_t first_required = 0;
+    uint8_t required_count = 0;
     bool first_any = false;
-    category_mask first;
-    const compiled_element* first_word = nullptr;
+    bool first_word = false;
+    bool first_alone = false;
   };
 
   void AddRow(const char* pattern, pattern_detail::pattern_element& scratch);
   void AddElement(const pattern_detail::pattern_element& e, bool negated);
   uint32_t Keep(const char* text, std::size_t length);
+  uint16_t KeepMask(const category_mask& m);
   void IndexRow(row_index& r);
-  void Resolve();
+  void IndexFirstCategories();
   int16_t Walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int n, const row_index& r,
                uint32_t from, int j) const;
+  bool EntryPasses(CParser& parser, int j, const in_word* w, const compiled_element& e) const;
+  int GapConsumed(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
+                  const compiled_element& e) const;
+  int FindTarget(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
+                 const compiled_element& e) const;
 
   std::vector<compiled_element> elements_;  // every row's, one row after the other
   std::vector<row_index> rows_;
-  std::vector<category_mask> required_;
   std::vector<char> texts_;
+  std::vector<category_mask> masks_;  // each one once; 0 is empty
+  static constexpr std::size_t kMaskLookupSize = 4096;  // hash >> 52 is below it
+  std::vector<uint16_t> mask_lookup_;  // while the table is read
+  std::vector<uint16_t> required_;
   std::vector<alternative_texts> alternatives_;
-  int words_ = 0;                      // 64-bit words of a row set
-  std::vector<uint64_t> any_;          // rows that may begin on any category
-  std::vector<uint64_t> by_category_;  // 256 row sets
+  // The rows a category may begin, by slot; rows whose first element passes on most
+  // categories are kept apart and tried against the view's categories as a whole.
+  int words_ = 0;  // 64-bit words of a row set
+  std::array<uint8_t, 256> slot_{};  // 0: no row begins on the category alone
+  std::vector<uint64_t> by_slot_;
+  std::vector<uint64_t> any_;
+  std::vector<int> broad_;
 };
 
 // The compiled form of one of the static rule tables, read at its first use; null for any

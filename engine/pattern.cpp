@@ -554,30 +554,20 @@ class row_matcher {
     return n;
   }
 
-  // The first entry from j on, below bound, where row i may begin to match; bound when
-  // there is none.
-  int NextStart(int i, int j, int bound) {
-    if (compiled_ == nullptr || compiled_->BeginsAnywhere(i)) return j;
-    if (!known_) Survey();
-    const int last = std::min(bound, limit_);
-    for (; j < last; ++j) {
-      const uint16_t c = cat_at_[static_cast<std::size_t>(j)];
-      if (c != kNoEntry && compiled_->MayBegin(i, static_cast<unsigned char>(c))) return j;
-    }
-    return bound;
+  // The first match of row i from entry j on that begins below bound: its end, with j
+  // at its start; 0, with j at bound, when there is none. Every call of the parser's tests
+  // that matching from each entry in turn would make is made, in that order.
+  int16_t NextMatch(int i, int& start, int bound) {
+    int j = start;
+    const int16_t end = FindMatch(i, j, bound);
+    start = j;
+    return end;
   }
 
-  // Match of row i from entry j of the main view.
+  // Match of row i from entry j of the main view alone.
   int16_t MatchAt(int i, int j) {
     CParser& p = parser_;
     if (compiled_ == nullptr) return p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
-    if (const compiled_element* word = compiled_->FirstWord(i)) {
-      // The most common first element that asks the parser: its call made here.
-      if (!known_) Survey();
-      if (j < 0 || j >= limit_ || cat_at_[static_cast<std::size_t>(j)] == kNoEntry) return 0;
-      if ((p.MatchLiteral(pattern_detail::literal_record(p.words[j]), word->text) != 0) == word->negated) return 0;
-      return compiled_->MatchAfterFirst(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
-    }
     return compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
   }
 
@@ -588,9 +578,51 @@ class row_matcher {
  private:
   static constexpr uint16_t kNoEntry = 0x100;
 
-  // The category of every entry a match can reach (as its record holds it), those of the
-  // entries a match may begin at and of every entry a match may cover, and the rows whose
-  // first elements pass on one of the former.
+  // NextMatch, with j held here while it moves.
+  int16_t FindMatch(int i, int& j, int bound) {
+    CParser& p = parser_;
+    if (compiled_ == nullptr) {
+      for (; j < bound; ++j) {
+        const int16_t end = p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
+        if (end != 0) return end;
+      }
+      return 0;
+    }
+    if (!known_) Survey();
+    const int last = std::min(bound, limit_);
+    bool negated = false;
+    if (const char* word = compiled_->FirstWord(i, &negated)) {
+      // The most common first element that asks the parser: its calls made here.
+      for (; j < last; ++j) {
+        const in_word* w = literal_at_[static_cast<std::size_t>(j)];
+        if (w == nullptr || (p.MatchLiteral(w, word) != 0) == negated) continue;
+        if (const int16_t end = compiled_->MatchAfterFirst(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i)) {
+          return end;
+        }
+      }
+    } else if (compiled_->BeginsAnywhere(i)) {
+      for (; j < last; ++j) {
+        if (const int16_t end = compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i)) return end;
+      }
+    } else {
+      // The first element fails at once, asking the parser nothing, on an entry the index
+      // passes over; one that tests the category alone has passed where it does not.
+      const bool alone = compiled_->FirstIsCategoryAlone(i);
+      for (; j < last; ++j) {
+        const uint16_t c = cat_at_[static_cast<std::size_t>(j)];
+        if (c == kNoEntry || !compiled_->MayBegin(i, static_cast<unsigned char>(c))) continue;
+        const int16_t end = alone ? compiled_->MatchAfterFirst(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i)
+                                  : compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
+        if (end != 0) return end;
+      }
+    }
+    j = std::max(j, bound);
+    return 0;
+  }
+
+  // For every entry a match can reach, its category (as its record holds it) and the
+  // record its word tests read; the categories of the entries a match may begin at and of
+  // every entry a match may cover, and the rows whose first elements pass on the former.
   void Survey() {
     const CParser& p = parser_;
     category_mask starts;
@@ -600,6 +632,7 @@ class row_matcher {
     for (int j = 0; j < limit_; ++j) {
       const in_word* w = p.words[j];
       cat_at_[static_cast<std::size_t>(j)] = w == nullptr ? kNoEntry : w->cat;
+      literal_at_[static_cast<std::size_t>(j)] = w == nullptr ? nullptr : pattern_detail::literal_record(w);
       if (w == nullptr || j < scan_.start) continue;
       entries_.Add(w->cat);
       if (j < bound) starts.Add(w->cat);
@@ -618,6 +651,7 @@ class row_matcher {
   std::vector<uint64_t> rows_;
   int limit_ = 0;
   std::array<uint16_t, kViewEntries> cat_at_;
+  std::array<const in_word*, kViewEntries> literal_at_;  // the record a word test reads
 };
 
 }  // namespace
@@ -632,16 +666,8 @@ std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_sca
     const pattern_rule* row = &table[i];
     // The bound is read afresh before every step, since actions change count.
     for (int j = scan.start; j < count - scan.bound_less;) {
-      if (!scan.start_only) {
-        j = matcher.NextStart(i, j, count - scan.bound_less);
-        if (j >= count - scan.bound_less) break;
-      }
-      const int16_t end = matcher.MatchAt(i, j);
-      if (end == 0) {
-        if (scan.start_only) break;
-        ++j;
-        continue;
-      }
+      const int16_t end = scan.start_only ? matcher.MatchAt(i, j) : matcher.NextMatch(i, j, count - scan.bound_less);
+      if (end == 0) break;
       rule_resume r = rule_resume::Replacement();
       if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(j), end);
       int next = end + 1;
@@ -691,16 +717,8 @@ std::optional<int16_t> CParser::RunOverlappingRuleTable(const pattern_rule* tabl
     int backward = 0;
     // The bound is read afresh before every step, since actions change count.
     for (int s = scan.start; s < count - scan.bound_less;) {
-      if (!scan.start_only) {
-        s = matcher.NextStart(i, s, count - scan.bound_less);
-        if (s >= count - scan.bound_less) break;
-      }
-      const int16_t e = matcher.MatchAt(i, s);
-      if (e == 0) {
-        if (scan.start_only) break;
-        ++s;
-        continue;
-      }
+      const int16_t e = scan.start_only ? matcher.MatchAt(i, s) : matcher.NextMatch(i, s, count - scan.bound_less);
+      if (e == 0) break;
       rule_resume r = rule_resume::Replacement();
       if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(s), e);
       int next = s + 1;
