@@ -154,10 +154,11 @@ int16_t compiled_table::Match(CParser& parser, in_word** arr, unsigned char* cs,
   return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], 0, start);
 }
 
-int16_t compiled_table::MatchAfterFirst(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
-                                        int row) const {
-  if (arr == nullptr || cs == nullptr || start < 0 || row < 0 || row >= size()) return 0;
-  return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], 1, start + 1);
+int16_t compiled_table::MatchAfter(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
+                                   int row, int passed) const {
+  if (arr == nullptr || cs == nullptr || start < 0 || row < 0 || row >= size() || passed < 0) return 0;
+  return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], static_cast<uint32_t>(passed),
+              start + passed);
 }
 
 // ---- the compiler ----
@@ -338,12 +339,17 @@ void compiled_table::IndexRow(row_index& r) {
         r.required_count = static_cast<uint8_t>(required_.size() - r.first_required);
         return;
     }
+    const bool alone = !any && (e.what == element_kind::category || (e.what == element_kind::set && !last));
     if (first) {
       r.first_any = any;
       if (!any) r.first = KeepMask(m);
-      r.first_alone = !any && (e.what == element_kind::category || (e.what == element_kind::set && !last));
+      r.first_alone = alone;
     } else if (!any) {
       required_.push_back(KeepMask(m));
+      if (i == 1 && r.first_alone && alone) {
+        r.second = required_.back();
+        r.second_alone = true;
+      }
     }
     if (last) break;
   }

@@ -85,9 +85,10 @@ class compiled_table {
   // the pattern interpreter (CParser::Match) answers for its text, with the same calls of
   // the parser's tests in the same order.
   int16_t Match(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n, int row) const;
-  // The same when the row's first element, a test of one entry, has passed on start.
-  int16_t MatchAfterFirst(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
-                          int row) const;
+  // The same when the row's first `passed` elements, each a test of one entry, have
+  // passed on the entries from start on.
+  int16_t MatchAfter(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n, int row,
+                     int passed) const;
   // The text of row's first element when that is a word (which asks the parser at every
   // entry) and whether it is negated; null otherwise.
   const char* FirstWord(int row, bool* negated) const {
@@ -100,6 +101,12 @@ class compiled_table {
   // Whether row's first element tests one entry's category alone, so that passing
   // MayBegin is passing the element.
   bool FirstIsCategoryAlone(int row) const { return rows_[static_cast<std::size_t>(row)].first_alone; }
+  // When the first element tests the category alone and so does the second: whether the
+  // second passes on an entry of category c, so that passing is passing the element.
+  bool SecondIsCategoryAlone(int row) const { return rows_[static_cast<std::size_t>(row)].second_alone; }
+  bool SecondPasses(int row, unsigned char c) const {
+    return masks_[rows_[static_cast<std::size_t>(row)].second].Has(c);
+  }
 
   // Whether row's first element may pass on an entry of category c (as its record holds
   // it); false means it fails there without asking the parser anything.
@@ -134,6 +141,8 @@ class compiled_table {
     bool first_any = false;
     bool first_word = false;
     bool first_alone = false;
+    bool second_alone = false;
+    uint16_t second = 0;  // mask
   };
 
   void AddRow(const char* pattern, pattern_detail::pattern_element& scratch);

@@ -596,7 +596,7 @@ class row_matcher {
       for (; j < last; ++j) {
         const in_word* w = literal_at_[static_cast<std::size_t>(j)];
         if (w == nullptr || (p.MatchLiteral(w, word) != 0) == negated) continue;
-        if (const int16_t end = compiled_->MatchAfterFirst(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i)) {
+        if (const int16_t end = compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, 1)) {
           return end;
         }
       }
@@ -607,13 +607,18 @@ class row_matcher {
     } else {
       // The first element fails at once, asking the parser nothing, on an entry the index
       // passes over; one that tests the category alone has passed where it does not.
-      const bool alone = compiled_->FirstIsCategoryAlone(i);
+      // So for a second element that tests the category alone, on the entry after.
+      const int passed = compiled_->FirstIsCategoryAlone(i) ? (compiled_->SecondIsCategoryAlone(i) ? 2 : 1) : 0;
       for (; j < last; ++j) {
         const uint16_t c = cat_at_[static_cast<std::size_t>(j)];
         if (c == kNoEntry || !compiled_->MayBegin(i, static_cast<unsigned char>(c))) continue;
-        const int16_t end = alone ? compiled_->MatchAfterFirst(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i)
-                                  : compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
-        if (end != 0) return end;
+        if (passed == 2) {
+          const uint16_t d = j + 1 < limit_ ? cat_at_[static_cast<std::size_t>(j + 1)] : kNoEntry;
+          if (d == kNoEntry || !compiled_->SecondPasses(i, static_cast<unsigned char>(d))) continue;
+        }
+        if (const int16_t end = compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, passed)) {
+          return end;
+        }
       }
     }
     j = std::max(j, bound);
