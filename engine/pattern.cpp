@@ -642,7 +642,9 @@ class row_matcher {
       entries_.Add(w->cat);
       if (j < bound) starts.Add(w->cat);
     }
-    compiled_->Candidates(starts, rows_);
+    // A change seldom changes the categories a match may begin at.
+    if (rows_.empty() || !(starts == starts_)) compiled_->Candidates(starts, rows_);
+    starts_ = starts;
     known_ = true;
   }
 
@@ -652,6 +654,7 @@ class row_matcher {
   const compiled_table* compiled_ = nullptr;
   std::unique_ptr<compiled_table> own_;  // a table that is not one of the static ones
   bool known_ = false;
+  category_mask starts_;
   category_mask entries_;
   std::vector<uint64_t> rows_;
   int limit_ = 0;
