@@ -209,7 +209,7 @@ void compiled_table::AddRow(const char* pattern, pattern_element& e) {
   }
   // A negation that ends the pattern still asks for an entry there.
   if (negation_last) elements_.emplace_back().what = element_kind::check;
-  r.element_count = static_cast<uint16_t>(elements_.size() - r.first_element);
+  r.element_count = static_cast<uint32_t>(elements_.size() - r.first_element);
   IndexRow(r);
   rows_.push_back(r);
 }
@@ -223,7 +223,7 @@ uint32_t compiled_table::Keep(const char* text, std::size_t length) {
 
 // Equal sets are kept once, found again through a table of their numbers by hash while
 // the table is read; past half its size, further sets are kept as they come.
-uint16_t compiled_table::KeepMask(const category_mask& m) {
+uint32_t compiled_table::KeepMask(const category_mask& m) {
   if (m == category_mask()) return 0;
   if (masks_.size() < kMaskLookupSize / 2 && !mask_lookup_.empty()) {
     uint64_t hash = 0;
@@ -239,7 +239,7 @@ uint16_t compiled_table::KeepMask(const category_mask& m) {
     }
   }
   masks_.push_back(m);
-  return static_cast<uint16_t>(masks_.size() - 1);
+  return static_cast<uint32_t>(masks_.size() - 1);
 }
 
 void compiled_table::AddElement(const pattern_element& e, bool negated) {
@@ -254,7 +254,7 @@ void compiled_table::AddElement(const pattern_element& e, bool negated) {
       c.gap_untested = s.chars[0] == '$';
       c.alternative_count = static_cast<uint8_t>(s.alt_count);
       if (s.alt_count != 0) {
-        c.alternatives = static_cast<uint16_t>(alternatives_.size());
+        c.alternatives = static_cast<uint32_t>(alternatives_.size());
         alternative_texts& a = alternatives_.emplace_back();
         std::memset(&a, 0, sizeof a);
         std::memcpy(a.texts, s.alts, sizeof(s.alts[0]) * static_cast<std::size_t>(s.alt_count));
@@ -292,68 +292,86 @@ void compiled_table::AddElement(const pattern_element& e, bool negated) {
   }
 }
 
+namespace {
+
+// What an element asks of its entry before any test of the parser's: the categories that
+// pass (every one when any), whether the elements after it still count, whether it hands
+// its entry to one of the parser's tests, and whether it cannot be read.
+struct element_demand {
+  category_mask mask;
+  bool any = true;
+  bool last = false;
+  bool asks_parser = false;
+  bool malformed = false;
+};
+
+element_demand demand_of(const compiled_element& e, const category_mask& set) {
+  element_demand d;
+  switch (e.what) {
+    case element_kind::category:
+      d.mask.Add(e.category);
+      d.any = false;
+      break;
+    case element_kind::set:
+      d.mask = set;
+      d.any = !e.tested;
+      // The categories are tested before the alternatives.
+      d.last = e.alternative_count != 0;
+      break;
+    case element_kind::noun_mark:
+      d.mask.Add('N');
+      d.any = e.negated;
+      break;
+    case element_kind::skip:
+    case element_kind::label:
+    case element_kind::check:
+      break;
+    case element_kind::malformed:
+      d.malformed = true;
+      break;
+    case element_kind::word:
+    case element_kind::gap:
+      d.asks_parser = true;
+      break;
+  }
+  if (!d.any && e.negated) d.mask.Invert();
+  return d;
+}
+
+}  // namespace
+
 void compiled_table::IndexRow(row_index& r) {
-  r.first_required = static_cast<uint16_t>(required_.size());
+  r.first_required = static_cast<uint32_t>(required_.size());
   for (uint32_t i = 0; i < r.element_count; ++i) {
     const compiled_element& e = elements_[r.first_element + i];
-    const bool first = i == 0;
-    category_mask m;
-    bool any = true;
-    bool last = false;  // no element after this one is taken
-    switch (e.what) {
-      case element_kind::category:
-        m.Add(e.category);
-        if (e.negated) m.Invert();
-        any = false;
-        break;
-      case element_kind::set:
-        if (e.tested) {
-          m = masks_[e.mask];
-          if (e.negated) m.Invert();
-          any = false;
-        }
-        // The categories are tested before the alternatives.
-        last = e.alternative_count != 0;
-        break;
-      case element_kind::noun_mark:
-        if (!e.negated) {
-          m.Add('N');
-          any = false;
-        }
-        break;
-      case element_kind::skip:
-      case element_kind::label:
-      case element_kind::check:
-        break;
-      case element_kind::malformed:
-        // Reached with no test of the parser's on the way: the row never matches.
-        r.first = 0;
-        r.first_any = false;
-        required_.resize(r.first_required);
-        r.required_count = 0;
-        return;
-      case element_kind::word:
-      case element_kind::gap:
-        r.first_any = r.first_any || first;
-        r.first_word = first && e.what == element_kind::word;
-        r.required_count = static_cast<uint8_t>(required_.size() - r.first_required);
-        return;
+    const element_demand d = demand_of(e, e.what == element_kind::set ? masks_[e.mask] : category_mask());
+    if (d.malformed) {
+      // Reached with no test of the parser's on the way: the row never matches.
+      r = row_index{r.first_element, r.element_count};
+      required_.resize(r.first_required);
+      r.first_required = static_cast<uint32_t>(required_.size());
+      return;
     }
-    const bool alone = !any && (e.what == element_kind::category || (e.what == element_kind::set && !last));
-    if (first) {
-      r.first_any = any;
-      if (!any) r.first = KeepMask(m);
+    if (d.asks_parser) {
+      r.first_any = r.first_any || i == 0;
+      r.first_word = i == 0 && e.what == element_kind::word;
+      break;
+    }
+    const bool alone = !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
+    if (i == 0) {
+      r.first_any = d.any;
+      if (!d.any) r.first = KeepMask(d.mask);
       r.first_alone = alone;
-    } else if (!any) {
-      required_.push_back(KeepMask(m));
+    } else if (!d.any) {
+      required_.push_back(KeepMask(d.mask));
       if (i == 1 && r.first_alone && alone) {
         r.second = required_.back();
         r.second_alone = true;
       }
     }
-    if (last) break;
+    if (d.last) break;
   }
-  r.required_count = static_cast<uint8_t>(required_.size() - r.first_required);
+  r.required_count = static_cast<uint32_t>(required_.size()) - r.first_required;
 }
 
 // ---- the index ----

@@ -64,9 +64,9 @@ struct compiled_element {
   bool tested = false;  // a set or gap set with categories; an empty one tests none
   bool gap_untested = false;  // a gap whose set begins with "$"
   uint8_t alternative_count = 0;
-  uint16_t mask = 0;          // a set's categories, a gap's target set
-  uint16_t alternatives = 0;
   uint16_t text_length = 0;   // of a word, a label or a gap's target
+  uint32_t mask = 0;          // a set's categories, a gap's target set
+  uint32_t alternatives = 0;
   uint32_t text = 0;          // a word, a label, a gap's set followed by its target
   uint32_t chars_length = 0;  // of a gap's set
 };
@@ -134,21 +134,21 @@ class compiled_table {
   // can begin, the others what categories the view must hold for one.
   struct row_index {
     uint32_t first_element = 0;
-    uint16_t element_count = 0;
-    uint16_t first = 0;  // mask
-    uint16_t first_required = 0;
-    uint8_t required_count = 0;
+    uint32_t element_count = 0;
+    uint32_t first = 0;  // mask
+    uint32_t second = 0;  // mask
+    uint32_t first_required = 0;
+    uint32_t required_count = 0;
     bool first_any = false;
     bool first_word = false;
     bool first_alone = false;
     bool second_alone = false;
-    uint16_t second = 0;  // mask
   };
 
   void AddRow(const char* pattern, pattern_detail::pattern_element& scratch);
   void AddElement(const pattern_detail::pattern_element& e, bool negated);
   uint32_t Keep(const char* text, std::size_t length);
-  uint16_t KeepMask(const category_mask& m);
+  uint32_t KeepMask(const category_mask& m);
   void IndexRow(row_index& r);
   void IndexFirstCategories();
   int16_t Walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int n, const row_index& r,
@@ -165,7 +165,7 @@ class compiled_table {
   std::vector<category_mask> masks_;  // each one once; 0 is empty
   static constexpr std::size_t kMaskLookupSize = 4096;  // hash >> 52 is below it
   std::vector<uint16_t> mask_lookup_;  // while the table is read
-  std::vector<uint16_t> required_;
+  std::vector<uint32_t> required_;
   std::vector<alternative_texts> alternatives_;
   // The rows a category may begin, by slot; rows whose first element passes on most
   // categories are kept apart and tried against the view's categories as a whole.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -414,6 +415,30 @@ TEST_F(RandomSentences, RowsAfterARebuildAreJudgedByTheRebuiltView) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(parser.cats)), "*AB*");
   }
   parser.matching = rule_matching::compiled;
+}
+
+// A pattern of more elements, and a table of more different sets, than a static table
+// holds are read whole and match as the interpreter matches.
+TEST_F(RandomSentences, LongPatternsAndManySetsMatchBothWays) {
+  // 65,537 elements: a count kept in 16 bits would read one.
+  std::vector<std::string> patterns = {std::string(65537, 'N'), "N" + std::string(600, '~') + "V"};
+  for (int a = 'A'; a <= 'Z'; ++a) {
+    for (int b = '0'; b <= 'z'; ++b) patterns.push_back("[" + std::string{static_cast<char>(a), static_cast<char>(b)} + "]NV");
+  }
+  std::vector<pattern_rule> rows;
+  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 0});
+  rows.push_back({nullptr, nullptr, 0});
+  const compiled_table compiled(rows.data());
+  View("*NNV*");
+  for (std::size_t r = 0; r < patterns.size(); ++r) {
+    for (int16_t j = 0; j < parser.count; ++j) {
+      const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, patterns[r].c_str());
+      ASSERT_EQ(compiled.Match(parser, parser.words, parser.cats, j, parser.count, static_cast<int>(r)), want)
+          << r << " from " << j;
+    }
+  }
+  const auto nn = std::find(patterns.begin(), patterns.end(), "[NN]NV") - patterns.begin();
+  EXPECT_EQ(compiled.Match(parser, parser.words, parser.cats, 1, parser.count, static_cast<int>(nn)), 3);
 }
 
 // Only the static tables have compiled forms; any other table is read at the call.
