@@ -76,7 +76,14 @@ if [ -x /usr/bin/time ]; then
   env PATH=/usr/bin:/bin setsid /usr/bin/time -f '%M' -o "$work/peak" "${pexora[@]}" < "$work/questions.txt" > /dev/null 2>&1
   echo "peak memory (questions): $(cat "$work/peak") KiB"
 fi
+# The same launch of a program that does nothing shows what the launch itself takes.
 echo "What is a tree?" > "$work/one.txt"
 : > "$work/one"
-for ((r = 0; r < 21; r++)); do seconds "$work/one.txt" "${pexora[@]}" >> "$work/one"; done
-awk -v t="$(median < "$work/one")" 'BEGIN { printf "one question, start to end: %.1f ms\n", t * 1000 }'
+: > "$work/launch"
+for ((r = 0; r < 21; r++)); do
+  seconds "$work/one.txt" "${pexora[@]}" >> "$work/one"
+  seconds "$work/one.txt" true >> "$work/launch"
+done
+awk -v t="$(median < "$work/one")" -v l="$(median < "$work/launch")" 'BEGIN {
+  printf "one question, start to end: %.1f ms (the same launch of true: %.1f ms, so the program %.1f ms)\n",
+         t * 1000, l * 1000, (t - l) * 1000 }'

@@ -119,7 +119,7 @@ class CParser : public virtual engine_binding {
   // an action number goes to action (when given), any other to the row's replacement; a
   // resumption at or before the match's start goes on after it. A row that leaves dirty
   // set is followed by Rebuild. Empty when the table ran to its end; otherwise the result
-  // with which an action ended the pass.
+  // with which an action ended the pass. The rows are matched as `matching` says.
   std::optional<int16_t> RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action);
   // Runs a rule table over the main array as the tables over phrase groups run, where
   // matches of a row may overlap: each row from scan.start while it goes on and the
@@ -144,6 +144,7 @@ class CParser : public virtual engine_binding {
   unsigned char* cats_b;
   int16_t kind;
   int16_t mode;
+  rule_matching matching = rule_matching::compiled;
 };
 
 class CEnParser : public CParser {

@@ -4,9 +4,14 @@
 #include "engine/pattern.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "engine/compiled_pattern.h"
 #include "engine/parser.h"
+#include "engine/pattern_reader.h"
 #include "kernel/charset.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
@@ -15,17 +20,7 @@ namespace pexora {
 
 namespace {
 
-constexpr uint32_t kFeat4NounMark = 1u << 21;  // what "@" asks of an "N" entry
-
 bool ends_run(char c) { return c == '`' || c == '~' || c == '<' || c == '[' || c == '!'; }
-
-// The word and label tests read a segment's key word in place of its head.
-const in_word* literal_record(const in_word* w) { return w->link_word != nullptr ? w->link_word : w; }
-
-// label carries its ")".
-bool has_label(const in_word* w, const char* label) {
-  return w->tr_cur != nullptr && std::strstr(w->tr_cur, label) != nullptr;
-}
 
 // Copies the text from p up to close into out (limit characters and a NUL), with a ")"
 // added for a label. The position after close; null when close is missing or the text
@@ -44,17 +39,10 @@ const char* read_delimited(const char* p, char close, char* out, int limit, bool
   return p + 1;
 }
 
-// The categories of a set or of a gap's set, "_N" expanded, and its alternatives.
-struct category_set {
-  char chars[kSetLimit + 1];
-  int length;
-  bool only_dollar;  // exactly "$": consumes an entry untested
-  char alts[kAlternativeCount][kAlternativeSize];
-  int16_t alt_count;
-};
+}  // namespace
 
-// Reads a set from p (after its opening "[" or "<") through close; the position after
-// close, or null when it is malformed.
+namespace pattern_detail {
+
 const char* read_set(const char* p, char close, category_set& s) {
   s.length = 0;
   s.alt_count = 0;
@@ -88,13 +76,6 @@ const char* read_set(const char* p, char close, category_set& s) {
   return p + 1;
 }
 
-// The element written right after a gap's ">".
-struct gap_target {
-  enum class kind : uint8_t { set, word, label, run } what;
-  char text[kGapRunLimit + 1];
-  int length;
-};
-
 const char* read_gap_target(const char* p, gap_target& t) {
   const char* after = nullptr;
   if (*p == '[') {
@@ -120,26 +101,6 @@ const char* read_gap_target(const char* p, gap_target& t) {
   return after;
 }
 
-// One element of a pattern as the matcher reads it.
-struct pattern_element {
-  enum class kind : uint8_t {
-    negation,   // "~": negates the next element
-    set,        // [S]
-    word,       // a backquoted word text
-    label,      // !L!, held with its ")"
-    noun_mark,  // "@"
-    gap,        // <S> and the element after it
-    category,   // any other byte
-  };
-  kind what;
-  category_set set;                   // of a set or a gap
-  gap_target target;                  // after a gap
-  char text[kWordElementLimit + 1];   // of a word or a label
-  unsigned char category;             // of a category
-};
-
-// Reads the element at p, which is not the pattern's end; the position after it, or null
-// when the element is incomplete or past one of its limits.
 const char* read_element(const char* p, pattern_element& e) {
   switch (*p) {
     case '~':
@@ -167,6 +128,12 @@ const char* read_element(const char* p, pattern_element& e) {
       return p + 1;
   }
 }
+
+}  // namespace pattern_detail
+
+using namespace pattern_detail;
+
+namespace {
 
 // The entry of a gap's target from j on, below limit (the category string's NUL or a
 // null entry ends the search too); -1 when there is none.
@@ -403,8 +370,11 @@ class replacement_walk {
 
 int16_t CParser::MatchLiteral(const in_word* w, const char* text) {
   if (w == nullptr || text == nullptr) return 0;
-  if (equal_ignoring_case(w->src, text)) return 1;
-  return w->lemma != nullptr && std::strcmp(w->lemma, text) == 0 ? 1 : 0;
+  // Most words differ from the text in their first byte already: bytes equal but for the
+  // case of a letter differ in bit 0x20 at most.
+  const unsigned char first = byte_of(text[0]);
+  if (((byte_of(w->src[0]) ^ first) & 0xDF) == 0 && equal_ignoring_case(w->src, text)) return 1;
+  return w->lemma != nullptr && byte_of(w->lemma[0]) == first && std::strcmp(w->lemma, text) == 0 ? 1 : 0;
 }
 
 int16_t CParser::IsLetter(const char* text) {
@@ -550,17 +520,162 @@ int16_t CParser::ApplyReplacement(in_word** arr, unsigned char* cs, int16_t star
 
 // ---- the rule loop ----
 
-std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action) {
-  if (table == nullptr || cats == nullptr) return std::nullopt;
-  for (const pattern_rule* row = table; row->pattern != nullptr; ++row) {
-    // The bound is read afresh before every step, since actions change count.
-    for (int j = scan.start; j < count - scan.bound_less;) {
-      const int16_t end = Match(words, cats, static_cast<int16_t>(j), count, row->pattern);
-      if (end == 0) {
-        if (scan.start_only) break;
-        ++j;
+namespace {
+
+// How the rule loop matches the rows of a table: through their compiled forms, passing
+// over the rows whose first elements pass on no entry of the view, or through the pattern
+// interpreter. Both answer alike, with the same calls of the parser's tests.
+class row_matcher {
+ public:
+  row_matcher(CParser& parser, const pattern_rule* table, rule_scan scan) : parser_(parser), table_(table), scan_(scan) {
+    if (parser.matching == rule_matching::interpreted) return;
+    compiled_ = static_compiled_table(table);
+    if (compiled_ == nullptr) {
+      own_ = std::make_unique<compiled_table>(table);
+      compiled_ = own_.get();
+    }
+  }
+
+  // The first row from i on that may match in the view as it is now (the rows between
+  // match nowhere in it); the terminator's index when there is none.
+  int NextRow(int i) {
+    if (compiled_ == nullptr) return i;
+    if (!known_) Survey();
+    const int n = compiled_->size();
+    for (; i < n; ++i) {
+      const uint64_t left = rows_[static_cast<std::size_t>(i >> 6)] >> (i & 63);
+      if (left == 0) {
+        i |= 63;  // none in the rest of this word
         continue;
       }
+      i += __builtin_ctzll(left);
+      if (i < n && compiled_->Covered(i, entries_)) return i;
+    }
+    return n;
+  }
+
+  // The first match of row i from entry j on that begins below bound: its end, with j
+  // at its start; 0, with j at bound, when there is none. Every call of the parser's tests
+  // that matching from each entry in turn would make is made, in that order.
+  int16_t NextMatch(int i, int& start, int bound) {
+    int j = start;
+    const int16_t end = FindMatch(i, j, bound);
+    start = j;
+    return end;
+  }
+
+  // Match of row i from entry j of the main view alone.
+  int16_t MatchAt(int i, int j) {
+    CParser& p = parser_;
+    if (compiled_ == nullptr) return p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
+    return compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
+  }
+
+  // An action or a replacement ran, or the view was rebuilt: its categories are read again
+  // when next asked.
+  void Changed() { known_ = false; }
+
+ private:
+  static constexpr uint16_t kNoEntry = 0x100;
+
+  // NextMatch, with j held here while it moves.
+  int16_t FindMatch(int i, int& j, int bound) {
+    CParser& p = parser_;
+    if (compiled_ == nullptr) {
+      for (; j < bound; ++j) {
+        const int16_t end = p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
+        if (end != 0) return end;
+      }
+      return 0;
+    }
+    if (!known_) Survey();
+    const int last = std::min(bound, limit_);
+    bool negated = false;
+    if (const char* word = compiled_->FirstWord(i, &negated)) {
+      // The most common first element that asks the parser: its calls made here.
+      for (; j < last; ++j) {
+        const in_word* w = literal_at_[static_cast<std::size_t>(j)];
+        if (w == nullptr || (p.MatchLiteral(w, word) != 0) == negated) continue;
+        if (const int16_t end = compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, 1)) {
+          return end;
+        }
+      }
+    } else if (compiled_->BeginsAnywhere(i)) {
+      for (; j < last; ++j) {
+        if (const int16_t end = compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i)) return end;
+      }
+    } else {
+      // The first element fails at once, asking the parser nothing, on an entry the index
+      // passes over; one that tests the category alone has passed where it does not.
+      // So for a second element that tests the category alone, on the entry after.
+      const int passed = compiled_->FirstIsCategoryAlone(i) ? (compiled_->SecondIsCategoryAlone(i) ? 2 : 1) : 0;
+      for (; j < last; ++j) {
+        const uint16_t c = cat_at_[static_cast<std::size_t>(j)];
+        if (c == kNoEntry || !compiled_->MayBegin(i, static_cast<unsigned char>(c))) continue;
+        if (passed == 2) {
+          const uint16_t d = j + 1 < limit_ ? cat_at_[static_cast<std::size_t>(j + 1)] : kNoEntry;
+          if (d == kNoEntry || !compiled_->SecondPasses(i, static_cast<unsigned char>(d))) continue;
+        }
+        if (const int16_t end = compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, passed)) {
+          return end;
+        }
+      }
+    }
+    j = std::max(j, bound);
+    return 0;
+  }
+
+  // For every entry a match can reach, its category (as its record holds it) and the
+  // record its word tests read; the categories of the entries a match may begin at and of
+  // every entry a match may cover, and the rows whose first elements pass on the former.
+  void Survey() {
+    const CParser& p = parser_;
+    category_mask starts;
+    entries_ = category_mask();
+    limit_ = std::max(std::min<int>(p.count, kViewEntries), 0);
+    const int bound = p.count - scan_.bound_less;
+    for (int j = 0; j < limit_; ++j) {
+      const in_word* w = p.words[j];
+      cat_at_[static_cast<std::size_t>(j)] = w == nullptr ? kNoEntry : w->cat;
+      literal_at_[static_cast<std::size_t>(j)] = w == nullptr ? nullptr : pattern_detail::literal_record(w);
+      if (w == nullptr || j < scan_.start) continue;
+      entries_.Add(w->cat);
+      if (j < bound) starts.Add(w->cat);
+    }
+    // A change seldom changes the categories a match may begin at.
+    if (rows_.empty() || !(starts == starts_)) compiled_->Candidates(starts, rows_);
+    starts_ = starts;
+    known_ = true;
+  }
+
+  CParser& parser_;
+  const pattern_rule* table_;
+  const rule_scan scan_;
+  const compiled_table* compiled_ = nullptr;
+  std::unique_ptr<compiled_table> own_;  // a table that is not one of the static ones
+  bool known_ = false;
+  category_mask starts_;
+  category_mask entries_;
+  std::vector<uint64_t> rows_;
+  int limit_ = 0;
+  std::array<uint16_t, kViewEntries> cat_at_;
+  std::array<const in_word*, kViewEntries> literal_at_;  // the record a word test reads
+};
+
+}  // namespace
+
+std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action) {
+  if (table == nullptr || cats == nullptr) return std::nullopt;
+  row_matcher matcher(*this, table, scan);
+  // A row that ends with dirty set is followed by a rebuild, which may change what the
+  // next rows see: they are passed over only from a clean view.
+  const auto next_row = [&](int i) { return dirty == 0 ? matcher.NextRow(i) : i; };
+  for (int i = next_row(0); table[i].pattern != nullptr; i = next_row(i + 1)) {
+    const pattern_rule* row = &table[i];
+    // The bound is read afresh before every step, since actions change count.
+    for (int j = scan.start; j < count - scan.bound_less;) {
+      const int16_t end = scan.start_only ? matcher.MatchAt(i, j) : matcher.NextMatch(i, j, count - scan.bound_less);
+      if (end == 0) break;
       rule_resume r = rule_resume::Replacement();
       if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(j), end);
       int next = end + 1;
@@ -588,11 +703,15 @@ std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_sca
         case rule_resume::how::pass_end:
           return r.value;
       }
+      matcher.Changed();
       if (row_ends) break;
       // A resumption at or before the match's start would scan the same place for ever.
       j = std::max(next, j + 1);
     }
-    if (dirty != 0) Rebuild();
+    if (dirty != 0) {
+      Rebuild();
+      matcher.Changed();
+    }
   }
   return std::nullopt;
 }
@@ -600,16 +719,14 @@ std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_sca
 std::optional<int16_t> CParser::RunOverlappingRuleTable(const pattern_rule* table, rule_scan scan,
                                                         const rule_action& action) {
   if (table == nullptr || cats == nullptr) return std::nullopt;
-  for (const pattern_rule* row = table; row->pattern != nullptr; ++row) {
+  row_matcher matcher(*this, table, scan);
+  for (int i = matcher.NextRow(0); table[i].pattern != nullptr; i = matcher.NextRow(i + 1)) {
+    const pattern_rule* row = &table[i];
     int backward = 0;
     // The bound is read afresh before every step, since actions change count.
     for (int s = scan.start; s < count - scan.bound_less;) {
-      const int16_t e = Match(words, cats, static_cast<int16_t>(s), count, row->pattern);
-      if (e == 0) {
-        if (scan.start_only) break;
-        ++s;
-        continue;
-      }
+      const int16_t e = scan.start_only ? matcher.MatchAt(i, s) : matcher.NextMatch(i, s, count - scan.bound_less);
+      if (e == 0) break;
       rule_resume r = rule_resume::Replacement();
       if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(s), e);
       int next = s + 1;
@@ -638,6 +755,7 @@ std::optional<int16_t> CParser::RunOverlappingRuleTable(const pattern_rule* tabl
         case rule_resume::how::pass_end:
           return r.value;
       }
+      matcher.Changed();
       if (row_ends) break;
       // A row may go back over entries an action has changed, but only so often: every
       // further step back is taken as a step on, so the row's scan ends on any input.

@@ -82,6 +82,11 @@ constexpr rule_scan scan_of(rule_table table) {
   }
 }
 
+// How the rule loop matches the rows of a table: through their compiled forms (a static
+// table read once, any other read at the call), or through the pattern interpreter. The
+// two answer alike, which the interpreted way is there to show.
+enum class rule_matching : uint8_t { compiled, interpreted };
+
 // What a pass's action tells the rule loop.
 struct rule_resume {
   enum class how : uint8_t {

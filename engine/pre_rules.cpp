@@ -1,6 +1,7 @@
 // The pre-rule pass: the three pre-rule tables over the words and the phrase groups of a
 // sentence, the cases of the third table, and the key wait that ends the pass.
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -40,8 +41,7 @@ int16_t CEnQuestionParser::ApplyPreRules() {
   UngroupQueue();
   Rebuild();
 
-  // The answers of the sentence must be on the screen while the key is awaited.
-  std::fflush(stdout);
+  // The wait shows the answers of the sentence first.
   platform::read_key();
   return 1;
 }

@@ -300,8 +300,7 @@ bool line_holds(const answer_line& line, const in_word& w) {
 }
 
 void show_picture(const char* command) {
-  // The answer stays on the screen while the picture program runs.
-  std::fflush(stdout);
+  // The answer is flushed before a picture program runs.
   platform::run_picture_command(command);
 }
 

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdlib>
@@ -206,6 +207,13 @@ void drop_line(dic_handler* h) {
   h->cursor = nullptr;
 }
 
+void drop_stored_text(dic_handler* h) {
+  std::free(h->stored);
+  h->stored = nullptr;
+  std::free(h->stored_parts);
+  h->stored_parts = nullptr;
+}
+
 void read_failed(dic_handler* h) {
   dic_errno = kDicErrFile;
   if (h->owns_text) {
@@ -216,13 +224,68 @@ void read_failed(dic_handler* h) {
   drop_line(h);
 }
 
+// Reads exactly size bytes at offset; false on an error or a short read.
+bool read_exact_at(int fd, int64_t offset, char* out, int64_t size) {
+  int64_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, out + done, static_cast<std::size_t>(size - done), offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+bool part_stored(const dic_handler* h, int64_t part) {
+  return (h->stored_parts[part >> 6] >> (part & 63) & 1) != 0;
+}
+
+// Makes the stored text hold the file's bytes from offset to end (inside the article
+// text), reading each missing part once; false when the store cannot be made or a part
+// cannot be read whole.
+bool store_parts(dic_handler* h, int64_t offset, int64_t end) {
+  const int64_t length = int64_t{h->index_offset} - h->text_offset;
+  if (h->stored == nullptr) {
+    const auto parts = static_cast<std::size_t>(h->index_offset / kDicStoredPart + 1);
+    h->stored = static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1));
+    h->stored_parts = static_cast<uint64_t*>(std::calloc((parts + 63) / 64, sizeof(uint64_t)));
+    if (h->stored == nullptr || h->stored_parts == nullptr) {
+      drop_stored_text(h);
+      return false;
+    }
+  }
+  for (int64_t part = offset / kDicStoredPart; part * kDicStoredPart < end; ++part) {
+    if (part_stored(h, part)) continue;
+    const int64_t from = std::max<int64_t>(part * kDicStoredPart, h->text_offset);
+    const int64_t to = std::min<int64_t>((part + 1) * kDicStoredPart, h->index_offset);
+    if (!read_exact_at(h->fd, from, h->stored + (from - h->text_offset), to - from)) return false;
+    h->stored_parts[part >> 6] |= uint64_t{1} << (part & 63);
+  }
+  return true;
+}
+
+// The next size bytes of the block into out. The bytes are read from the file once and
+// then taken from the stored text; when a part of the file cannot be read whole (the file
+// was cut), the window is read from the file as it is now, as it always was.
+bool read_block(dic_handler* h, char* out, int32_t size) {
+  if (h->fd < 0) return false;
+  const int64_t end = int64_t{h->position} + size;
+  if (h->position >= h->text_offset && end <= h->index_offset && store_parts(h, h->position, end)) {
+    std::memcpy(out, h->stored + (h->position - h->text_offset), static_cast<std::size_t>(size));
+  } else if (!read_exact_at(h->fd, h->position, out, size)) {
+    return false;
+  }
+  h->position += size;
+  return true;
+}
+
 // Reads the next part of the block behind carry bytes already at the front of the window.
 // The read never passes the window: it takes the window size minus the carry.
 int32_t fill_window(dic_handler* h, int32_t carry) {
   int32_t want = h->window - carry;
   if (want > h->remaining) want = h->remaining;
   if (want < 0) want = 0;
-  if (!read_exact(h->fd, h->text + carry, want)) {
+  if (!read_block(h, h->text + carry, want)) {
     read_failed(h);
     return -1;
   }
@@ -309,10 +372,11 @@ char* find_in_whole_text(dic_handler* h, const char* word, const std::string& ke
 
 char* find_in_window(dic_handler* h, const char* word, std::string_view key, int32_t start,
                      int32_t length) {
-  if (!seek_to(h->fd, start)) {
+  if (h->fd < 0) {
     dic_errno = kDicErrFile;
     return nullptr;
   }
+  h->position = start;
   h->remaining = length;
   int32_t carry = 0;
   while (h->remaining > 0) {
@@ -719,6 +783,7 @@ int16_t PrintAllOffsets(const dic_handler* h, int16_t to_stdout, FILE* file) {
 dic_handler* dicopen_fail(dic_handler* h, int16_t err) {
   if (h != nullptr) {
     close_fd(h);
+    drop_stored_text(h);
     std::free(h->index);
     std::free(h->mem_index);
     std::free(h->letter_tab);
@@ -831,6 +896,7 @@ dic_handler* dicopen(const char* path, int16_t mode) {
     }
   }
   if (mode != 1 && !seek_to(h->fd, h->text_offset)) return dicopen_fail(h, kDicErrHeader);
+  h->position = h->text_offset;
   h->mode = static_cast<uint8_t>(mode);
   return h;
 }
@@ -849,6 +915,7 @@ int16_t dicclose(dic_handler* h) {
   if (h == nullptr) return 0;
   dic_errno = 0;
   close_fd(h);
+  drop_stored_text(h);
   std::free(h->index);
   std::free(h->letter_tab);
   std::free(h->path);

@@ -111,7 +111,14 @@ struct dic_handler {
   uint8_t whole;
   int32_t articles;
   uint32_t access[2];
+  // Window mode: where the next window is read from, and the article text as far as it
+  // has been read (from text_offset on), each 4,096-byte part of the file once, the first
+  // time a window needs it; a bit per part tells which are there. Both owned.
+  int32_t position;
+  char* stored;
+  uint64_t* stored_parts;
 };
+inline constexpr int kDicStoredPart = 4096;
 
 extern int16_t dic_errno;
 

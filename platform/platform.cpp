@@ -96,7 +96,10 @@ bool console_has_input(int fd) {
 }
 
 int read_key() {
-  if (active_hooks.read_key != nullptr) return active_hooks.read_key();
+  if (active_hooks.read_key != nullptr) {
+    std::fflush(stdout);
+    return active_hooks.read_key();
+  }
   const int fd = console_descriptor();
   if (fd < 0) return -1;
   termios saved;
@@ -110,6 +113,8 @@ int read_key() {
     // Input already waiting belongs to the questions that follow: the wait takes none of
     // it and ends at once.
     if (!console_has_input(fd)) {
+      // What has been written stays on the screen while the key is awaited.
+      std::fflush(stdout);
       unsigned char byte;
       ssize_t n;
       do {
@@ -124,14 +129,17 @@ int read_key() {
 
 void run_picture_command(std::string_view command) {
   if (active_hooks.run_command != nullptr) {
+    std::fflush(stdout);
     active_hooks.run_command(command);
     return;
   }
-  std::fflush(stdout);
   std::vector<std::string> words = split_words(command);
   if (words.empty()) return;
   std::string program = find_program(words[0]);
   if (program.empty()) return;
+  // The program's output follows ours; with no program, the output is left to go in
+  // whole blocks.
+  std::fflush(stdout);
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);

@@ -13,12 +13,14 @@ namespace pexora::platform {
 // One key from the console, without echo; -1 at once when there is no console or when
 // the console holds input already (typed ahead or pasted), which is left for the reader
 // of the questions. Standard input is never read; the console is opened once per run.
+// Standard output is flushed before the wait (or a replacement's), and only then.
 int read_key();
 
 // Runs the picture program: the text is split at blanks and tabs into a program, looked
 // up on PATH, and its arguments. No shell is involved; the call waits for the program to
 // end. A program that is not found or not executable is silently skipped. The program's
-// standard input is /dev/null.
+// standard input is /dev/null; standard output is flushed before it (or a replacement)
+// runs, and only then.
 void run_picture_command(std::string_view command);
 
 // "CON" in any case names the console.
@@ -57,7 +59,8 @@ bool stdout_is_terminal();
 void make_standard_descriptors_valid();
 
 // Replacements for the services that wait or start programs; a null member leaves the
-// real service in place.
+// real service in place. Standard output is flushed before a replacement of the key wait
+// or of the picture program is called, as before the real ones.
 struct hooks {
   int (*read_key)();
   void (*run_command)(std::string_view);

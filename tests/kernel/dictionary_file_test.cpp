@@ -1047,6 +1047,53 @@ TEST(DictionaryFileMends, ShortReadsAfterOpening) {
   EXPECT_EQ(dic_errno, 0);
 }
 
+// A window reads each part of the file once and takes it from memory after: a part read
+// before the file is written over keeps its bytes, a part read first after it has the new
+// ones, and a new handle reads the file as it is.
+TEST(DictionaryFileMends, EachPartOfTheFileIsReadOnce) {
+  scratch_dir dir;
+  const std::string path = dir.file("parts");
+  std::vector<std::string> lines = {"a*first"};
+  for (int x = 0; x < 20; ++x) lines.push_back("ba" + std::string(1, 'a' + x) + "*" + body(x, 400));
+  const std::string image = build(lines, options_for(26, 2, "ENDE"));
+  write_bytes(path, image);
+  handle_ptr h(dicopen(path.c_str(), 0));
+  ASSERT_NE(h, nullptr);
+  ASSERT_STREQ(dicfind(h.get(), "a", 0), "a*first");
+  std::string changed = image;
+  const std::size_t first = changed.find("a*first");
+  const std::size_t last = changed.find("bat*");
+  ASSERT_GT(last, static_cast<std::size_t>(kDicStoredPart));  // in a part not read yet
+  changed.replace(first, 7, "a*other");
+  changed.replace(last + 4, 3, "new");
+  const int fd = open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(pwrite(fd, changed.data(), changed.size(), 0), static_cast<ssize_t>(changed.size()));
+  close(fd);
+  EXPECT_STREQ(dicfind(h.get(), "a", 0), "a*first");
+  EXPECT_EQ(or_empty(dicfind(h.get(), "bat", 0)).substr(0, 7), "bat*new");
+  handle_ptr fresh(dicopen(path.c_str(), 0));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_STREQ(dicfind(fresh.get(), "a", 0), "a*other");
+}
+
+// A file cut before its parts are read: a window that the rest of the file still holds
+// is read from it, one that runs past the cut falls short.
+TEST(DictionaryFileMends, AFileCutBeforeItIsReadGivesWhatIsLeft) {
+  scratch_dir dir;
+  const std::string path = dir.file("cut");
+  std::vector<std::string> lines = {"a*first"};
+  for (int x = 0; x < 20; ++x) lines.push_back("ba" + std::string(1, 'a' + x) + "*" + body(x, 400));
+  write_bytes(path, build(lines, options_for(26, 2, "ENDE")));
+  handle_ptr h(dicopen(path.c_str(), 0));
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(truncate(path.c_str(), 1000), 0);
+  EXPECT_STREQ(dicfind(h.get(), "a", 0), "a*first");
+  EXPECT_EQ(dic_errno, 0);
+  EXPECT_EQ(dicfind(h.get(), "baa", 0), nullptr);
+  EXPECT_EQ(dic_errno, 195);
+}
+
 TEST(DictionaryFileMends, SharedWindowAndOwnership) {
   scratch_dir dir;
   const std::string first = dir.file("one");

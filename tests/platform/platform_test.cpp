@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,28 @@ TEST_F(PlatformCommand, FlushesStdoutBeforeTheProgramRuns) {
   std::printf("before\n");
   run_picture_command("echo-viewer");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "before\nviewer\n");
+}
+
+// With no program to run, nothing forces the output out: it goes in whole blocks.
+TEST_F(PlatformCommand, AMissingProgramLeavesTheOutputBuffered) {
+  std::fflush(stdout);
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  const int saved_stdout = dup(STDOUT_FILENO);
+  dup2(pipe_fds[1], STDOUT_FILENO);
+  std::printf("pending");
+  run_picture_command("no-such-viewer-xyz town.jpg");
+  fcntl(pipe_fds[0], F_SETFL, O_NONBLOCK);
+  char text[16] = {};
+  const ssize_t before = read(pipe_fds[0], text, sizeof text);
+  std::fflush(stdout);
+  dup2(saved_stdout, STDOUT_FILENO);
+  close(saved_stdout);
+  close(pipe_fds[1]);
+  EXPECT_EQ(before, -1);
+  const ssize_t after = read(pipe_fds[0], text, sizeof text);
+  close(pipe_fds[0]);
+  EXPECT_EQ(std::string(text, after > 0 ? static_cast<std::size_t>(after) : 0), "pending");
 }
 
 TEST_F(PlatformCommand, TheViewerReadsNothingOfStandardInput) {

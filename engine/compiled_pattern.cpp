@@ -1,0 +1,468 @@
+// Rule tables read once: the compiler of a pattern into its elements, the matcher that
+// walks them, the index of a table's rows by their first categories and the compiled forms
+// of the static tables.
+#include "engine/compiled_pattern.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/parser.h"
+#include "engine/rules/rule_tables.h"
+#include "kernel/word_record.h"
+
+namespace pexora {
+
+using namespace pattern_detail;
+
+namespace {
+
+using element_kind = compiled_element::kind;
+using target_kind = gap_target::kind;
+
+category_mask mask_of(const char* chars, std::size_t length) {
+  category_mask m;
+  for (std::size_t i = 0; i < length; ++i) m.Add(static_cast<unsigned char>(chars[i]));
+  return m;
+}
+
+target_kind target_of(const compiled_element& e) { return static_cast<target_kind>(e.category); }
+
+// A first element that passes on this many categories or more is tried against the view's
+// categories as a whole rather than filed under each of them.
+constexpr int kBroadMask = 32;
+
+}  // namespace
+
+// ---- the matcher ----
+
+// The entry of a gap's target from j on, below limit, as the interpreter seeks it; -1
+// when there is none.
+int compiled_table::FindTarget(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
+                               const compiled_element& e) const {
+  const char* text = texts_.data() + e.text + e.chars_length + 1;
+  switch (target_of(e)) {
+    case target_kind::set:
+      for (int k = j; k < limit && cs[k] != '\0'; ++k) {
+        if (masks_[e.mask].Has(cs[k])) return k;
+      }
+      return -1;
+    case target_kind::word:
+      for (int k = j; k < limit && arr[k] != nullptr; ++k) {
+        if (parser.MatchLiteral(literal_record(arr[k]), text) != 0) return k;
+      }
+      return -1;
+    case target_kind::label:
+      for (int k = j; k < limit && arr[k] != nullptr; ++k) {
+        if (has_label(literal_record(arr[k]), text)) return k;
+      }
+      return -1;
+    case target_kind::run: {
+      const int length = e.text_length;
+      if (length == 0) return j;
+      const auto* run = reinterpret_cast<const unsigned char*>(text);
+      for (int k = j; k + length <= limit && cs[k] != '\0'; ++k) {
+        if (cs[k] == run[0] && std::memcmp(cs + k, run, static_cast<std::size_t>(length)) == 0) return k;
+      }
+      return -1;
+    }
+  }
+  return -1;
+}
+
+// The entries a gap and its target consume from j, or -1 when the gap fails.
+int compiled_table::GapConsumed(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
+                                const compiled_element& e) const {
+  const int k = FindTarget(parser, arr, cs, j, limit, e);
+  if (k < 0) return -1;
+  const int length = k - j;
+  bool passes = true;
+  if (length == 0) {
+    passes = !e.negated;
+  } else if (!e.gap_untested) {
+    char gap[kCategoryStringSize];
+    std::memcpy(gap, cs + j, static_cast<std::size_t>(length));
+    gap[length] = '\0';
+    const char* set = texts_.data() + e.text;
+    const bool sets =
+        !e.tested || (e.negated ? parser.AnyInSet(set, gap) == 0 : parser.AllInSet(set, gap) != 0);
+    passes = sets && (e.alternative_count == 0 ||
+                      (parser.MatchGapAlternatives(static_cast<int16_t>(j), static_cast<int16_t>(length),
+                                                   alternatives_[e.alternatives].texts, e.alternative_count) != 0) !=
+                          e.negated);
+  }
+  if (!passes) return -1;
+  return length + (target_of(e) == target_kind::run ? e.text_length : 1);
+}
+
+// Whether a single element passes on entry j, w.
+bool compiled_table::EntryPasses(CParser& parser, int j, const in_word* w, const compiled_element& e) const {
+  switch (e.what) {
+    case element_kind::category:
+      return (w->cat == e.category) != e.negated;
+    case element_kind::set:
+      return (!e.tested || masks_[e.mask].Has(w->cat) != e.negated) &&
+             (e.alternative_count == 0 ||
+              (parser.MatchAlternatives(static_cast<int16_t>(j), alternatives_[e.alternatives].texts,
+                                        e.alternative_count) != 0) != e.negated);
+    case element_kind::word:
+      return (parser.MatchLiteral(literal_record(w), texts_.data() + e.text) != 0) != e.negated;
+    case element_kind::label:
+      return has_label(literal_record(w), texts_.data() + e.text) != e.negated;
+    case element_kind::noun_mark:
+      return (w->cat == 'N' && ((w->egram.feat4 | w->rgram.feat4) & kFeat4NounMark) != 0) != e.negated;
+    default:
+      return false;
+  }
+}
+
+// The elements of r from its element `from` on, over the entries from j on; the match
+// began at start.
+int16_t compiled_table::Walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int n,
+                             const row_index& r, uint32_t from, int j) const {
+  const int limit = std::min<int>(n, kViewEntries);
+  const compiled_element* e = elements_.data() + r.first_element + from;
+  for (const compiled_element* end = elements_.data() + r.first_element + r.element_count; e < end; ++e) {
+    if (j >= limit || arr[j] == nullptr) return 0;
+    switch (e->what) {
+      case element_kind::check:
+        continue;
+      case element_kind::malformed:
+        return 0;
+      case element_kind::skip:
+        ++j;
+        continue;
+      case element_kind::gap: {
+        const int consumed = GapConsumed(parser, arr, cs, j, limit, *e);
+        if (consumed < 0) return 0;
+        j += consumed;
+        continue;
+      }
+      default:
+        if (!EntryPasses(parser, j, arr[j], *e)) return 0;
+        ++j;
+    }
+  }
+  // A pattern that consumed nothing would hand back an end before its start.
+  if (j == start) return 0;
+  return static_cast<int16_t>(j - 1);
+}
+
+int16_t compiled_table::Match(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
+                              int row) const {
+  if (arr == nullptr || cs == nullptr || start < 0 || row < 0 || row >= size()) return 0;
+  return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], 0, start);
+}
+
+int16_t compiled_table::MatchAfter(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
+                                   int row, int passed) const {
+  if (arr == nullptr || cs == nullptr || start < 0 || row < 0 || row >= size() || passed < 0) return 0;
+  return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], static_cast<uint32_t>(passed),
+              start + passed);
+}
+
+// ---- the compiler ----
+
+compiled_table::compiled_table(const pattern_rule* table) {
+  std::size_t length = 0;
+  std::size_t count = 0;
+  for (const pattern_rule* row = table; row != nullptr && row->pattern != nullptr; ++row) {
+    length += std::strlen(row->pattern);
+    ++count;
+  }
+  // Room for the most there can be: only what is written is ever touched.
+  rows_.reserve(count);
+  elements_.reserve(length + count);
+  texts_.reserve(length * 2);
+  masks_.emplace_back();
+  auto scratch = std::make_unique<pattern_element>();
+  mask_lookup_.assign(kMaskLookupSize, 0);
+  for (std::size_t r = 0; r < count; ++r) AddRow(table[r].pattern, *scratch);
+  std::vector<uint16_t>().swap(mask_lookup_);
+  IndexFirstCategories();
+}
+
+void compiled_table::AddRow(const char* pattern, pattern_element& e) {
+  row_index r;
+  r.first_element = static_cast<uint32_t>(elements_.size());
+  bool negated = false;
+  bool negation_last = false;
+  for (const char* p = pattern; *p != '\0';) {
+    p = read_element(p, e);
+    if (p == nullptr) {
+      elements_.emplace_back();  // malformed: no match from here
+      negation_last = false;
+      break;
+    }
+    if (e.what == pattern_element::kind::negation) {
+      negated = true;
+      negation_last = true;
+      continue;
+    }
+    negation_last = false;
+    if (e.what == pattern_element::kind::set && e.set.only_dollar) {
+      elements_.emplace_back().what = element_kind::skip;  // the negation stays pending
+      continue;
+    }
+    AddElement(e, negated);
+    negated = false;
+  }
+  // A negation that ends the pattern still asks for an entry there.
+  if (negation_last) elements_.emplace_back().what = element_kind::check;
+  r.element_count = static_cast<uint32_t>(elements_.size() - r.first_element);
+  IndexRow(r);
+  rows_.push_back(r);
+}
+
+uint32_t compiled_table::Keep(const char* text, std::size_t length) {
+  const auto at = static_cast<uint32_t>(texts_.size());
+  texts_.insert(texts_.end(), text, text + length);
+  texts_.push_back('\0');
+  return at;
+}
+
+// Equal sets are kept once, found again through a table of their numbers by hash while
+// the table is read; past half its size, further sets are kept as they come.
+uint32_t compiled_table::KeepMask(const category_mask& m) {
+  if (m == category_mask()) return 0;
+  if (masks_.size() < kMaskLookupSize / 2 && !mask_lookup_.empty()) {
+    uint64_t hash = 0;
+    for (uint64_t b : m.bits()) hash = (hash ^ b) * 0x9E3779B97F4A7C15u;
+    for (auto i = static_cast<std::size_t>(hash >> 52);; i = (i + 1) % kMaskLookupSize) {
+      const uint16_t at = mask_lookup_[i];
+      if (at == 0) {
+        masks_.push_back(m);
+        mask_lookup_[i] = static_cast<uint16_t>(masks_.size() - 1);
+        return mask_lookup_[i];
+      }
+      if (masks_[at] == m) return at;
+    }
+  }
+  masks_.push_back(m);
+  return static_cast<uint32_t>(masks_.size() - 1);
+}
+
+void compiled_table::AddElement(const pattern_element& e, bool negated) {
+  compiled_element& c = elements_.emplace_back();
+  c.negated = negated;
+  switch (e.what) {
+    case pattern_element::kind::set:
+    case pattern_element::kind::gap: {
+      const category_set& s = e.set;
+      c.what = e.what == pattern_element::kind::set ? element_kind::set : element_kind::gap;
+      c.tested = s.length != 0;
+      c.gap_untested = s.chars[0] == '$';
+      c.alternative_count = static_cast<uint8_t>(s.alt_count);
+      if (s.alt_count != 0) {
+        c.alternatives = static_cast<uint32_t>(alternatives_.size());
+        alternative_texts& a = alternatives_.emplace_back();
+        std::memset(&a, 0, sizeof a);
+        std::memcpy(a.texts, s.alts, sizeof(s.alts[0]) * static_cast<std::size_t>(s.alt_count));
+      }
+      if (c.what == element_kind::set) {
+        c.mask = KeepMask(mask_of(s.chars, static_cast<std::size_t>(s.length)));
+        break;
+      }
+      // A gap: its set, then its target.
+      c.text = Keep(s.chars, static_cast<std::size_t>(s.length));
+      c.chars_length = static_cast<uint32_t>(s.length);
+      c.category = static_cast<uint8_t>(e.target.what);
+      c.text_length = static_cast<uint16_t>(e.target.length);
+      Keep(e.target.text, static_cast<std::size_t>(e.target.length));
+      if (e.target.what == target_kind::set) {
+        c.mask = KeepMask(mask_of(e.target.text, static_cast<std::size_t>(e.target.length)));
+      }
+      break;
+    }
+    case pattern_element::kind::word:
+    case pattern_element::kind::label:
+      c.what = e.what == pattern_element::kind::word ? element_kind::word : element_kind::label;
+      c.text_length = static_cast<uint16_t>(std::strlen(e.text));
+      c.text = Keep(e.text, c.text_length);
+      break;
+    case pattern_element::kind::noun_mark:
+      c.what = element_kind::noun_mark;
+      break;
+    case pattern_element::kind::category:
+      c.what = element_kind::category;
+      c.category = e.category;
+      break;
+    case pattern_element::kind::negation:
+      break;
+  }
+}
+
+namespace {
+
+// What an element asks of its entry before any test of the parser's: the categories that
+// pass (every one when any), whether the elements after it still count, whether it hands
+// its entry to one of the parser's tests, and whether it cannot be read.
+struct element_demand {
+  category_mask mask;
+  bool any = true;
+  bool last = false;
+  bool asks_parser = false;
+  bool malformed = false;
+};
+
+element_demand demand_of(const compiled_element& e, const category_mask& set) {
+  element_demand d;
+  switch (e.what) {
+    case element_kind::category:
+      d.mask.Add(e.category);
+      d.any = false;
+      break;
+    case element_kind::set:
+      d.mask = set;
+      d.any = !e.tested;
+      // The categories are tested before the alternatives.
+      d.last = e.alternative_count != 0;
+      break;
+    case element_kind::noun_mark:
+      d.mask.Add('N');
+      d.any = e.negated;
+      break;
+    case element_kind::skip:
+    case element_kind::label:
+    case element_kind::check:
+      break;
+    case element_kind::malformed:
+      d.malformed = true;
+      break;
+    case element_kind::word:
+    case element_kind::gap:
+      d.asks_parser = true;
+      break;
+  }
+  if (!d.any && e.negated) d.mask.Invert();
+  return d;
+}
+
+}  // namespace
+
+void compiled_table::IndexRow(row_index& r) {
+  r.first_required = static_cast<uint32_t>(required_.size());
+  for (uint32_t i = 0; i < r.element_count; ++i) {
+    const compiled_element& e = elements_[r.first_element + i];
+    const element_demand d = demand_of(e, e.what == element_kind::set ? masks_[e.mask] : category_mask());
+    if (d.malformed) {
+      // Reached with no test of the parser's on the way: the row never matches.
+      r = row_index{r.first_element, r.element_count};
+      required_.resize(r.first_required);
+      r.first_required = static_cast<uint32_t>(required_.size());
+      return;
+    }
+    if (d.asks_parser) {
+      r.first_any = r.first_any || i == 0;
+      r.first_word = i == 0 && e.what == element_kind::word;
+      break;
+    }
+    const bool alone = !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
+    if (i == 0) {
+      r.first_any = d.any;
+      if (!d.any) r.first = KeepMask(d.mask);
+      r.first_alone = alone;
+    } else if (!d.any) {
+      required_.push_back(KeepMask(d.mask));
+      if (i == 1 && r.first_alone && alone) {
+        r.second = required_.back();
+        r.second_alone = true;
+      }
+    }
+    if (d.last) break;
+  }
+  r.required_count = static_cast<uint32_t>(required_.size()) - r.first_required;
+}
+
+// ---- the index ----
+
+void compiled_table::IndexFirstCategories() {
+  words_ = (size() + 63) / 64;
+  any_.assign(static_cast<std::size_t>(words_), 0);
+  int slots = 0;
+  for (int r = 0; r < size(); ++r) {
+    const row_index& row = rows_[static_cast<std::size_t>(r)];
+    const uint64_t bit = uint64_t{1} << (r & 63);
+    const auto word = static_cast<std::size_t>(r >> 6);
+    if (row.first_any) {
+      any_[word] |= bit;
+      continue;
+    }
+    const category_mask& m = masks_[row.first];
+    bool fits = m.Count() < kBroadMask;
+    for (std::size_t b = 0; fits && b < 4; ++b) {
+      for (uint64_t bits = m.bits()[b]; bits != 0; bits &= bits - 1) {
+        const auto c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+        if (slot_[c] == 0 && slots < 255) {
+          slot_[c] = static_cast<uint8_t>(++slots);
+          by_slot_.resize(static_cast<std::size_t>(slots + 1) * static_cast<std::size_t>(words_), 0);
+        }
+        if (slot_[c] == 0) fits = false;
+      }
+    }
+    if (!fits) {
+      broad_.push_back(r);
+      continue;
+    }
+    for (std::size_t b = 0; b < 4; ++b) {
+      for (uint64_t bits = m.bits()[b]; bits != 0; bits &= bits - 1) {
+        const auto c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+        by_slot_[slot_[c] * static_cast<std::size_t>(words_) + word] |= bit;
+      }
+    }
+  }
+}
+
+void compiled_table::Candidates(const category_mask& starts, std::vector<uint64_t>& rows) const {
+  rows.assign(static_cast<std::size_t>(words_), 0);
+  bool some = false;
+  for (std::size_t b = 0; b < 4; ++b) {
+    for (uint64_t bits = starts.bits()[b]; bits != 0; bits &= bits - 1) {
+      some = true;
+      const auto c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+      if (slot_[c] == 0) continue;
+      const uint64_t* of = by_slot_.data() + slot_[c] * static_cast<std::size_t>(words_);
+      for (int w = 0; w < words_; ++w) rows[static_cast<std::size_t>(w)] |= of[w];
+    }
+  }
+  // With no entry to begin at, no row can match.
+  if (!some) return;
+  for (int w = 0; w < words_; ++w) rows[static_cast<std::size_t>(w)] |= any_[static_cast<std::size_t>(w)];
+  for (int r : broad_) {
+    if (masks_[rows_[static_cast<std::size_t>(r)].first].Intersects(starts)) {
+      rows[static_cast<std::size_t>(r >> 6)] |= uint64_t{1} << (r & 63);
+    }
+  }
+}
+
+namespace {
+
+template <const pattern_rule* Table>
+const compiled_table& compiled_of() {
+  static const compiled_table compiled(Table);
+  return compiled;
+}
+
+struct static_table {
+  const pattern_rule* rows;
+  const compiled_table& (*compiled)();
+};
+
+const static_table kStaticTables[] = {
+    {pre_rules_1, compiled_of<pre_rules_1>}, {pre_rules_2, compiled_of<pre_rules_2>},
+    {pre_rules_3, compiled_of<pre_rules_3>}, {rules_a_1, compiled_of<rules_a_1>},
+    {rules_a_2, compiled_of<rules_a_2>},     {rules_a_3, compiled_of<rules_a_3>},
+    {rules_b_1, compiled_of<rules_b_1>},     {rules_b_2, compiled_of<rules_b_2>},
+    {question_rules, compiled_of<question_rules>},
+};
+
+}  // namespace
+
+const compiled_table* static_compiled_table(const pattern_rule* table) {
+  for (const static_table& t : kStaticTables) {
+    if (t.rows == table) return &t.compiled();
+  }
+  return nullptr;
+}
+
+}  // namespace pexora

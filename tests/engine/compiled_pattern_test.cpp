@@ -1,0 +1,489 @@
+// The rule tables read once against the pattern interpreter: every row of every static
+// table and patterns of every element matched both ways on random views, every table run
+// both ways through the rule loop and every pass in a row, with the same queues, the same
+// action calls and the same calls of the parser's tests.
+#include "engine/compiled_pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/parser.h"
+#include "engine/rules/rule_tables.h"
+#include "kernel/text.h"
+#include "kernel/word_record.h"
+#include "engine/pattern_reader.h"
+#include "tests/support/rule_rows.h"
+
+namespace pexora {
+namespace {
+
+// A parser that notes every call of the tests the matcher hands entries to, and of the
+// replacement applier, before it makes it.
+class NotingParser : public CEnQuestionParser {
+ public:
+  int16_t MatchLiteral(const in_word* w, const char* text) override {
+    Note("literal", w, text);
+    return CEnQuestionParser::MatchLiteral(w, text);
+  }
+  int16_t AllInSet(const char* set, const char* text) override {
+    Note("all", nullptr, std::string(set) + "|" + text);
+    return CEnQuestionParser::AllInSet(set, text);
+  }
+  int16_t AnyInSet(const char* set, const char* text) override {
+    Note("any", nullptr, std::string(set) + "|" + text);
+    return CEnQuestionParser::AnyInSet(set, text);
+  }
+  int16_t MatchAlternatives(int16_t i, const char (*alternatives)[kAlternativeSize], int16_t n) override {
+    Note("alternatives", nullptr, std::to_string(i) + "|" + Alternatives(alternatives, n));
+    return CEnQuestionParser::MatchAlternatives(i, alternatives, n);
+  }
+  int16_t MatchGapAlternatives(int16_t first, int16_t length, const char (*alternatives)[kAlternativeSize],
+                               int16_t n) override {
+    Note("gap alternatives", nullptr,
+         std::to_string(first) + "+" + std::to_string(length) + "|" + Alternatives(alternatives, n));
+    return CEnQuestionParser::MatchGapAlternatives(first, length, alternatives, n);
+  }
+  int16_t ApplyReplacement(in_word** arr, unsigned char* cs, int16_t start, int16_t end, const char* pattern,
+                           const char* repl) override {
+    Note("replacement", nullptr,
+         std::to_string(start) + ".." + std::to_string(end) + "|" + pattern + "|" + (repl != nullptr ? repl : "-"));
+    return CEnQuestionParser::ApplyReplacement(arr, cs, start, end, pattern, repl);
+  }
+
+  std::vector<std::string> calls;
+
+ private:
+  void Note(const char* what, const in_word* w, const std::string& text) {
+    std::string call = what;
+    if (w != nullptr) call += " " + std::string(w->src);
+    calls.push_back(call + " " + text);
+  }
+  static std::string Alternatives(const char (*alternatives)[kAlternativeSize], int16_t n) {
+    std::string s;
+    for (int a = 0; a < n; ++a) s += std::string(alternatives[a]) + ",";
+    return s;
+  }
+};
+
+// The words and labels the static tables ask for, and every category byte they name.
+struct table_vocabulary {
+  std::vector<std::string> words;
+  std::vector<std::string> labels;
+  std::string categories;
+};
+
+void take_texts(const char* p, char open, std::vector<std::string>& out) {
+  for (; p != nullptr && *p != '\0'; ++p) {
+    if (*p != open) continue;
+    const char* close = std::strchr(p + 1, open);
+    if (close == nullptr) return;
+    out.emplace_back(p + 1, close);
+    p = close;
+  }
+}
+
+const table_vocabulary& vocabulary() {
+  static const table_vocabulary v = [] {
+    table_vocabulary t;
+    std::set<unsigned char> bytes = {'?', '#', 'H', ' ', 'g', 'W', 'w', 'Q', '*'};
+    for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1, rules_a_2, rules_a_3,
+                                      rules_b_1, rules_b_2}) {
+      for (const pattern_rule* r = table; r->pattern != nullptr; ++r) {
+        take_texts(r->pattern, '`', t.words);
+        take_texts(r->pattern, '!', t.labels);
+        for (const char* p = r->pattern; *p != '\0'; ++p) bytes.insert(static_cast<unsigned char>(*p));
+      }
+    }
+    // Labels the tables do not ask for are still written and looked for.
+    t.labels.insert(t.labels.end(), {"x", "pl"});
+    for (unsigned char c : {'`', '<', '>', '[', ']', '~', '!'}) bytes.erase(c);
+    t.categories.assign(bytes.begin(), bytes.end());
+    return t;
+  }();
+  return v;
+}
+
+// Entries that a pattern may match: a category of each set, the word of a word element,
+// a few entries of a gap's set before its target; a negated element gets any category.
+struct planned_entry {
+  unsigned char cat;
+  std::string src;
+};
+
+void plan_pattern(const char* pattern, std::mt19937& rng, std::vector<planned_entry>& out) {
+  using pattern_detail::pattern_element;
+  const std::string& any = vocabulary().categories;
+  auto one_of = [&](const char* chars, int length) {
+    return length > 0 ? static_cast<unsigned char>(chars[rng() % static_cast<unsigned>(length)])
+                      : static_cast<unsigned char>(any[rng() % any.size()]);
+  };
+  pattern_element e;
+  bool negated = false;
+  for (const char* p = pattern; p != nullptr && *p != '\0';) {
+    p = pattern_detail::read_element(p, e);
+    if (p == nullptr) return;
+    const unsigned char random = static_cast<unsigned char>(any[rng() % any.size()]);
+    switch (e.what) {
+      case pattern_element::kind::negation:
+        negated = true;
+        continue;
+      case pattern_element::kind::category:
+        out.push_back({negated ? random : e.category, ""});
+        break;
+      case pattern_element::kind::set:
+        out.push_back({negated ? random : one_of(e.set.chars, e.set.length),
+                       e.set.alt_count != 0 ? e.set.alts[0] : ""});
+        break;
+      case pattern_element::kind::word:
+        out.push_back({random, negated ? "" : e.text});
+        break;
+      case pattern_element::kind::gap:
+        for (int n = static_cast<int>(rng() % 3); n > 0; --n) out.push_back({one_of(e.set.chars, e.set.length), ""});
+        if (e.target.what == pattern_detail::gap_target::kind::run) {
+          for (int c = 0; c < e.target.length; ++c) out.push_back({static_cast<unsigned char>(e.target.text[c]), ""});
+        } else if (e.target.what == pattern_detail::gap_target::kind::set) {
+          out.push_back({one_of(e.target.text, e.target.length), ""});
+        } else {
+          out.push_back({random, e.target.what == pattern_detail::gap_target::kind::word ? e.target.text : ""});
+        }
+        break;
+      default:
+        out.push_back({e.what == pattern_element::kind::noun_mark ? static_cast<unsigned char>('N') : random, ""});
+        break;
+    }
+    negated = false;
+  }
+}
+
+// A sentence of about n words: the entries a few random rows of the static tables ask for
+// and random ones between, texts and headwords the tables ask for, translations that hold
+// labels, grammar bits and fields.
+class RandomSentences : public testing_support::SentenceView<NotingParser> {
+ protected:
+  void Build(uint32_t seed, int n) {
+    std::mt19937 rng(seed);
+    const table_vocabulary& v = vocabulary();
+    const pattern_rule* tables[] = {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1,
+                                    rules_a_2,   rules_a_3,   rules_b_1,   rules_b_2};
+    std::vector<planned_entry> plan;
+    while (static_cast<int>(plan.size()) < n) {
+      if (rng() % 3 == 0) {
+        plan.push_back({static_cast<unsigned char>(v.categories[rng() % v.categories.size()]), ""});
+        continue;
+      }
+      const pattern_rule* table = tables[rng() % std::size(tables)];
+      plan_pattern(table[rng() % static_cast<unsigned>(testing_support::RowCount(table))].pattern, rng, plan);
+    }
+    std::string middle;
+    std::vector<std::string> texts;
+    for (const planned_entry& e : plan) {
+      // The boundary category belongs to the boundaries only.
+      middle += static_cast<char>(e.cat == '*' && rng() % 2 == 0 ? 'N' : e.cat);
+      texts.push_back(e.src);
+    }
+    Sentence(middle, texts);
+    for (int i = 1; i < parser.count - 1; ++i) {
+      in_word* w = W(i);
+      for (int set = 0; set < kGramSets; ++set) {
+        gram_word(w->egram, set) = rng() & rng();
+        gram_word(w->rgram, set) = rng() & rng();
+      }
+      w->sem[0] = rng() & rng();
+      w->sem[1] = rng() & rng();
+      w->number = static_cast<uint8_t>(rng() % 3);
+      w->tense = static_cast<uint8_t>(rng() % 3);
+      w->person = static_cast<uint8_t>(rng() % 4);
+      w->amp_code[0] = "\0aAbB"[rng() % 5];
+      w->amp_code[1] = static_cast<char>('0' + rng() % 10);
+      if (rng() % 5 == 0) copy_cut(w->src, v.words[rng() % v.words.size()].c_str());
+      if (rng() % 4 == 0) w->lemma = strdup(v.words[rng() % v.words.size()].c_str());
+      std::string translation = rng() % 2 == 0 ? "word" : "";
+      if (rng() % 3 == 0) translation += v.labels[rng() % v.labels.size()] + ")";
+      testing_support::SetTranslation(w, translation.c_str());
+    }
+    parser.Rebuild();
+  }
+
+  // Everything the tables and their actions may change, record by record in queue order.
+  std::string QueueState() {
+    std::string s;
+    for (que_node* n = q()->head; n != nullptr; n = n->next) {
+      const auto* w = static_cast<const in_word*>(n);
+      char fields[160];
+      std::snprintf(fields, sizeof fields, "%02x%02x%02x%02x%02x|%d%d%d%d%d|%c%c|%08x%08x|", w->cat, w->scat,
+                    w->seg_cat, w->ecat, w->link, w->number, w->tense, w->person, w->mood, w->vflag,
+                    w->amp_code[0] != 0 ? w->amp_code[0] : '-', w->amp_code[1] != 0 ? w->amp_code[1] : '-',
+                    w->sem[0], w->sem[1]);
+      s += fields;
+      for (int set = 0; set < kGramSets; ++set) s += std::to_string(gram_word(w->egram, set)) + ",";
+      s += std::string("|") + w->src + "|" + (w->lemma != nullptr ? w->lemma : "-") + "|" + w->tr_text + "|" +
+           std::to_string(w->tr_cur != nullptr ? w->tr_cur - w->tr_text : -1) + "\n";
+    }
+    return s;
+  }
+};
+
+// Every row of every static table from every start of random views: the same end, and the
+// same calls of the parser's tests in the same order.
+TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
+  const pattern_rule* tables[] = {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1, rules_a_2,
+                                  rules_a_3,   rules_b_1,   rules_b_2,   question_rules};
+  int matches = 0;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {
+    Build(seed, static_cast<int>(2 + seed % 9));
+    for (const pattern_rule* table : tables) {
+      const compiled_table* compiled = static_compiled_table(table);
+      ASSERT_NE(compiled, nullptr);
+      ASSERT_EQ(compiled->size(), testing_support::RowCount(table));
+      for (int r = 0; table[r].pattern != nullptr; ++r) {
+        for (int16_t j = 0; j <= parser.count; ++j) {
+          parser.calls.clear();
+          const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, table[r].pattern);
+          const std::vector<std::string> interpreted = parser.calls;
+          parser.calls.clear();
+          const int16_t got = compiled->Match(parser, parser.words, parser.cats, j, parser.count, r);
+          ASSERT_EQ(got, want) << table[r].pattern << " from " << j << ", seed " << seed;
+          ASSERT_EQ(parser.calls, interpreted) << table[r].pattern << " from " << j;
+          // A row its index passes over at an entry fails there without a call.
+          if (j < parser.count && parser.words[j] != nullptr && !compiled->MayBegin(r, parser.words[j]->cat)) {
+            EXPECT_EQ(got, 0);
+            EXPECT_TRUE(parser.calls.empty());
+          }
+          matches += got != 0 ? 1 : 0;
+        }
+      }
+    }
+  }
+  EXPECT_GT(matches, 1000);
+}
+
+// Patterns of every element, negated and not, malformed and past their limits, matched
+// both ways from every start.
+TEST_F(RandomSentences, EveryElementMatchesAsTheInterpreterMatches) {
+  const std::string long_word = "`" + std::string(400, 'a') + "`";
+  const std::string long_set = "[" + std::string(80, 'N') + "]";
+  const std::vector<std::string> patterns = {
+      "N", "~N", "NV", "~~N", "N~", "~", "[NV]", "~[NV]", "[]", "~[]", "[$]", "~[$]N", "[$]~", "[_N]",
+      "[N`what`,]", "~[N`what`,]", "[`is`,!x!,]", "[N`what`]", "[N`what`", "`what`", "~`what`", "`what",
+      "!x!", "~!x!", "!x", "@", "~@", "N<A>V", "N<A>", "~<A>V", "<$>V", "<$A>V", "<>V", "<_N>[VX]",
+      "<A>[VX]", "<A>`is`", "<A>!x!", "~<A>!x!", "<A`is`,>V", "~<A`is`,>V", "<A`is`,!x!,>NV", "<A>NV@",
+      "<A>N~", "<A", "<A>[V", "<A>`is", "*", "*<$>*", "$", "]", long_word, long_set, "[`a`,`b`,`c`,`d`,`e`,`f`,`g`,`h`,`i`,`j`,`k`,]",
+  };
+  std::vector<pattern_rule> rows;
+  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 0});
+  rows.push_back({nullptr, nullptr, 0});
+  const compiled_table compiled(rows.data());
+  ASSERT_EQ(compiled.size(), static_cast<int>(patterns.size()));
+  for (uint32_t seed = 100; seed < 140; ++seed) {
+    Build(seed, static_cast<int>(seed % 12));
+    // Words and labels the patterns ask for, here and there.
+    for (int i = 1; i < parser.count - 1; ++i) {
+      if (i % 3 == 0) copy_cut(W(i)->src, i % 2 == 0 ? "what" : "is");
+      if (i % 4 == 0) testing_support::SetTranslation(W(i), "x)");
+    }
+    for (std::size_t r = 0; r < patterns.size(); ++r) {
+      for (int16_t j = 0; j <= parser.count; ++j) {
+        parser.calls.clear();
+        const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, patterns[r].c_str());
+        const std::vector<std::string> interpreted = parser.calls;
+        parser.calls.clear();
+        const int16_t got = compiled.Match(parser, parser.words, parser.cats, j, parser.count, static_cast<int>(r));
+        ASSERT_EQ(got, want) << patterns[r] << " from " << j << ", seed " << seed;
+        ASSERT_EQ(parser.calls, interpreted) << patterns[r] << " from " << j;
+      }
+    }
+  }
+}
+
+// How a test runs one table: its scan, the grouping it runs over and its pass's cases.
+struct table_run {
+  const char* name;
+  const pattern_rule* table;
+  rule_table scan;
+  int grouping;  // 0: the words, 1: the phrase groups, 2: the second grouping
+  bool overlapping;
+  rule_resume (CEnQuestionParser::*cases)(int16_t op, int16_t s, int16_t e);
+};
+
+const table_run kTableRuns[] = {
+    {"pre_rules_1", pre_rules_1, rule_table::pre_rules_1, 0, false, &CEnQuestionParser::PreRuleAction1},
+    {"pre_rules_2", pre_rules_2, rule_table::pre_rules_2, 0, false, &CEnQuestionParser::PreRuleAction2},
+    {"pre_rules_3", pre_rules_3, rule_table::pre_rules_3, 1, false, &CEnQuestionParser::PreRuleAction3},
+    {"rules_a_1", rules_a_1, rule_table::rules_a_1, 0, false, &CEnQuestionParser::RuleAAction1},
+    {"question_rules", question_rules, rule_table::question_rules, 1, false, nullptr},
+    {"rules_a_2", rules_a_2, rule_table::rules_a_2, 1, false, &CEnQuestionParser::RuleAAction2},
+    {"rules_a_3", rules_a_3, rule_table::rules_a_3, 0, false, &CEnQuestionParser::RuleAAction3},
+    {"rules_b_1", rules_b_1, rule_table::rules_b_1, 0, false, &CEnQuestionParser::RuleBAction1},
+    {"rules_b_2", rules_b_2, rule_table::rules_b_2, 2, true, &CEnQuestionParser::RuleBAction2},
+};
+
+// What one run left: the queue, the calls of the actions and of the parser's tests, what
+// was printed and the result.
+struct run_outcome {
+  std::string queue;
+  std::vector<std::string> actions;
+  std::vector<std::string> calls;
+  std::string printed;
+  std::optional<int16_t> result;
+};
+
+class TablesBothWays : public RandomSentences {
+ protected:
+  run_outcome RunTable(const table_run& t, uint32_t seed, int n, rule_matching matching) {
+    Build(seed, n);
+    parser.matching = matching;
+    parser.calls.clear();
+    if (t.grouping == 1) parser.count = parser.GroupPhrases(q(), parser.words, parser.cats);
+    if (t.grouping == 2) parser.count = parser.GroupPhrases2(q(), parser.words, parser.cats);
+    run_outcome out;
+    rule_action action = nullptr;
+    if (t.cases != nullptr) {
+      action = [&](const pattern_rule& row, int16_t s, int16_t e) {
+        out.actions.push_back(std::to_string(&row - t.table) + ":" + std::to_string(s) + ".." + std::to_string(e));
+        return (parser.*t.cases)(row.op, s, e);
+      };
+    }
+    ::testing::internal::CaptureStdout();
+    out.result = t.overlapping ? parser.RunOverlappingRuleTable(t.table, scan_of(t.scan), action)
+                               : parser.RunRuleTable(t.table, scan_of(t.scan), action);
+    out.printed = ::testing::internal::GetCapturedStdout();
+    if (t.grouping != 0) parser.UngroupQueue();
+    out.calls = parser.calls;
+    out.queue = QueueState();
+    parser.matching = rule_matching::compiled;
+    return out;
+  }
+};
+
+TEST_F(TablesBothWays, EveryTableLeavesTheSameSentence) {
+  int acted = 0;
+  for (const table_run& t : kTableRuns) {
+    SCOPED_TRACE(t.name);
+    for (uint32_t seed = 1; seed <= 150; ++seed) {
+      const int n = static_cast<int>(seed % 14);
+      const run_outcome compiled = RunTable(t, seed, n, rule_matching::compiled);
+      const run_outcome interpreted = RunTable(t, seed, n, rule_matching::interpreted);
+      ASSERT_EQ(compiled.queue, interpreted.queue) << "seed " << seed;
+      ASSERT_EQ(compiled.actions, interpreted.actions) << "seed " << seed;
+      ASSERT_EQ(compiled.calls, interpreted.calls) << "seed " << seed;
+      ASSERT_EQ(compiled.printed, interpreted.printed) << "seed " << seed;
+      ASSERT_EQ(compiled.result, interpreted.result) << "seed " << seed;
+      acted += static_cast<int>(compiled.actions.size());
+    }
+  }
+  EXPECT_GT(acted, 500);
+}
+
+// Every pass in a row, for each kind of sentence, both ways.
+TEST_F(TablesBothWays, EveryPassInARowLeavesTheSameSentence) {
+  const int16_t kinds[] = {'?', '.', '!', '\n'};
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    run_outcome way[2];
+    for (int w = 0; w < 2; ++w) {
+      Build(seed, static_cast<int>(seed % 16));
+      parser.matching = w == 0 ? rule_matching::compiled : rule_matching::interpreted;
+      parser.calls.clear();
+      ::testing::internal::CaptureStdout();
+      parser.Parse(kinds[seed % 4], 0);
+      parser.PostGenerate();
+      way[w].printed = ::testing::internal::GetCapturedStdout();
+      way[w].calls = parser.calls;
+      way[w].queue = QueueState();
+      parser.matching = rule_matching::compiled;
+    }
+    ASSERT_EQ(way[0].queue, way[1].queue) << "seed " << seed;
+    ASSERT_EQ(way[0].calls, way[1].calls) << "seed " << seed;
+    ASSERT_EQ(way[0].printed, way[1].printed) << "seed " << seed;
+  }
+}
+
+// A view left with a blank is rebuilt after the first row even when that row matches
+// nowhere; the rows after it are judged by the rebuilt view.
+TEST_F(RandomSentences, RowsAfterARebuildAreJudgedByTheRebuiltView) {
+  const pattern_rule table[] = {{"Q", "R", 0}, {"NV", "AB", 0}, {nullptr, nullptr, 0}};
+  for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
+    View("*N V*");
+    parser.dirty = 1;
+    parser.matching = matching;
+    EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), nullptr), std::nullopt);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(parser.cats)), "*AB*");
+  }
+  parser.matching = rule_matching::compiled;
+}
+
+// A pattern of more elements, and a table of more different sets, than a static table
+// holds are read whole and match as the interpreter matches.
+TEST_F(RandomSentences, LongPatternsAndManySetsMatchBothWays) {
+  // 65,537 elements: a count kept in 16 bits would read one.
+  std::vector<std::string> patterns = {std::string(65537, 'N'), "N" + std::string(600, '~') + "V"};
+  for (int a = 'A'; a <= 'Z'; ++a) {
+    for (int b = '0'; b <= 'z'; ++b) patterns.push_back("[" + std::string{static_cast<char>(a), static_cast<char>(b)} + "]NV");
+  }
+  std::vector<pattern_rule> rows;
+  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 0});
+  rows.push_back({nullptr, nullptr, 0});
+  const compiled_table compiled(rows.data());
+  View("*NNV*");
+  for (std::size_t r = 0; r < patterns.size(); ++r) {
+    for (int16_t j = 0; j < parser.count; ++j) {
+      const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, patterns[r].c_str());
+      ASSERT_EQ(compiled.Match(parser, parser.words, parser.cats, j, parser.count, static_cast<int>(r)), want)
+          << r << " from " << j;
+    }
+  }
+  const auto nn = std::find(patterns.begin(), patterns.end(), "[NN]NV") - patterns.begin();
+  EXPECT_EQ(compiled.Match(parser, parser.words, parser.cats, 1, parser.count, static_cast<int>(nn)), 3);
+}
+
+// Only the static tables have compiled forms; any other table is read at the call.
+TEST(CompiledTables, OnlyTheStaticTablesAreKept) {
+  const pattern_rule own[] = {{"N", "A", 0}, {nullptr, nullptr, 0}};
+  EXPECT_EQ(static_compiled_table(own), nullptr);
+  EXPECT_EQ(static_compiled_table(nullptr), nullptr);
+  EXPECT_EQ(static_compiled_table(pre_rules_1), static_compiled_table(pre_rules_1));
+  EXPECT_EQ(static_compiled_table(question_rules)->size(), 0);
+}
+
+// The index: a row whose first element tests a category begins only there; a row that
+// begins with a word, a gap or an untested set may begin anywhere.
+TEST(CompiledTables, RowsAreIndexedByTheirFirstCategories) {
+  const pattern_rule rows[] = {{"NV", nullptr, 0},   {"~N", nullptr, 0},    {"[AB]N", nullptr, 0},
+                               {"`is`N", nullptr, 0}, {"<A>N", nullptr, 0},  {"[$]N", nullptr, 0},
+                               {"@", nullptr, 0},     {"[A`is`,]", nullptr, 0}, {"`x", nullptr, 0},
+                               {nullptr, nullptr, 0}};
+  const compiled_table t(rows);
+  struct Case {
+    int row;
+    unsigned char category;
+    bool may_begin;
+  };
+  const Case cases[] = {{0, 'N', true},  {0, 'V', false}, {1, 'N', false}, {1, 'V', true}, {2, 'B', true},
+                        {2, 'N', false}, {3, 'Q', true},  {4, 'Q', true},  {5, 'Q', true}, {6, 'N', true},
+                        {6, 'A', false}, {7, 'A', true},  {7, 'N', false}, {8, 'N', false}, {8, '`', false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(t.MayBegin(c.row, c.category), c.may_begin) << c.row << " " << c.category;
+  }
+  category_mask starts;
+  starts.Add('V');
+  std::vector<uint64_t> candidates;
+  t.Candidates(starts, candidates);
+  ASSERT_EQ(candidates.size(), 1u);
+  // Rows 1 (~N), 3, 4 and 5 may begin on a "V"; row 0 asks for an "N" first.
+  EXPECT_EQ(candidates[0], 0b111010u);
+  category_mask entries;
+  entries.Add('N');
+  EXPECT_TRUE(t.Covered(0, entries) == false);  // "NV" asks for a "V" in the view too
+  entries.Add('V');
+  EXPECT_TRUE(t.Covered(0, entries));
+  t.Candidates(category_mask(), candidates);
+  EXPECT_EQ(candidates[0], 0u);  // no entry to begin at
+}
+
+}  // namespace
+}  // namespace pexora
