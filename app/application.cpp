@@ -192,7 +192,8 @@ int16_t CEngine::StartupPaths(const char* path) {
   SetStartDir(current);
   SetTempDir(settings.start_dir);
 
-  std::string base = ProgramDirectory(path, std::getenv("ZQBIN"), platform::executable_dir(), settings.start_dir);
+  std::string base =
+      ProgramDirectory(path, std::getenv("ZQBIN"), platform::executable_dir(), settings.start_dir);
   SetProgramDir(base.c_str());
   const char* base_dir = settings.program_dir;
 
@@ -236,8 +237,8 @@ int16_t CEngine::AllocPipelineBuffers() {
   p.rest_buffer = alloc_text(p.slot_size);
   p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
   p.item_store = alloc_text((kMaxLinesLimit + 1) * p.slot_size);
-  return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator &&
-                 p.prefix_buffer && p.rest_buffer && p.items && p.item_store
+  return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator && p.prefix_buffer &&
+                 p.rest_buffer && p.items && p.item_store
              ? 1
              : 0;
 }

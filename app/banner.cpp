@@ -4,8 +4,8 @@
 #include <ctime>
 
 #include "app/application.h"
-#include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/messages.h"
 #include "kernel/support.h"
 #include "platform/platform.h"
 
@@ -51,22 +51,26 @@ int16_t CEngine::FormatStatistics(char* out) {
     append(message_text(20, 46, russian), static_cast<long>(s.char_count));
     append(message_text(21, 47, russian), static_cast<long>(s.word_count));
   }
-  if (s.stat_found != 0) append(message_text(22, 48, russian), static_cast<long>(s.word_count - s.unknown_count));
+  if (s.stat_found != 0)
+    append(message_text(22, 48, russian), static_cast<long>(s.word_count - s.unknown_count));
   if (s.stat_percent != 0 && s.word_count != 0) {
-    append("(%-3d%%) ", static_cast<int>(static_cast<int64_t>(s.word_count - s.unknown_count) * 100 / s.word_count));
+    append("(%-3d%%) ",
+           static_cast<int>(static_cast<int64_t>(s.word_count - s.unknown_count) * 100 / s.word_count));
   }
   if (s.stat_time != 0 || s.stat_speed != 0) {
     auto seconds = static_cast<int64_t>(s.translate_time);
     if (s.stat_time != 0) {
-      append(message_text(23, 49, russian), static_cast<int>(seconds / 3600), static_cast<int>((seconds / 60) % 60),
-             static_cast<int>(seconds % 60));
+      append(message_text(23, 49, russian), static_cast<int>(seconds / 3600),
+             static_cast<int>((seconds / 60) % 60), static_cast<int>(seconds % 60));
     }
     if (s.stat_speed != 0 && seconds != 0) {
-      append(message_text(24, 50, russian), static_cast<int>(static_cast<int64_t>(s.word_count) * 60 / seconds));
+      append(message_text(24, 50, russian),
+             static_cast<int>(static_cast<int64_t>(s.word_count) * 60 / seconds));
     }
   }
   if (s.stat_charge != 0) {
-    append(message_text(25, 51, russian), s.charge_rate_text, static_cast<double>(s.word_count * s.charge_rate));
+    append(message_text(25, 51, russian), s.charge_rate_text,
+           static_cast<double>(s.word_count * s.charge_rate));
   }
   append("%s", "\n\n");
   return 1;

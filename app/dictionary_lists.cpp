@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/application.h"
-#include "kernel/messages.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/messages.h"
 
 namespace pexora {
 
@@ -28,12 +28,18 @@ bool holds_separator(const char* name) { return std::strpbrk(name, "/\\") != nul
 
 QUE* queue_number(dic_system* sys, int16_t n) {
   switch (n) {
-    case 1: return &sys->que1;
-    case 2: return &sys->que2;
-    case 3: return &sys->que3;
-    case 4: return &sys->que4;
-    case 5: return &sys->que5;
-    default: return nullptr;
+    case 1:
+      return &sys->que1;
+    case 2:
+      return &sys->que2;
+    case 3:
+      return &sys->que3;
+    case 4:
+      return &sys->que4;
+    case 5:
+      return &sys->que5;
+    default:
+      return nullptr;
   }
 }
 
@@ -45,7 +51,8 @@ int16_t load_list(CEngine& app, dic_list_entry* list, int16_t report, int16_t qu
   int16_t reported = 0;
   for (int i = 0; list != nullptr && sys != nullptr && i < kDictionaryListUsed && list[i].name; ++i) {
     const char* name = list[i].name.get();
-    std::string path = holds_separator(name) ? std::string(name) : std::string(app.settings.library_dir) + name;
+    std::string path =
+        holds_separator(name) ? std::string(name) : std::string(app.settings.library_dir) + name;
     auto prio = static_cast<uint8_t>(i + 1);
     dic_handler* h = queue == 0 ? dic_load(sys, prio, path.c_str(), list[i].kind)
                                 : dic_load_user(sys, queue, prio, path.c_str(), list[i].kind);
@@ -123,7 +130,9 @@ int16_t CEngine::SetDefaultDictionaries(dic_list_entry* list) {
   return 1;
 }
 
-int16_t CEngine::LoadDictionaryList(dic_list_entry* list, int16_t report) { return load_list(*this, list, report, 0); }
+int16_t CEngine::LoadDictionaryList(dic_list_entry* list, int16_t report) {
+  return load_list(*this, list, report, 0);
+}
 
 int16_t CEngine::FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n) {
   list = list_or_current(list);
@@ -145,7 +154,8 @@ void CEngine::RenumberDictionaries() {
   if (dic_system == nullptr) return;
   for (int16_t n = 4; n <= 5; ++n) {
     uint8_t number = 1;
-    for (que_node* node = queue_number(dic_system, n)->head; node != nullptr; node = node->next) node->prio = number++;
+    for (que_node* node = queue_number(dic_system, n)->head; node != nullptr; node = node->next)
+      node->prio = number++;
   }
   uint8_t number = 1;
   for (int16_t n = 1; n <= 3; ++n) {

@@ -62,7 +62,8 @@ int fill_line(const char*& t, const layout_line& line, int width) {
     w[n++] = *t++;
     ++column;
   };
-  while (*t != '\0' && n < line.room && column < width && (line.limit == kNoLimit || column < line.limit)) put();
+  while (*t != '\0' && n < line.room && column < width && (line.limit == kNoLimit || column < line.limit))
+    put();
   while (*t != '\0' && *t != ' ' && n < line.room && column < width) put();
   if (*t != '\0' && *t != ' ') {
     std::size_t blank = n;
@@ -99,7 +100,8 @@ int main_pass(layout_job& job, int count, bool rest_pending) {
     int limit = job.source_length(i);
     if (count == 1) limit = kNoLimit;
     if (i == count - 1 && i > 0) limit = job.source_length(i - 1);
-    job.column = fill_line(job.t, {item.text + start, job.room_at(start), column, limit, continued}, job.width);
+    job.column =
+        fill_line(job.t, {item.text + start, job.room_at(start), column, limit, continued}, job.width);
   }
   return i;
 }
@@ -132,8 +134,8 @@ int overflow_pass(layout_job& job, int count, int max_lines, const pipeline_stat
     job.skip_blank();
     line_item& item = job.items[i];
     std::memcpy(item.text, prefix, length + 1);
-    job.column = fill_line(job.t, {item.text + length, job.room_at(length), static_cast<int>(length), limit, false},
-                           job.width);
+    job.column = fill_line(
+        job.t, {item.text + length, job.room_at(length), static_cast<int>(length), limit, false}, job.width);
   }
   return i;
 }
@@ -169,8 +171,13 @@ int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
   const char* end = end_text != nullptr ? end_text : "";
   const bool write_end = end[0] != '\n';
   std::size_t end_length = write_end ? std::strlen(end) : 0;
-  layout_job job{p.items.get(), line_slot_size(), (end_length > 1 ? end_length : 1) + 1, settings.line_width,
-                 text != nullptr ? text : "", p.layout_column, 0};
+  layout_job job{p.items.get(),
+                 line_slot_size(),
+                 (end_length > 1 ? end_length : 1) + 1,
+                 settings.line_width,
+                 text != nullptr ? text : "",
+                 p.layout_column,
+                 0};
   if (p.rest_pending != 0) job.rest_end = p.layout_column + 1 + p.items[0].length;
   if (*job.t == '\0') {
     line_item& first = p.items[0];

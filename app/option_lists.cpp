@@ -76,7 +76,8 @@ int16_t CEngine::SetDictionaryList(const char* pair_text, const char* list_text)
   CStrLex lexer(kListDelimiters);
   char token[kListTokenSize];
   const char* t = lexer.First(list_text, token, sizeof token);
-  for (; t != nullptr && position >= 0 && position < kDictionaryListUsed; t = lexer.Next(token, sizeof token)) {
+  for (; t != nullptr && position >= 0 && position < kDictionaryListUsed;
+       t = lexer.Next(token, sizeof token)) {
     empty_entry(dic_system, list[position]);
     set_entry(list[position], token);
     if (single) break;

@@ -137,7 +137,8 @@ class output_pass {
   // sentence takes the sentence's capitals, a word joined to the one before follows it.
   void restore_case(in_word* r, const in_word* prev, char* tr, bool has_prefix) {
     const unsigned char src0 = byte_of(r->src[0]);
-    const bool guarded = (r->link == '=' || r->link == '%') && (!isoemupper(src0) || isoemupper(byte_of(tr[0])));
+    const bool guarded =
+        (r->link == '=' || r->link == '%') && (!isoemupper(src0) || isoemupper(byte_of(tr[0])));
     const int src_caps = guarded ? 0 : capitals(r->src, sizeof r->src);
     const int pref_caps = capitals(r->pref_src, sizeof r->pref_src);
     if (joined_link(r->link) && joined_link(prev->link)) {
@@ -186,7 +187,8 @@ class output_pass {
       if (prev->cat != ',' && *t != '\0') ++t;
     }
     text_.add(t);
-    if (alternatives_wanted_ && (r->alts != nullptr || r->alt_text != nullptr)) put_alternatives(r, tr, has_prefix);
+    if (alternatives_wanted_ && (r->alts != nullptr || r->alt_text != nullptr))
+      put_alternatives(r, tr, has_prefix);
   }
 
   // The alternatives between the word markers, in the translation's case, ";" between them.

@@ -17,7 +17,9 @@ struct c_free {
 using owned_text = std::unique_ptr<char[], c_free>;
 
 // A zeroed buffer of size bytes; null when memory is short.
-inline owned_text alloc_text(std::size_t size) { return owned_text(static_cast<char*>(std::calloc(1, size))); }
+inline owned_text alloc_text(std::size_t size) {
+  return owned_text(static_cast<char*>(std::calloc(1, size)));
+}
 
 // The platform layer's close leaves standard input open and only flushes standard output
 // and standard error, so an owner may hold the console streams as well.

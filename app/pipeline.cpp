@@ -28,7 +28,8 @@ bool starts_with_marker(const char* text, const char* marker, const char** rest)
   return true;
 }
 
-constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft"};
+constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof",
+                                          "vs", "v",  "no",  "st",     "ft"};
 
 }  // namespace
 
@@ -464,9 +465,7 @@ bool CEngine::StartsSentence(const char* s) const {
          IsSourceApostrophe(c) != 0 || is_digit(static_cast<char>(c));
 }
 
-bool CEngine::NoSentenceStart(const char* s) const {
-  return *skip_white(s) != '\0' && !StartsSentence(s);
-}
+bool CEngine::NoSentenceStart(const char* s) const { return *skip_white(s) != '\0' && !StartsSentence(s); }
 
 bool CEngine::EndsWithoutBlank(const char* text, const char* t) const {
   if (t == text) return false;
@@ -476,7 +475,8 @@ bool CEngine::EndsWithoutBlank(const char* text, const char* t) const {
   }
   if (!StartsSentence(t + 1)) return false;
   unsigned char before = byte_of(t[-1]);
-  if (is_digit(static_cast<char>(before)) || is_white(static_cast<char>(before)) || IsSourceUpper(before) != 0) {
+  if (is_digit(static_cast<char>(before)) || is_white(static_cast<char>(before)) ||
+      IsSourceUpper(before) != 0) {
     return false;
   }
   return true;

@@ -281,8 +281,10 @@ int16_t CEngine::ReadProfileHeader(int fd, profile_header& header) {
 // profile read.
 void CEngine::TakeHeaderNames(const profile_header& header) {
   profile.profile_header = header;
-  copy_cut(profile.section_name, sizeof profile.section_name, header.section_name, sizeof header.section_name);
-  copy_cut(profile.section_name2, sizeof profile.section_name2, header.section_name2, sizeof header.section_name2);
+  copy_cut(profile.section_name, sizeof profile.section_name, header.section_name,
+           sizeof header.section_name);
+  copy_cut(profile.section_name2, sizeof profile.section_name2, header.section_name2,
+           sizeof header.section_name2);
   if (profile_stamp != 0) return;
   profile_stamp = header.stamp;
   profile_mode = header.mode;

@@ -71,7 +71,8 @@ static_assert(sizeof(profile_header_layout) == kProfileHeaderSize);
   static_assert(offsetof(profile_header_layout, name) == (offset), #name " is off its stored offset");
 PX_PROFILE_HEADER_FIELDS(PX_PRO_CHECK_OFFSET)
 #undef PX_PRO_CHECK_OFFSET
-#define PX_PRO_CHECK_SIZE(kind, name, size, offset) static_assert(sizeof(profile_header{}.name) == (size), #name);
+#define PX_PRO_CHECK_SIZE(kind, name, size, offset) \
+  static_assert(sizeof(profile_header{}.name) == (size), #name);
 PX_PROFILE_HEADER_FIELDS(PX_PRO_CHECK_SIZE)
 #undef PX_PRO_CHECK_SIZE
 static_assert(offsetof(profile_header_layout, file_length) == kProfileSummedBytes);

@@ -1,5 +1,6 @@
 // Field list of the profile header: kind, name, stored size, stored offset, in file order.
 // app/profile.h turns it into the struct, the layout checks and the codec.
+// clang-format off
 #define PX_PROFILE_HEADER_FIELDS(X) \
   X(TEXT, signature, 20, 0) \
   X(TEXT, section_name, 30, 20) \
@@ -12,3 +13,4 @@
   X(U8, banner_end, 1, 169) \
   X(U32, file_length, 4, 170) \
   X(U16, sum, 2, 174)
+// clang-format on

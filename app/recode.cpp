@@ -104,13 +104,16 @@ char* CEngine::RecodeInput(const char* text, char* buffer) {
     case 1:
       if (IsSourceLanguage("RU") || IsSourceLanguage("EN")) return convert(strruansitooem, text, buffer);
       return SourceAnsiToOem(text, buffer);
-    case 3: return SourceKoi8ToOem(text, buffer);
-    case 4: return SourceIsoToOem(text, buffer);
+    case 3:
+      return SourceKoi8ToOem(text, buffer);
+    case 4:
+      return SourceIsoToOem(text, buffer);
     case 5:
       copy_through(text, buffer);
       strruscase(buffer);
       return buffer;
-    default: return copy_through(text, buffer);
+    default:
+      return copy_through(text, buffer);
   }
 }
 
@@ -119,60 +122,82 @@ char* CEngine::RecodeOutput(const char* text, char* buffer) {
     case 1:
       if (IsSourceLanguage("RU") || IsSourceLanguage("EN")) return convert(strruoemtoansi, text, buffer);
       return SourceOemToAnsi(text, buffer);
-    case 3: return SourceOemToKoi8(text, buffer);
-    case 4: return SourceOemToIso(text, buffer);
+    case 3:
+      return SourceOemToKoi8(text, buffer);
+    case 4:
+      return SourceOemToIso(text, buffer);
     case 5:
       copy_through(text, buffer);
       strlatcase(buffer);
       return buffer;
-    default: return copy_through(text, buffer);
+    default:
+      return copy_through(text, buffer);
   }
 }
 
 char* CEngine::RecodeTarget(const char* text, char* buffer) {
   switch (settings.output_code_set) {
-    case 1: return TargetOemToAnsi(text, buffer);
-    case 3: return TargetOemToKoi8(text, buffer);
-    case 4: return TargetOemToIso(text, buffer);
+    case 1:
+      return TargetOemToAnsi(text, buffer);
+    case 3:
+      return TargetOemToKoi8(text, buffer);
+    case 4:
+      return TargetOemToIso(text, buffer);
     case 5:
       copy_through(text, buffer);
       strlatcase(buffer);
       return buffer;
-    default: return copy_through(text, buffer);
+    default:
+      return copy_through(text, buffer);
   }
 }
 
 char* CEngine::RecodeTargetToAnsi(const char* text, char* buffer) {
   switch (settings.output_code_set) {
-    case 0: return TargetOemToAnsi(text, buffer);
-    case 2: return TargetMacOemToAnsi(text, buffer);
-    case 3: return TargetKoi8ToAnsi(text, buffer);
-    case 4: return TargetIsoToAnsi(text, buffer);
-    default: return copy_through(text, buffer);
+    case 0:
+      return TargetOemToAnsi(text, buffer);
+    case 2:
+      return TargetMacOemToAnsi(text, buffer);
+    case 3:
+      return TargetKoi8ToAnsi(text, buffer);
+    case 4:
+      return TargetIsoToAnsi(text, buffer);
+    default:
+      return copy_through(text, buffer);
   }
 }
 
 char* CEngine::RecodeTargetFromAnsi(const char* text, char* buffer) {
   switch (settings.output_code_set) {
-    case 0: return TargetAnsiToOem(text, buffer);
-    case 2: return TargetMacAnsiToOem(text, buffer);
-    case 3: return TargetAnsiToKoi8(text, buffer);
-    case 4: return TargetAnsiToIso(text, buffer);
-    default: return copy_through(text, buffer);
+    case 0:
+      return TargetAnsiToOem(text, buffer);
+    case 2:
+      return TargetMacAnsiToOem(text, buffer);
+    case 3:
+      return TargetAnsiToKoi8(text, buffer);
+    case 4:
+      return TargetAnsiToIso(text, buffer);
+    default:
+      return copy_through(text, buffer);
   }
 }
 
 char* CEngine::RecodeSourceFromAnsi(const char* text, char* buffer) {
   switch (settings.output_code_set) {
-    case 0: return SourceAnsiToOem(text, buffer);
-    case 2: return SourceMacAnsiToOem(text, buffer);
-    case 3: return SourceAnsiToKoi8(text, buffer);
-    case 4: return SourceAnsiToIso(text, buffer);
+    case 0:
+      return SourceAnsiToOem(text, buffer);
+    case 2:
+      return SourceMacAnsiToOem(text, buffer);
+    case 3:
+      return SourceAnsiToKoi8(text, buffer);
+    case 4:
+      return SourceAnsiToIso(text, buffer);
     case 5:
       copy_through(text, buffer);
       strruscase(buffer);
       return buffer;
-    default: return copy_through(text, buffer);
+    default:
+      return copy_through(text, buffer);
   }
 }
 
@@ -186,9 +211,12 @@ char* CEngine::RecodeMessage(const char* text, char* buffer) {
     return buffer;
   }
   switch (settings.output_code_set) {
-    case 1: return convert(strruoemtoansi, text, buffer);
-    case 3: return convert(stroemtokoi8, text, buffer);
-    default: return copy_through(text, buffer);
+    case 1:
+      return convert(strruoemtoansi, text, buffer);
+    case 3:
+      return convert(stroemtokoi8, text, buffer);
+    default:
+      return copy_through(text, buffer);
   }
 }
 
@@ -213,10 +241,18 @@ int16_t CEngine::IsSourceLower(int ch) const { return SourceIsRussian() ? isruoe
 int16_t CEngine::IsTargetLower(int ch) const { return TargetIsRussian() ? isruoemlower(ch) : isoemlower(ch); }
 int16_t CEngine::IsSourceUpper(int ch) const { return SourceIsRussian() ? isruoemupper(ch) : isoemupper(ch); }
 int16_t CEngine::IsTargetUpper(int ch) const { return TargetIsRussian() ? isruoemupper(ch) : isoemupper(ch); }
-unsigned char CEngine::ToSourceUpper(int ch) const { return SourceIsRussian() ? toruoemupper(ch) : tooemupper(ch); }
-unsigned char CEngine::ToSourceLower(int ch) const { return SourceIsRussian() ? toruoemlower(ch) : tooemlower(ch); }
-unsigned char CEngine::ToTargetUpper(int ch) const { return TargetIsRussian() ? toruoemupper(ch) : tooemupper(ch); }
-unsigned char CEngine::ToTargetLower(int ch) const { return TargetIsRussian() ? toruoemlower(ch) : tooemlower(ch); }
+unsigned char CEngine::ToSourceUpper(int ch) const {
+  return SourceIsRussian() ? toruoemupper(ch) : tooemupper(ch);
+}
+unsigned char CEngine::ToSourceLower(int ch) const {
+  return SourceIsRussian() ? toruoemlower(ch) : tooemlower(ch);
+}
+unsigned char CEngine::ToTargetUpper(int ch) const {
+  return TargetIsRussian() ? toruoemupper(ch) : tooemupper(ch);
+}
+unsigned char CEngine::ToTargetLower(int ch) const {
+  return TargetIsRussian() ? toruoemlower(ch) : tooemlower(ch);
+}
 char* CEngine::SourceStrUpr(char* t) const { return SourceIsRussian() ? strruoemupr(t) : stroemupr(t); }
 char* CEngine::SourceStrLwr(char* t) const { return SourceIsRussian() ? strruoemlwr(t) : stroemlwr(t); }
 char* CEngine::TargetStrUpr(char* t) const { return TargetIsRussian() ? strruoemupr(t) : stroemupr(t); }

@@ -8,8 +8,8 @@
 
 #include "app/application.h"
 #include "kernel/charset.h"
-#include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/messages.h"
 #include "kernel/support.h"
 #include "kernel/translit.h"
 #include "platform/platform.h"
@@ -75,8 +75,9 @@ int16_t CEngine::Run(const char* input_name, const char* output_name) {
 }
 
 std::size_t CEngine::LineRoom() const {
-  std::size_t size = settings.line_buffer_size < kLineBufferSize ? static_cast<std::size_t>(settings.line_buffer_size)
-                                                                  : static_cast<std::size_t>(kLineBufferSize);
+  std::size_t size = settings.line_buffer_size < kLineBufferSize
+                         ? static_cast<std::size_t>(settings.line_buffer_size)
+                         : static_cast<std::size_t>(kLineBufferSize);
   // The newline and the NUL always fit behind the text.
   return size > 3 ? size - 2 : 1;
 }

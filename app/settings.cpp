@@ -176,13 +176,20 @@ namespace {
 
 const char* code_set_name(int16_t code_set) {
   switch (code_set) {
-    case 1: return "ansi";
-    case 2: return "mac";
-    case 3: return "koi8";
-    case 4: return "iso";
-    case 5: return "qwerty";
-    case 6: return "html";
-    default: return "oem";
+    case 1:
+      return "ansi";
+    case 2:
+      return "mac";
+    case 3:
+      return "koi8";
+    case 4:
+      return "iso";
+    case 5:
+      return "qwerty";
+    case 6:
+      return "html";
+    default:
+      return "oem";
   }
 }
 
@@ -190,14 +197,22 @@ const char* code_set_name(int16_t code_set) {
 int16_t code_set_of_name(const char* name) {
   if (name == nullptr) return -1;
   switch (name[0]) {
-    case 'a': return 1;
-    case 'm': return 2;
-    case 'k': return 3;
-    case 'i': return 4;
-    case 'h': return 6;
-    case 'q': return 5;
-    case 'o': return 0;
-    default: return -1;
+    case 'a':
+      return 1;
+    case 'm':
+      return 2;
+    case 'k':
+      return 3;
+    case 'i':
+      return 4;
+    case 'h':
+      return 6;
+    case 'q':
+      return 5;
+    case 'o':
+      return 0;
+    default:
+      return -1;
   }
 }
 

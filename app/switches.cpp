@@ -111,10 +111,22 @@ int16_t take_charge_rate(CEngine& app, const char* s) {
   return 0;
 }
 
-int16_t take_block_begin(CEngine& app, const char* s) { put_marker(app.settings.nt_begin_marker, s); return 0; }
-int16_t take_block_end(CEngine& app, const char* s) { put_marker(app.settings.nt_end_marker, s); return 0; }
-int16_t take_word_begin(CEngine& app, const char* s) { put_marker(app.settings.word_begin_marker, s); return 0; }
-int16_t take_word_end(CEngine& app, const char* s) { put_marker(app.settings.word_end_marker, s); return 0; }
+int16_t take_block_begin(CEngine& app, const char* s) {
+  put_marker(app.settings.nt_begin_marker, s);
+  return 0;
+}
+int16_t take_block_end(CEngine& app, const char* s) {
+  put_marker(app.settings.nt_end_marker, s);
+  return 0;
+}
+int16_t take_word_begin(CEngine& app, const char* s) {
+  put_marker(app.settings.word_begin_marker, s);
+  return 0;
+}
+int16_t take_word_end(CEngine& app, const char* s) {
+  put_marker(app.settings.word_end_marker, s);
+  return 0;
+}
 
 int16_t take_help(CEngine&, const char*) {
   help_requested = 1;
@@ -246,6 +258,7 @@ int16_t take_number_letter(CEngine& app, const char* s) {
 }
 
 // First fit wins: longer texts before the shorter ones they begin with.
+// clang-format off
 constexpr switch_row kSwitchRows[] = {
     action("#", 3, take_subject),                      // 1
     result("#", 0, 2),                                 // 2
@@ -344,6 +357,7 @@ constexpr switch_row kSwitchRows[] = {
     flag("\\T", &S::tab_ends_sentence),                // 95
     set("\\", &S::line_per_sentence, 0),               // 96
 };
+// clang-format on
 
 bool row_fits(const switch_row& row, const char* s, std::size_t length) {
   if (length < row.min_length || length < row.text.size()) return false;
@@ -364,13 +378,22 @@ int16_t apply_number(CEngine& app, const switch_row& row, const char* s) {
 int16_t apply_row(CEngine& app, const switch_row& row, const char* s) {
   engine_settings& settings = app.settings;
   switch (row.kind) {
-    case switch_kind::flag: settings.*row.word = s[row.text.size()] == '-' ? 0 : 1; return 0;
-    case switch_kind::set: settings.*row.word = static_cast<int16_t>(row.value); return 0;
+    case switch_kind::flag:
+      settings.*row.word = s[row.text.size()] == '-' ? 0 : 1;
+      return 0;
+    case switch_kind::set:
+      settings.*row.word = static_cast<int16_t>(row.value);
+      return 0;
     case switch_kind::number:
-    case switch_kind::size: return apply_number(app, row, s);
-    case switch_kind::wide: settings.*row.wide = convert_lnumber(s + 2) + row.value; return 0;
-    case switch_kind::result: return static_cast<int16_t>(row.value);
-    case switch_kind::action: return row.handler(app, s);
+    case switch_kind::size:
+      return apply_number(app, row, s);
+    case switch_kind::wide:
+      settings.*row.wide = convert_lnumber(s + 2) + row.value;
+      return 0;
+    case switch_kind::result:
+      return static_cast<int16_t>(row.value);
+    case switch_kind::action:
+      return row.handler(app, s);
   }
   return 0;
 }
@@ -395,7 +418,8 @@ std::vector<std::string> name_tokens(const char* item) {
   std::vector<std::string> tokens;
   CStrLex lexer(" \t");
   char token[kOptionItemSize];
-  for (const char* t = lexer.First(item, token, sizeof token); t != nullptr; t = lexer.Next(token, sizeof token)) {
+  for (const char* t = lexer.First(item, token, sizeof token); t != nullptr;
+       t = lexer.Next(token, sizeof token)) {
     tokens.emplace_back(token);
   }
   return tokens;

@@ -42,8 +42,7 @@ std::size_t begins_with(const char* text, const char* marker, std::size_t marker
   return marker_length;
 }
 
-bool ends_with(const char* text, std::size_t length, const char* marker,
-               std::size_t marker_length) {
+bool ends_with(const char* text, std::size_t length, const char* marker, std::size_t marker_length) {
   return marker_length != 0 && length >= marker_length &&
          std::memcmp(text + length - marker_length, marker, marker_length) == 0;
 }
@@ -116,7 +115,11 @@ namespace {
 class word_splitter {
  public:
   word_splitter(CEngine& app, QUE* queue, const char* work, int16_t& count, int16_t& position)
-      : app_(app), queue_(queue), work_(work), count_(count), position_(position),
+      : app_(app),
+        queue_(queue),
+        work_(work),
+        count_(count),
+        position_(position),
         russian_(app.SourceIsRussian()) {}
 
   // The last record made, or null when memory is short.
@@ -429,7 +432,8 @@ class token_pass {
     char* pre_markup = app_.tokeniser.pre_markup;
     if (app_.settings.input_code_set == 1 && ch == kMarkupChar) {
       if (!add_markup(pre_markup, static_cast<char>(ch))) {
-        if (in_word* last = last_record(queue_)) add_markup(last->pending + kMarkupHalfSize, static_cast<char>(ch));
+        if (in_word* last = last_record(queue_))
+          add_markup(last->pending + kMarkupHalfSize, static_cast<char>(ch));
       }
       return true;
     }

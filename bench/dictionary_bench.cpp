@@ -15,7 +15,6 @@
 
 namespace {
 
-
 struct generated_dictionary {
   std::string path;
   std::vector<std::string> words;
@@ -76,17 +75,26 @@ void BM_Find(benchmark::State& state) {
     i = (i + 1) % d.words.size();
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-  state.counters["found"] = benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+  state.counters["found"] =
+      benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
   pexora::dicclose(h);
 }
 
 // Mode 1 reads the whole text into memory, mode 0 reads through the 2,048-byte window.
 BENCHMARK(BM_Open)
     ->ArgNames({"mode", "depth", "small"})
-    ->Args({0, 2, 0})->Args({0, 3, 0})->Args({1, 2, 1})->Args({0, 2, 1});
+    ->Args({0, 2, 0})
+    ->Args({0, 3, 0})
+    ->Args({1, 2, 1})
+    ->Args({0, 2, 1});
 BENCHMARK(BM_Find)
     ->ArgNames({"mode", "depth", "small"})
-    ->Args({0, 2, 0})->Args({0, 3, 0})->Args({1, 2, 1})->Args({0, 2, 1})->Args({1, 3, 1})->Args({0, 3, 1});
+    ->Args({0, 2, 0})
+    ->Args({0, 3, 0})
+    ->Args({1, 2, 1})
+    ->Args({0, 2, 1})
+    ->Args({1, 3, 1})
+    ->Args({0, 3, 1});
 
 }  // namespace
 

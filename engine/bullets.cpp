@@ -83,12 +83,13 @@ bullet_verdict number_before_capital(const bullet_match& m) {
   const in_word* next = next_word(m.w0);
   const bool capital = next != nullptr && _isupper(byte_of(next->src[0])) != 0;
   return text_of(m.w0).find('.') != std::string_view::npos && capital ? bullet_verdict::At(m.last->pos)
-                                                                       : bullet_verdict::Rejected();
+                                                                      : bullet_verdict::Rejected();
 }
 
 bullet_verdict numbered_alone(const bullet_match& m) {
   const in_word* next = next_word(m.w0);
-  if (!short_with_full_stop(m.w0) || next == nullptr || m.w0->dlm_attr == '*') return bullet_verdict::Rejected();
+  if (!short_with_full_stop(m.w0) || next == nullptr || m.w0->dlm_attr == '*')
+    return bullet_verdict::Rejected();
   return bullet_verdict::At(next->pos);
 }
 
@@ -106,8 +107,14 @@ struct bullet_case {
 
 // Any other type accepts as type 0 does.
 constexpr bullet_case kBulletCases[] = {
-    {0, anywhere},       {1, mark_before_text},      {2, mark_at_end},      {10, numbered},
-    {11, number_before_capital}, {12, numbered_alone}, {22, roman_numeral}, {99, never},
+    {0, anywhere},
+    {1, mark_before_text},
+    {2, mark_at_end},
+    {10, numbered},
+    {11, number_before_capital},
+    {12, numbered_alone},
+    {22, roman_numeral},
+    {99, never},
 };
 
 bullet_verdict judge(int16_t type, const bullet_match& m) {

@@ -38,8 +38,8 @@ constexpr int kBroadMask = 32;
 
 // The entry of a gap's target from j on, below limit, as the interpreter seeks it; -1
 // when there is none.
-int compiled_table::FindTarget(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
-                               const compiled_element& e) const {
+int compiled_table::FindTarget(CParser& parser, in_word* const* arr, const unsigned char* cs, int j,
+                               int limit, const compiled_element& e) const {
   const char* text = texts_.data() + e.text + e.chars_length + 1;
   switch (target_of(e)) {
     case target_kind::set:
@@ -71,8 +71,8 @@ int compiled_table::FindTarget(CParser& parser, in_word* const* arr, const unsig
 }
 
 // The entries a gap and its target consume from j, or -1 when the gap fails.
-int compiled_table::GapConsumed(CParser& parser, in_word* const* arr, const unsigned char* cs, int j, int limit,
-                                const compiled_element& e) const {
+int compiled_table::GapConsumed(CParser& parser, in_word* const* arr, const unsigned char* cs, int j,
+                                int limit, const compiled_element& e) const {
   const int k = FindTarget(parser, arr, cs, j, limit, e);
   if (k < 0) return -1;
   const int length = k - j;
@@ -88,8 +88,8 @@ int compiled_table::GapConsumed(CParser& parser, in_word* const* arr, const unsi
         !e.tested || (e.negated ? parser.AnyInSet(set, gap) == 0 : parser.AllInSet(set, gap) != 0);
     passes = sets && (e.alternative_count == 0 ||
                       (parser.MatchGapAlternatives(static_cast<int16_t>(j), static_cast<int16_t>(length),
-                                                   alternatives_[e.alternatives].texts, e.alternative_count) != 0) !=
-                          e.negated);
+                                                   alternatives_[e.alternatives].texts,
+                                                   e.alternative_count) != 0) != e.negated);
   }
   if (!passes) return -1;
   return length + (target_of(e) == target_kind::run ? e.text_length : 1);
@@ -154,8 +154,8 @@ int16_t compiled_table::Match(CParser& parser, in_word** arr, unsigned char* cs,
   return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], 0, start);
 }
 
-int16_t compiled_table::MatchAfter(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
-                                   int row, int passed) const {
+int16_t compiled_table::MatchAfter(CParser& parser, in_word** arr, unsigned char* cs, int16_t start,
+                                   int16_t n, int row, int passed) const {
   if (arr == nullptr || cs == nullptr || start < 0 || row < 0 || row >= size() || passed < 0) return 0;
   return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], static_cast<uint32_t>(passed),
               start + passed);
@@ -357,7 +357,8 @@ void compiled_table::IndexRow(row_index& r) {
       r.first_word = i == 0 && e.what == element_kind::word;
       break;
     }
-    const bool alone = !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
+    const bool alone =
+        !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
     if (i == 0) {
       r.first_any = d.any;
       if (!d.any) r.first = KeepMask(d.mask);
@@ -449,10 +450,10 @@ struct static_table {
 };
 
 const static_table kStaticTables[] = {
-    {pre_rules_1, compiled_of<pre_rules_1>}, {pre_rules_2, compiled_of<pre_rules_2>},
-    {pre_rules_3, compiled_of<pre_rules_3>}, {rules_a_1, compiled_of<rules_a_1>},
-    {rules_a_2, compiled_of<rules_a_2>},     {rules_a_3, compiled_of<rules_a_3>},
-    {rules_b_1, compiled_of<rules_b_1>},     {rules_b_2, compiled_of<rules_b_2>},
+    {pre_rules_1, compiled_of<pre_rules_1>},       {pre_rules_2, compiled_of<pre_rules_2>},
+    {pre_rules_3, compiled_of<pre_rules_3>},       {rules_a_1, compiled_of<rules_a_1>},
+    {rules_a_2, compiled_of<rules_a_2>},           {rules_a_3, compiled_of<rules_a_3>},
+    {rules_b_1, compiled_of<rules_b_1>},           {rules_b_2, compiled_of<rules_b_2>},
     {question_rules, compiled_of<question_rules>},
 };
 

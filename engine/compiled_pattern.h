@@ -61,11 +61,11 @@ struct compiled_element {
   bool negated = false;
   // A category element's byte; a gap's target kind.
   uint8_t category = 0;
-  bool tested = false;  // a set or gap set with categories; an empty one tests none
+  bool tested = false;        // a set or gap set with categories; an empty one tests none
   bool gap_untested = false;  // a gap whose set begins with "$"
   uint8_t alternative_count = 0;
-  uint16_t text_length = 0;   // of a word, a label or a gap's target
-  uint32_t mask = 0;          // a set's categories, a gap's target set
+  uint16_t text_length = 0;  // of a word, a label or a gap's target
+  uint32_t mask = 0;         // a set's categories, a gap's target set
   uint32_t alternatives = 0;
   uint32_t text = 0;          // a word, a label, a gap's set followed by its target
   uint32_t chars_length = 0;  // of a gap's set
@@ -135,7 +135,7 @@ class compiled_table {
   struct row_index {
     uint32_t first_element = 0;
     uint32_t element_count = 0;
-    uint32_t first = 0;  // mask
+    uint32_t first = 0;   // mask
     uint32_t second = 0;  // mask
     uint32_t first_required = 0;
     uint32_t required_count = 0;
@@ -162,14 +162,14 @@ class compiled_table {
   std::vector<compiled_element> elements_;  // every row's, one row after the other
   std::vector<row_index> rows_;
   std::vector<char> texts_;
-  std::vector<category_mask> masks_;  // each one once; 0 is empty
+  std::vector<category_mask> masks_;                    // each one once; 0 is empty
   static constexpr std::size_t kMaskLookupSize = 4096;  // hash >> 52 is below it
-  std::vector<uint16_t> mask_lookup_;  // while the table is read
+  std::vector<uint16_t> mask_lookup_;                   // while the table is read
   std::vector<uint32_t> required_;
   std::vector<alternative_texts> alternatives_;
   // The rows a category may begin, by slot; rows whose first element passes on most
   // categories are kept apart and tried against the view's categories as a whole.
-  int words_ = 0;  // 64-bit words of a row set
+  int words_ = 0;                    // 64-bit words of a row set
   std::array<uint8_t, 256> slot_{};  // 0: no row begins on the category alone
   std::vector<uint64_t> by_slot_;
   std::vector<uint64_t> any_;

@@ -332,8 +332,8 @@ in_word* wc_apply::Result() {
 
 }  // namespace
 
-in_word* CDeFinder::HandleWc(char* text, in_word* w, in_word** last, in_word* end_word,
-                             in_word* gap, int16_t look_up_mode, QUE* queue) {
+in_word* CDeFinder::HandleWc(char* text, in_word* w, in_word** last, in_word* end_word, in_word* gap,
+                             int16_t look_up_mode, QUE* queue) {
   in_word* unused_last = nullptr;
   if (last == nullptr) last = &unused_last;
   if (w == nullptr) {

@@ -173,7 +173,6 @@ void CDeFinder::DefUnknownWord(in_word* w) {
   w->gender = 1;
 }
 
-
 int16_t CDeFinder::ConvertAccent(const char* from, char* to) {
   if (from == nullptr) {
     if (to != nullptr) to[0] = '\0';

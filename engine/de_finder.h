@@ -66,12 +66,10 @@ class CDeFinder : public CFinder {
   char* MorphAnalys(char* word, int16_t len, in_word* w, char* x) override;
   uint8_t MorphCorr(uint8_t dic_cat, uint8_t end_cat, in_word* w, const char* headword) override;
   void MorphCorr1(uint8_t cat, int16_t accent_count, in_word* w) override;
-  uint8_t WcMorphCorr(uint8_t cat, in_word* w, uint8_t other, uint8_t a, uint8_t b,
-                      uint8_t c) override;
+  uint8_t WcMorphCorr(uint8_t cat, in_word* w, uint8_t other, uint8_t a, uint8_t b, uint8_t c) override;
   int16_t IsSynMorphOk(uint8_t dic_cat, uint8_t end_cat) override;
   // -1 no; 0 or 2 the headword is the stem; 3 the stem plus a listed flexion.
-  int16_t WordMorphFlexFound(uint8_t end_cat, const char* body, const char* rest,
-                             const char* stem) override;
+  int16_t WordMorphFlexFound(uint8_t end_cat, const char* body, const char* rest, const char* stem) override;
   // to holds kTrTextSize bytes; text and to may overlap.
   void XLiterate(const char* text, char* to, const char* source) override;
   char* GetGram(char* text, in_word* w, int16_t cat, int16_t again) override;

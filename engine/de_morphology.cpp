@@ -323,8 +323,7 @@ int16_t CDeFinder::IsSynMorphOk(uint8_t d, uint8_t x) {
   }
 }
 
-int16_t CDeFinder::WordMorphFlexFound(uint8_t end_cat, const char* body, const char* rest,
-                                      const char*) {
+int16_t CDeFinder::WordMorphFlexFound(uint8_t end_cat, const char* body, const char* rest, const char*) {
   if (body != nullptr && body[0] == '$') return -1;
   if (rest == nullptr) rest = "";
   const flexion_list* list = find_flexion_list(end_cat, ending_code);

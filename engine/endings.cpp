@@ -4,6 +4,7 @@
 
 namespace pexora {
 
+// clang-format off
 const ending_row ending_table[ending_table_rows] = {
     {"est", "d2", "", 3},       // 1
     {"al", "d2", "", 2},        // 2
@@ -21,7 +22,9 @@ const ending_row ending_table[ending_table_rows] = {
     {"s", "z", "", 10},         // 14
     {"ed", "E", "", 20},        // 15
 };
+// clang-format on
 
+// clang-format off
 const flexion_list flexion_lists[flexion_list_rows] = {
     {"AVZ", kAnyEndingCode, {"ess"}},                                             // 1
     {"Gg", kAnyEndingCode, {"ing"}},                                              // 2
@@ -35,7 +38,9 @@ const flexion_list flexion_lists[flexion_list_rows] = {
     {"z", 4, {"t", "te", "ten", "en", "n"}},                                      // 10
     {"z", kAnyEndingCode, {"", "e", "en", "n"}},                                  // 11
 };
+// clang-format on
 
+// clang-format off
 const char* const prefix_affixes[prefix_affix_rows] = {
     "zu",  // 1
     "ge",  // 2
@@ -43,7 +48,9 @@ const char* const prefix_affixes[prefix_affix_rows] = {
     "n",   // 4
     "d",   // 5
 };
+// clang-format on
 
+// clang-format off
 const char* const stem_clusters[stem_cluster_rows] = {
     "d",    // 1
     "dn",   // 2
@@ -53,5 +60,6 @@ const char* const stem_clusters[stem_cluster_rows] = {
     "dm",   // 6
     "chn",  // 7
 };
+// clang-format on
 
 }  // namespace pexora

@@ -185,9 +185,7 @@ void CFinder::CloseFinder() {
 
 int16_t CFinder::IsValidWordBegin(const char* text) { return zq_dict_is_valid_en_word_begin(text); }
 
-int16_t CFinder::stricmp(const char* a, const char* b) {
-  return static_cast<int16_t>(stroemicmp(a, b));
-}
+int16_t CFinder::stricmp(const char* a, const char* b) { return static_cast<int16_t>(stroemicmp(a, b)); }
 
 int16_t CFinder::SetDicMode() { return 1; }
 
@@ -225,9 +223,7 @@ void CFinder::MorphCorr1(uint8_t, int16_t, in_word* w) {
   if (w->cat == 'A' && w->gender == 0) w->gender = 1;
 }
 
-uint8_t CFinder::WcMorphCorr(uint8_t cat, in_word*, uint8_t, uint8_t, uint8_t, uint8_t) {
-  return cat;
-}
+uint8_t CFinder::WcMorphCorr(uint8_t cat, in_word*, uint8_t, uint8_t, uint8_t, uint8_t) { return cat; }
 
 int16_t CFinder::IsSynMorphOk(uint8_t, uint8_t) { return 1; }
 
@@ -241,9 +237,7 @@ void CFinder::XLiterate(const char* text, char* to, const char*) {
   copy_cut(to, kTrTextSize, text + 1);
 }
 
-in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, int16_t, QUE*) {
-  return nullptr;
-}
+in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, int16_t, QUE*) { return nullptr; }
 
 in_word* CFinder::FindWord(int16_t look_up_mode, in_word* w, in_word** last) {
   return LookUpWord(que, look_up_mode, w, last);

@@ -64,11 +64,9 @@ class CFinder : public virtual engine_binding {
   virtual void MorphMerge(uint8_t cat, in_word* a, in_word* b);
   virtual uint8_t MorphCorr(uint8_t dic_cat, uint8_t end_cat, in_word* w, const char* headword);
   virtual void MorphCorr1(uint8_t cat, int16_t accent, in_word* w);
-  virtual uint8_t WcMorphCorr(uint8_t cat, in_word* w, uint8_t other, uint8_t a, uint8_t b,
-                              uint8_t c);
+  virtual uint8_t WcMorphCorr(uint8_t cat, in_word* w, uint8_t other, uint8_t a, uint8_t b, uint8_t c);
   virtual int16_t IsSynMorphOk(uint8_t dic_cat, uint8_t end_cat);
-  virtual int16_t WordMorphFlexFound(uint8_t end_cat, const char* body, const char* rest,
-                                     const char* stem);
+  virtual int16_t WordMorphFlexFound(uint8_t end_cat, const char* body, const char* rest, const char* stem);
   virtual void PrefAnalysCorr(const char* prefix, in_word* w);
   // Cuts a listed prefix off key and w; the prefix word when one was cut, else null.
   virtual const char* PrefAnalys(char* key, in_word* w);

@@ -147,8 +147,8 @@ char* CFinder::GetGram(char* text, in_word* w, int16_t cat, int16_t again) {
     if (!(w->state != 0 && w->scat == 'Z')) text = re_get_wgram(2, text, w, cat);
     // The translation cursor is written only inside the translation field.
     char* cur = w->tr_cur;
-    if (text != nullptr && attach && cur != nullptr && cur >= w->tr_text &&
-        cur < w->tr_text + kTrTextSize && *cur == '\0') {
+    if (text != nullptr && attach && cur != nullptr && cur >= w->tr_text && cur < w->tr_text + kTrTextSize &&
+        *cur == '\0') {
       std::size_t room = static_cast<std::size_t>(w->tr_text + kTrTextSize - cur);
       append_cut(cur, room, text, SIZE_MAX);
     }

@@ -59,9 +59,7 @@ void drop_record(QUE* q, que_node* prev, in_word* r) {
   std::free(r);
 }
 
-bool wants_form(const in_word* w) {
-  return w->kind == 'W' && w->state > 1 && w->cat != '#' && w->cat != 'H';
-}
+bool wants_form(const in_word* w) { return w->kind == 'W' && w->state > 1 && w->cat != '#' && w->cat != 'H'; }
 
 }  // namespace
 

@@ -66,8 +66,8 @@ class CEnGener : public CGener {
   int16_t ChooseVariant(in_word* w, int16_t mode) override;
   // The target class and grammar of piece, the word itself or one of its alternatives:
   // from a grammar code in its text or from the English grammar dictionary. Returns 0.
-  virtual int16_t SetPieceGrammar(in_word* word, in_word* piece, int16_t not_found,
-                                  int16_t class_char, int16_t w_variant, int16_t sense);
+  virtual int16_t SetPieceGrammar(in_word* word, in_word* piece, int16_t not_found, int16_t class_char,
+                                  int16_t w_variant, int16_t sense);
   // Doubles the final consonant of text (n characters, in a buffer of at least n + 2
   // bytes) before an ending, where English spelling does.
   virtual void DoubleFinalConsonant(char* text, int16_t n);

@@ -28,6 +28,7 @@ inline uint8_t wanted_class(const in_word* w) { return w->cat == kCapitalisedUnk
 
 // The prepositions after which the rest of a noun's translation is a tail that its forms
 // leave alone ("piece of cake").
+// clang-format off
 inline constexpr const char* kTailPrepositions[] = {
     "of ",    // 1
     "in ",    // 2
@@ -35,6 +36,7 @@ inline constexpr const char* kTailPrepositions[] = {
     "with ",  // 4
     "at ",    // 5
 };
+// clang-format on
 
 inline bool begins_with_tail_preposition(const char* text) {
   for (const char* preposition : kTailPrepositions) {

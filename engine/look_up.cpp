@@ -145,7 +145,8 @@ std::optional<in_word*> WordLookUp::ApplyCombination(char* key, int16_t search_m
                                                      int16_t apply_mode) {
   auto keylen = static_cast<int16_t>(std::strlen(key));
   char* first = CombinationLines(key, search_mode);
-  return Applied(f_.FindWordComb(first, key, keylen, f_.entry_buf[0], w_, last_, marker, apply_mode, sentence_));
+  return Applied(
+      f_.FindWordComb(first, key, keylen, f_.entry_buf[0], w_, last_, marker, apply_mode, sentence_));
 }
 
 std::optional<in_word*> WordLookUp::Applied(in_word* next) const {
@@ -153,8 +154,7 @@ std::optional<in_word*> WordLookUp::Applied(in_word* next) const {
   return next;
 }
 
-bool WordLookUp::BaseForm(char* base, dic_handler* d, const char* same, bool gram_empty,
-                          const char* marker) {
+bool WordLookUp::BaseForm(char* base, dic_handler* d, const char* same, bool gram_empty, const char* marker) {
   char folded[kEntryBufSize];
   f_.ConvertAccent(base, folded);
   if (std::strcmp(folded, same) == 0) {
@@ -291,8 +291,8 @@ WordLookUp::stage WordLookUp::NoEntry() {
   char* entry = dic_find(sys_, q_, comb_key, 1);
   if (entry != nullptr) {
     auto keylen = static_cast<int16_t>(std::strlen(comb_key));
-    if (std::optional<in_word*> r =
-            Applied(f_.FindWordComb(entry, comb_key, keylen, f_.entry_buf[0], w_, last_, ":", 0, sentence_))) {
+    if (std::optional<in_word*> r = Applied(
+            f_.FindWordComb(entry, comb_key, keylen, f_.entry_buf[0], w_, last_, ":", 0, sentence_))) {
       result_ = *r;
       return stage::finished;
     }
@@ -312,8 +312,8 @@ WordLookUp::stage WordLookUp::NoEntry() {
 }
 
 WordLookUp::stage WordLookUp::Verbatim() {
-  bool short_word = std::strlen(key_) < 3 && std::strchr(key_, '-') == nullptr &&
-                    std::strchr(key_, '/') == nullptr;
+  bool short_word =
+      std::strlen(key_) < 3 && std::strchr(key_, '-') == nullptr && std::strchr(key_, '/') == nullptr;
   if (!short_word && std::strchr(key_, '.') == nullptr) return stage::ending;
   *last_ = w_;
   if (f_.mode == 0 && f_.settings != nullptr && f_.settings->log_unknown != 0) LogUnknown(key_);

@@ -42,12 +42,12 @@ class WordLookUp {
 
   // What the walk over one dictionary's lines that begin with the stem found.
   struct stem_match {
-    dic_handler* dic = nullptr;  // the dictionary walked
-    bool single = false;         // a one-word headword answered the stem
-    bool multi = false;          // a combination headword answered before any one-word one
-    int16_t article = -1;        // the entry buffer that holds the chosen article
-    int16_t answer = -1;         // the last line's answer: -1 none, else WordMorphFlexFound's
-    bool reference = false;      // the chosen line was a cross reference, now followed
+    dic_handler* dic = nullptr;     // the dictionary walked
+    bool single = false;            // a one-word headword answered the stem
+    bool multi = false;             // a combination headword answered before any one-word one
+    int16_t article = -1;           // the entry buffer that holds the chosen article
+    int16_t answer = -1;            // the last line's answer: -1 none, else WordMorphFlexFound's
+    bool reference = false;         // the chosen line was a cross reference, now followed
     char tried[kWordBufSize] = {};  // the combination key tried last in this walk
     // A one-word headword was chosen and the last line answered with a listed flexion:
     // no later line can answer better.
@@ -58,7 +58,7 @@ class WordLookUp {
   struct stem_line {
     const char* body;  // after the star
     bool one_word;
-    uint8_t letter;    // the category letter of the body
+    uint8_t letter;  // the category letter of the body
   };
 
   void StartCycle();
@@ -107,15 +107,14 @@ class WordLookUp {
   // begin with it. d is the dictionary that answered the word; same the text that needs
   // no second look-up; gram_empty tells whether the word's article left no text after its
   // grammar. True when a combination was applied (result_ holds the record).
-  bool BaseForm(char* base, dic_handler* d, const char* same, bool gram_empty,
-                const char* marker);
+  bool BaseForm(char* base, dic_handler* d, const char* same, bool gram_empty, const char* marker);
   // Applies the longest combination whose lines begin with key (a word and a blank),
   // searched with search_mode; the record at which the walk goes on, or null.
   // The record at which the walk goes on after an applied combination (null at the end of
   // the sentence); empty when none was applied.
   std::optional<in_word*> Applied(in_word* next) const;
   std::optional<in_word*> ApplyCombination(char* key, int16_t search_mode, const char* marker,
-                            int16_t apply_mode);
+                                           int16_t apply_mode);
   // The first line of the combinations that begin with key ("word "), searched in the
   // queue: the dictionary text is sorted by bytes, so those lines stand before the word's
   // own line, not after it.

@@ -88,7 +88,8 @@ void CEnQuestionParser::ApplyWordModel(int16_t i) {
     best = end;
     chosen = j;
     const std::size_t length = std::strlen(model.pattern);
-    if (is_cat(words[end], 'P') && model.pattern[length - 1] == ']') set_bit(words[end], kSetEndSet, kSetEndBit);
+    if (is_cat(words[end], 'P') && model.pattern[length - 1] == ']')
+      set_bit(words[end], kSetEndSet, kSetEndBit);
   }
   if (chosen < 0) return;
   const model_reading model(w->models[chosen]);
@@ -101,8 +102,8 @@ void CEnQuestionParser::ApplyWordModel(int16_t i) {
   } else if (is_cat(e, 'P') && !has_set_end(e)) {
     e->link = 'w';
   }
-  if (model.replacement[0] != '\0' &&
-      ApplyReplacement(words, cats, static_cast<int16_t>(i + 1), best, model.pattern, model.replacement) != 0) {
+  if (model.replacement[0] != '\0' && ApplyReplacement(words, cats, static_cast<int16_t>(i + 1), best,
+                                                       model.pattern, model.replacement) != 0) {
     dirty = 1;
   }
 }

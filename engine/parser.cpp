@@ -261,5 +261,4 @@ void CEnParser::NormalizeCategory(in_word* w) {
 
 CEnQuestionParser::CEnQuestionParser() = default;
 
-
 }  // namespace pexora

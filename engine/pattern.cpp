@@ -211,9 +211,9 @@ int gap_consumed(CParser& parser, in_word* const* arr, const unsigned char* cs, 
     gap[length] = '\0';
     const bool sets =
         s.length == 0 || (negated ? parser.AnyInSet(s.chars, gap) == 0 : parser.AllInSet(s.chars, gap) != 0);
-    passes = sets && (s.alt_count == 0 || (parser.MatchGapAlternatives(static_cast<int16_t>(j),
-                                                                      static_cast<int16_t>(length), s.alts,
-                                                                      s.alt_count) != 0) != negated);
+    passes = sets && (s.alt_count == 0 ||
+                      (parser.MatchGapAlternatives(static_cast<int16_t>(j), static_cast<int16_t>(length),
+                                                   s.alts, s.alt_count) != 0) != negated);
   }
   if (!passes) return -1;
   return length + (e.target.what == gap_target::kind::run ? e.target.length : 1);
@@ -255,8 +255,8 @@ const char* next_gap(const char* p) {
 // the pattern is walked alongside only to find the gap of a "$".
 class replacement_walk {
  public:
-  replacement_walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int last, const char* pattern,
-                   const char* repl)
+  replacement_walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int last,
+                   const char* pattern, const char* repl)
       : parser_(parser), arr_(arr), cs_(cs), j_(start), last_(last), pp_(pattern), rp_(repl) {}
 
   // Applies the next replacement character (a gap's run takes several); false when the
@@ -419,7 +419,9 @@ int16_t CParser::MatchGapAlternatives(int16_t first, int16_t length,
 
 // ---- the matcher ----
 
-int16_t CParser::MatchA(int16_t start, const char* pattern) { return Match(words, cats, start, count, pattern); }
+int16_t CParser::MatchA(int16_t start, const char* pattern) {
+  return Match(words, cats, start, count, pattern);
+}
 
 int16_t CParser::MatchB(int16_t start, const char* pattern) {
   return Match(words_b, cats_b, start, count_b, pattern);
@@ -527,7 +529,8 @@ namespace {
 // interpreter. Both answer alike, with the same calls of the parser's tests.
 class row_matcher {
  public:
-  row_matcher(CParser& parser, const pattern_rule* table, rule_scan scan) : parser_(parser), table_(table), scan_(scan) {
+  row_matcher(CParser& parser, const pattern_rule* table, rule_scan scan)
+      : parser_(parser), table_(table), scan_(scan) {
     if (parser.matching == rule_matching::interpreted) return;
     compiled_ = static_compiled_table(table);
     if (compiled_ == nullptr) {
@@ -567,7 +570,8 @@ class row_matcher {
   // Match of row i from entry j of the main view alone.
   int16_t MatchAt(int i, int j) {
     CParser& p = parser_;
-    if (compiled_ == nullptr) return p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
+    if (compiled_ == nullptr)
+      return p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
     return compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
   }
 
@@ -596,19 +600,22 @@ class row_matcher {
       for (; j < last; ++j) {
         const in_word* w = literal_at_[static_cast<std::size_t>(j)];
         if (w == nullptr || (p.MatchLiteral(w, word) != 0) == negated) continue;
-        if (const int16_t end = compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, 1)) {
+        if (const int16_t end =
+                compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, 1)) {
           return end;
         }
       }
     } else if (compiled_->BeginsAnywhere(i)) {
       for (; j < last; ++j) {
-        if (const int16_t end = compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i)) return end;
+        if (const int16_t end = compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i))
+          return end;
       }
     } else {
       // The first element fails at once, asking the parser nothing, on an entry the index
       // passes over; one that tests the category alone has passed where it does not.
       // So for a second element that tests the category alone, on the entry after.
-      const int passed = compiled_->FirstIsCategoryAlone(i) ? (compiled_->SecondIsCategoryAlone(i) ? 2 : 1) : 0;
+      const int passed =
+          compiled_->FirstIsCategoryAlone(i) ? (compiled_->SecondIsCategoryAlone(i) ? 2 : 1) : 0;
       for (; j < last; ++j) {
         const uint16_t c = cat_at_[static_cast<std::size_t>(j)];
         if (c == kNoEntry || !compiled_->MayBegin(i, static_cast<unsigned char>(c))) continue;
@@ -616,7 +623,8 @@ class row_matcher {
           const uint16_t d = j + 1 < limit_ ? cat_at_[static_cast<std::size_t>(j + 1)] : kNoEntry;
           if (d == kNoEntry || !compiled_->SecondPasses(i, static_cast<unsigned char>(d))) continue;
         }
-        if (const int16_t end = compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, passed)) {
+        if (const int16_t end =
+                compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, passed)) {
           return end;
         }
       }
@@ -664,7 +672,8 @@ class row_matcher {
 
 }  // namespace
 
-std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action) {
+std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_scan scan,
+                                             const rule_action& action) {
   if (table == nullptr || cats == nullptr) return std::nullopt;
   row_matcher matcher(*this, table, scan);
   // A row that ends with dirty set is followed by a rebuild, which may change what the
@@ -674,7 +683,8 @@ std::optional<int16_t> CParser::RunRuleTable(const pattern_rule* table, rule_sca
     const pattern_rule* row = &table[i];
     // The bound is read afresh before every step, since actions change count.
     for (int j = scan.start; j < count - scan.bound_less;) {
-      const int16_t end = scan.start_only ? matcher.MatchAt(i, j) : matcher.NextMatch(i, j, count - scan.bound_less);
+      const int16_t end =
+          scan.start_only ? matcher.MatchAt(i, j) : matcher.NextMatch(i, j, count - scan.bound_less);
       if (end == 0) break;
       rule_resume r = rule_resume::Replacement();
       if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(j), end);
@@ -725,7 +735,8 @@ std::optional<int16_t> CParser::RunOverlappingRuleTable(const pattern_rule* tabl
     int backward = 0;
     // The bound is read afresh before every step, since actions change count.
     for (int s = scan.start; s < count - scan.bound_less;) {
-      const int16_t e = scan.start_only ? matcher.MatchAt(i, s) : matcher.NextMatch(i, s, count - scan.bound_less);
+      const int16_t e =
+          scan.start_only ? matcher.MatchAt(i, s) : matcher.NextMatch(i, s, count - scan.bound_less);
       if (e == 0) break;
       rule_resume r = rule_resume::Replacement();
       if (row->op != 0 && action) r = action(*row, static_cast<int16_t>(s), e);

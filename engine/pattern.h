@@ -21,9 +21,9 @@ struct pattern_test {
 
 // Limits of one element; an element past its limit is malformed and matches nothing,
 // since patterns also come from dictionaries.
-inline constexpr int kSetLimit = 79;              // a set or gap set after "_N" is expanded
-inline constexpr int kAlternativeCount = 10;      // alternatives of one set or gap
-inline constexpr int kAlternativeLimit = 39;      // one alternative, a label's ")" included
+inline constexpr int kSetLimit = 79;          // a set or gap set after "_N" is expanded
+inline constexpr int kAlternativeCount = 10;  // alternatives of one set or gap
+inline constexpr int kAlternativeLimit = 39;  // one alternative, a label's ")" included
 inline constexpr int kAlternativeSize = kAlternativeLimit + 1;
 inline constexpr int kWordElementLimit = 399;     // a word text, or a label with its ")"
 inline constexpr int kGapElementLimit = 79;       // the set, word or label after a gap

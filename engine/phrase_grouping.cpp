@@ -13,8 +13,12 @@ namespace {
 constexpr uint32_t bit(int b) { return 1u << b; }
 
 // The word classes that build phrases in the first and in the second grouping.
-constexpr char kPhraseClasses[] = "TNAOIH#?SRrPi$\x89" "-/&%Qath";
-constexpr char kPhraseClasses2[] = "TNAOIH#?SRrPi${\x89" "-/&Q%ath";
+constexpr char kPhraseClasses[] =
+    "TNAOIH#?SRrPi$\x89"
+    "-/&%Qath";
+constexpr char kPhraseClasses2[] =
+    "TNAOIH#?SRrPi${\x89"
+    "-/&Q%ath";
 
 // A missing record (the sentence's last has no successor) has no category.
 unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
@@ -40,7 +44,8 @@ void forget_links(QUE* q, const in_word* dead) {
 // One grouping pass: the queue being taken apart, the queue of heads being built, the view.
 class grouping {
  public:
-  grouping(CParser& parser, QUE* q, in_word** arr, unsigned char* cs) : parser_(parser), q_(q), arr_(arr), cs_(cs) {
+  grouping(CParser& parser, QUE* q, in_word** arr, unsigned char* cs)
+      : parser_(parser), q_(q), arr_(arr), cs_(cs) {
     initque(&heads_);
   }
 
@@ -165,8 +170,8 @@ bool joins_phrase_first(const grouping& g, const in_word* rec) {
   const in_word* pv = g.prev();
   const unsigned char pc = pv->cat;
   return phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A')) &&
-         (x != 'T' || is_one_of(pc, "PI&") || pv->scat == 'G') && (x != 'H' || pc != 'N') && (x != 'Q' || pc == 'P') &&
-         (x != 'R' || pc == '&') && (x != 'S' || pc == 'P') &&
+         (x != 'T' || is_one_of(pc, "PI&") || pv->scat == 'G') && (x != 'H' || pc != 'N') &&
+         (x != 'Q' || pc == 'P') && (x != 'R' || pc == '&') && (x != 'S' || pc == 'P') &&
          (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') && (pc != 'R' || x == '&') &&
          (x != 'A' || pc != 'N' || h->cat != 'P' || g.count() >= 3);
 }
@@ -207,7 +212,8 @@ bool place_phrase_word_first(grouping& g, in_word* rec) {
 bool joins_determiner_first(const grouping& g, const in_word* rec) {
   const in_word* h = g.head();
   return is_one_of(h->seg_kind, "KWw") && h->cat != 'R' && (rec->egram.letter & bit(18)) == 0 &&
-         (rec->egram.feat7 & bit(8)) == 0 && cat_of(g.next()) != 'V' && (rec->sem[0] & (bit(11) | bit(9))) == 0;
+         (rec->egram.feat7 & bit(8)) == 0 && cat_of(g.next()) != 'V' &&
+         (rec->sem[0] & (bit(11) | bit(9))) == 0;
 }
 
 // Places a comma or a conjunction that follows the first segment, in the first grouping.
@@ -241,7 +247,8 @@ bool place_first(grouping& g, in_word* rec) {
     return true;
   }
   if (is_one_of(x, kPhraseClasses)) return place_phrase_word_first(g, rec);
-  if (x == '"' || x == '\'') return join_or_open_quoted(g, rec, is_one_of(h->seg_kind, "KWw") && h->cat != 'S');
+  if (x == '"' || x == '\'')
+    return join_or_open_quoted(g, rec, is_one_of(h->seg_kind, "KWw") && h->cat != 'S');
   if (x == 'D' || x == 'K') return join_or_open_quoted(g, rec, joins_determiner_first(g, rec));
   if (g.count() == 1 && (x == 'C' || x == ',')) return place_comma_first(g, rec);
   if (x == 'w' || x == 'c' || (x == '{' && h->cat != 'G') || x == '}' || (x == 'M' && g.prev()->cat == '&')) {
@@ -267,10 +274,11 @@ bool joins_phrase_second(const grouping& g, const in_word* rec) {
   const in_word* pv = g.prev();
   const unsigned char pc = pv->cat;
   return phrase_kind(h->seg_kind) && (x != 'P' || (rec->tf != 0 && h->cat != 'A' && nc != 'M')) &&
-         (x != 'T' || is_one_of(pc, "PI&") || pv->scat == 'G') && (x != 'Q' || pc == 'P') && (x != 'R' || pc == '&') &&
-         (x != 'H' || pc != 'N') && (x != 'S' || is_one_of(pc, "T&P") || is_one_of(h->cat, "TO")) &&
-         (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') && (x != 'a' || pc != 'N' || pv->scat == 'G') &&
-         (x != 'A' || pc != 'N' || nc != 'N');
+         (x != 'T' || is_one_of(pc, "PI&") || pv->scat == 'G') && (x != 'Q' || pc == 'P') &&
+         (x != 'R' || pc == '&') && (x != 'H' || pc != 'N') &&
+         (x != 'S' || is_one_of(pc, "T&P") || is_one_of(h->cat, "TO")) &&
+         (x != 'O' || pc != 'N' || pv->scat == 'G' || rec->link == '%') &&
+         (x != 'a' || pc != 'N' || pv->scat == 'G') && (x != 'A' || pc != 'N' || nc != 'N');
 }
 
 // The head's link word after an adjective or a noun rec joins it: the first of them that
@@ -383,7 +391,8 @@ bool place_second(grouping& g, in_word* rec) {
   return open_segment_second(g, rec);
 }
 
-int16_t run_grouping(CParser& parser, QUE* q, in_word** arr, unsigned char* cs, bool (*place)(grouping&, in_word*)) {
+int16_t run_grouping(CParser& parser, QUE* q, in_word** arr, unsigned char* cs,
+                     bool (*place)(grouping&, in_word*)) {
   grouping g(parser, q, arr, cs);
   if (!g.Start()) return 0;
   in_word* rec = nullptr;

@@ -44,7 +44,8 @@ rule_resume d_word_noun_or_adjective(const rule_match& m) {  // 4
   in_word* x = first_before(m, m.s, m.e, 'd');
   in_word* we = m.w(m.e);
   const bool count_after = has_sem(we, 0, 8) || is_scat(we, 'I');
-  const bool noun = (has_sem(x, 0, 8) && has_bit(x, 7, 3) && count_after) || (has_bit(x, 7, 3) && !has_bit(x, 8, 7));
+  const bool noun =
+      (has_sem(x, 0, 8) && has_bit(x, 7, 3) && count_after) || (has_bit(x, 7, 3) && !has_bit(x, 8, 7));
   set_cat(x, noun ? 'N' : 'A');
   return rebuild_and_go_on(m);
 }
@@ -147,7 +148,8 @@ rule_resume language_noun_to_adverb(const rule_match& m) {  // 16, 17
 rule_resume language_speaking(const rule_match& m) {  // 18
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
-  if (ws == nullptr || we == nullptr || !has_sem(ws, 0, 20) || !has_sem(ws, 0, 31)) return rule_resume::After();
+  if (ws == nullptr || we == nullptr || !has_sem(ws, 0, 20) || !has_sem(ws, 0, 31))
+    return rule_resume::After();
   set_cat(we, 'N');
   we->link2 = '1';
   ws->link2 = '1';
@@ -579,7 +581,8 @@ rule_resume noun_or_name(const rule_match& m) {  // 2
     ws->scat = '?';
     return rebuild_from_second(m);
   }
-  if (source_upper(ws, 0) && ws->number == 0 && !has_sem(ws, 0, 8) && (has_sem(ws, 0, 14) || has_bit(ws, 7, 18))) {
+  if (source_upper(ws, 0) && ws->number == 0 && !has_sem(ws, 0, 8) &&
+      (has_sem(ws, 0, 14) || has_bit(ws, 7, 18))) {
     set_cat(ws, kName);
     if (is_cat(we, '#')) set_cat(we, kName);
     return rebuild_from_second(m);
@@ -676,7 +679,8 @@ rule_resume capitalised_no(const rule_match& m) {  // 74
 rule_resume bracketed_ending_or_name(const rule_match& m) {  // 85
   in_word* before = m.w(m.s - 1);
   in_word* inner = m.w(m.e - 1);
-  if (source_is(inner, "s") && m.s != 1 && no_number(before) && (is_cat(before, 'N') || is_cat(before, 'Z'))) {
+  if (source_is(inner, "s") && m.s != 1 && no_number(before) &&
+      (is_cat(before, 'N') || is_cat(before, 'Z'))) {
     cat_if(before, 'Z', 'N');
     set_cat(inner, '=');
     inner->state = 3;
@@ -1004,9 +1008,13 @@ rule_resume last_moves_forward(const rule_match& m, int adjective_at) {
   return rule_resume::After();
 }
 
-rule_resume last_forward_second_adjective(const rule_match& m) { return last_moves_forward(m, m.s + 1); }  // 108
+rule_resume last_forward_second_adjective(const rule_match& m) {
+  return last_moves_forward(m, m.s + 1);
+}  // 108
 
-rule_resume last_forward_before_last_adjective(const rule_match& m) { return last_moves_forward(m, m.e - 1); }  // 109
+rule_resume last_forward_before_last_adjective(const rule_match& m) {
+  return last_moves_forward(m, m.e - 1);
+}  // 109
 
 rule_resume adverb_exchanged(const rule_match& m) {  // 110
   set_cat(m.w(m.e), 'D');
@@ -1029,6 +1037,7 @@ rule_resume successor_linked(const rule_match& m) {  // 105
 }
 
 // Number 107 has no case: its row changes nothing but by its replacement.
+// clang-format off
 constexpr action_case kCases[] = {
     {1, preposition_then_verb},
     {2, noun_or_name},
@@ -1128,6 +1137,7 @@ constexpr action_case kCases[] = {
     {118, ing_form_after_x},
     {120, verb_after_to},
 };
+// clang-format on
 
 }  // namespace
 

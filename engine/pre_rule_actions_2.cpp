@@ -52,7 +52,8 @@ rule_resume second_to_dative_verb_after_tense(const rule_match& m) {  // 1
   in_word* ws = m.w(m.s);
   in_word* ws1 = m.w(m.s + 1);
   in_word* we = m.w(m.e);
-  if (ws == nullptr || ws->tense == 0 || !has_bit(ws1, 8, 8) || !has_bit(ws1, 8, 7)) return rule_resume::After();
+  if (ws == nullptr || ws->tense == 0 || !has_bit(ws1, 8, 8) || !has_bit(ws1, 8, 7))
+    return rule_resume::After();
   to_dative_verb(ws1);
   set_bit(ws1, 7, 16);
   cat_if(we, 'Z', 'V');
@@ -752,8 +753,8 @@ rule_resume three_capitals_to_name(const rule_match& m) {  // 55
   in_word* ws = m.w(m.s);
   in_word* we1 = m.w(m.e - 1);
   in_word* we = m.w(m.e);
-  if (ws != nullptr && we1 != nullptr && we != nullptr && source_upper(ws, 0) &&
-      source_upper(we1, 0) && source_upper(we, 0) && source_lower(ws, 1) &&
+  if (ws != nullptr && we1 != nullptr && we != nullptr && source_upper(ws, 0) && source_upper(we1, 0) &&
+      source_upper(we, 0) && source_lower(ws, 1) &&
       (has_sem(ws, 0, 14) || has_sem(we1, 0, 14) || has_sem(we, 0, 14)) && we1->number == 0) {
     set_cat(ws, 0x89);
     ws->person = 3;
@@ -895,6 +896,7 @@ rule_resume two_words_at_line_end(const rule_match& m) {  // 79
 }
 
 // Numbers 54, 81 and 112 have no case and act as action 0.
+// clang-format off
 constexpr action_case kSecondTableCases[] = {
     {1, second_to_dative_verb_after_tense},
     {2, first_to_dative_verb},
@@ -982,6 +984,7 @@ constexpr action_case kSecondTableCases[] = {
     {121, mark_before_last},
     {122, before_last_adverb_by_E74},
 };
+// clang-format on
 
 }  // namespace
 

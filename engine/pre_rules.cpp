@@ -267,7 +267,8 @@ rule_resume settle_two_words(const rule_match& m) {
   in_word* we1 = m.w(m.e - 1);
   set_cat(we1, 'N');
   in_word* next = successor(m.w(m.s));
-  const bool adjective = ws1 != nullptr && translation_has(ws1, 'A') && ws1->number == 0 && !has_bit(we1, 7, 15);
+  const bool adjective =
+      ws1 != nullptr && translation_has(ws1, 'A') && ws1->number == 0 && !has_bit(we1, 7, 15);
   if (adjective) {
     set_cat(next, 'A');
   } else {
@@ -298,7 +299,9 @@ rule_resume settle_line_end_words(const rule_match& m) {
 }
 
 // The first "Z" from the first entry of the view on, as the Z cases below read it.
-in_word* first_Z_of_sentence(const rule_match& m, int* at = nullptr) { return first_before(m, 1, m.e, 'Z', at); }
+in_word* first_Z_of_sentence(const rule_match& m, int* at = nullptr) {
+  return first_before(m, 1, m.e, 'Z', at);
+}
 
 // No rebuild.
 rule_resume plural_Z_to_V_and_successor_to_b(const rule_match& m) {
@@ -340,6 +343,7 @@ rule_resume two_singulars_to_V(const rule_match& m) {
 
 // Actions 1, 2, 3, 33, 48 and 74 make no record of their own: a word they could prepare
 // ("," ", that" "-") would have no place in the sentence. Numbers 4 and 37 have no case.
+// clang-format off
 constexpr action_case kThirdTableCases[] = {
     {1, no_change},
     {2, no_change},
@@ -380,6 +384,7 @@ constexpr action_case kThirdTableCases[] = {
     {76, singular_Z_to_V},
     {77, two_singulars_to_V},
 };
+// clang-format on
 
 }  // namespace
 

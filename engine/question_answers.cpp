@@ -44,6 +44,7 @@ struct answer_line {
 using answer_chain = std::span<const answer_line>;
 
 // What a word that is not a noun means (action 243).
+// clang-format off
 constexpr answer_line chain_243[] = {
     {{{has(1, 14)}}, nullptr, answer_form::word_in_text, "\n  %s means damage.\n", {nullptr, nullptr}},  // 1
     {{{has(1, 26)}}, nullptr, answer_form::word_in_text, "\n  %s means increase.\n", {"mspaint.exe increase.jpg", nullptr}},  // 2
@@ -65,15 +66,19 @@ constexpr answer_line chain_243[] = {
     {{{has(3, 30)}}, nullptr, answer_form::word_in_text, "\n  %s is a colour.\n", {"mspaint.exe colour.jpg", nullptr}},  // 18
     {{{has(3, 17)}}, nullptr, answer_form::word_in_text, "\n The meaning of %s is unknown to me.\n", {nullptr, nullptr}},  // 19
 };
+// clang-format on
 
 // What a noun means: the first of two independent lines (action 244).
+// clang-format off
 constexpr answer_line chain_244_first[] = {
     {{{has(1, 14)}}, nullptr, answer_form::text_line, "Means damage.\n", {nullptr, nullptr}},  // 1
     {{{has(1, 26)}}, nullptr, answer_form::text_line, "Means increase.\n", {"mspaint.exe increase.jpg", nullptr}},  // 2
     {{{has(1, 16), has(1, 10)}}, nullptr, answer_form::text_line, "Means spectator.\n", {"mspaint.exe see.jpg", nullptr}},  // 3
 };
+// clang-format on
 
 // What a noun means: the second line.
+// clang-format off
 constexpr answer_line chain_244_second[] = {
     {{{has(1, 16), lacks(1, 10)}}, nullptr, answer_form::text_line, "Means seeing.\n", {"mspaint.exe see.jpg", nullptr}},  // 1
     {{{has(1, 25)}}, nullptr, answer_form::text_line, "Means payment.\n", {"mspaint.exe money.jpg", nullptr}},  // 2
@@ -100,8 +105,10 @@ constexpr answer_line chain_244_second[] = {
     {{{has(4, 15)}}, nullptr, answer_form::text_line, "Means taking.\n", {nullptr, nullptr}},  // 23
     {{{has(4, 16)}}, nullptr, answer_form::text_line, "Means decrease.\n", {"mspaint.exe decrease.jpg", nullptr}},  // 24
 };
+// clang-format on
 
 // Where a name is: its continent (action 245).
+// clang-format off
 constexpr answer_line chain_245_continents[] = {
     {{{has(3, 11)}}, nullptr, answer_form::word_in_text, "\n  %s is in Asia.\n", {"mspaint.exe asia.jpg", nullptr}},  // 1
     {{{has(3, 12)}}, nullptr, answer_form::word_in_text, "\n  %s is in Europe.\n", {"mspaint.exe europe.jpg", nullptr}},  // 2
@@ -109,8 +116,10 @@ constexpr answer_line chain_245_continents[] = {
     {{{has(3, 15)}}, nullptr, answer_form::word_in_text, "\n  %s is in Africa.\n", {"mspaint.exe africa.jpg", nullptr}},  // 4
     {{{has(3, 14)}}, nullptr, answer_form::word_in_text, "\n  %s is in Australia.\n", {"mspaint.exe australia.jpg", nullptr}},  // 5
 };
+// clang-format on
 
 // Where a noun is: its place.
+// clang-format off
 constexpr answer_line chain_245_places[] = {
     {{{has(2, 30)}}, nullptr, answer_form::text_as_format, "\nPerhaps in the wardrobe.\n", {nullptr, nullptr}},  // 1
     {{{has(3, 6)}}, nullptr, answer_form::text_as_format, "\nPerhaps in the populated area.\n", {"mspaint.exe town.jpg", nullptr}},  // 2
@@ -139,12 +148,14 @@ constexpr answer_line chain_245_places[] = {
     {{}, "sofia", answer_form::text_as_format, "\n In Bulgaria\n.\n", {"mspaint.exe europe.jpg", nullptr}},  // 25
     {{{has(3, 17)}, {lacks(3, 5)}}, nullptr, answer_form::text_as_format, "\n I don't know where it can be.\n", {nullptr, nullptr}},  // 26
 };
+// clang-format on
 
 constexpr answer_line disease_line[] = {
     {{{has(4, 22)}}, nullptr, answer_form::text_line, "A disease.\n", {nullptr, nullptr}},
 };
 
 // What kind of thing a noun is, after the disease line (action 246).
+// clang-format off
 constexpr answer_line chain_246[] = {
     {{{has(4, 5), has(4, 23)}}, nullptr, answer_form::text_line, "A group of army people.\n", {"mspaint.exe parade.jpg", nullptr}},  // 1
     {{{has(4, 5)}}, nullptr, answer_form::text_line, "A group of people.\n", {"mspaint.exe crowd.jpg", nullptr}},  // 2
@@ -183,8 +194,10 @@ constexpr answer_line chain_246[] = {
     {{{has(3, 27), lacks(1, 10)}}, nullptr, answer_form::text_line, "Poverty.\n", {nullptr, nullptr}},  // 35
     {{{has(3, 3)}}, nullptr, answer_form::text_line, "A liquid substance.\n", {nullptr, nullptr}},  // 36
 };
+// clang-format on
 
 // What a noun is (action 247): the lines before a person is told apart.
+// clang-format off
 constexpr answer_line chain_247_before_person[] = {
     {{{has(1, 31)}}, nullptr, answer_form::text_line, "An insect.\n", {"mspaint.exe insect.jpg", nullptr}},  // 1
     {{{has(3, 7), lacks(1, 10)}}, nullptr, answer_form::text_line, "A kind of sport.\n", {"mspaint.exe sport.jpg", nullptr}},  // 2
@@ -197,8 +210,10 @@ constexpr answer_line chain_247_before_person[] = {
     {{{has(2, 4)}}, nullptr, answer_form::text_line, "Part of a body.\n", {"mspaint.exe body.jpg", nullptr}},  // 9
     {{{has(2, 5)}}, nullptr, answer_form::text_line, "A tree.\n", {"mspaint.exe tree.jpg", nullptr}},  // 10
 };
+// clang-format on
 
 // A person (bit 10 of set 1 of the E-side grammar) is answered by these lines alone.
+// clang-format off
 constexpr answer_line chain_247_person[] = {
     {{{has(1, 0), has(3, 25)}}, nullptr, answer_form::text_line, "Male, next of kin.\n", {"mspaint.exe relative.jpg", nullptr}},  // 1
     {{{has(1, 0), has(2, 6)}}, nullptr, answer_form::text_line, "A male chief.\n", {"mspaint.exe chief.jpg", nullptr}},  // 2
@@ -220,8 +235,10 @@ constexpr answer_line chain_247_person[] = {
     {{{has(3, 27)}}, nullptr, answer_form::text_line, "A poor person.\n", {"mspaint.exe poor.jpg", nullptr}},  // 18
     {{}, nullptr, answer_form::text_line, "A human being.\n", {"mspaint.exe human.jpg", nullptr}},  // 19
 };
+// clang-format on
 
 // The lines of 247 after the person.
+// clang-format off
 constexpr answer_line chain_247_after_person[] = {
     {{{has(2, 9)}}, nullptr, answer_form::text_line, "An attack.\n", {nullptr, nullptr}},  // 12
     {{{has(4, 7)}}, nullptr, answer_form::text_line, "A language.\n", {nullptr, nullptr}},  // 13
@@ -247,8 +264,10 @@ constexpr answer_line chain_247_after_person[] = {
     {{{has(2, 16)}}, nullptr, answer_form::text_line, "A desire.\n", {nullptr, nullptr}},  // 33
     {{{has(3, 17)}}, nullptr, answer_form::text_line, "I don't know.\n", {nullptr, nullptr}},  // 34
 };
+// clang-format on
 
 // What a verb means (action 249).
+// clang-format off
 constexpr answer_line chain_249[] = {
     {{{has(1, 14)}}, nullptr, answer_form::text_line, "Means to damage.\n", {nullptr, nullptr}},  // 1
     {{{has(1, 26)}}, nullptr, answer_form::text_line, "Means to increase.\n", {"mspaint.exe increase.jpg", nullptr}},  // 2
@@ -279,6 +298,7 @@ constexpr answer_line chain_249[] = {
     {{{has(1, 25)}}, nullptr, answer_form::text_line, "Means to pay.\n", {"mspaint.exe money.jpg", nullptr}},  // 27
     {{{has(3, 17)}}, nullptr, answer_form::word_in_text, "\n The meaning of %s is unknown to me.\n", {nullptr, nullptr}},  // 28
 };
+// clang-format on
 
 bool test_holds(uint16_t test, const in_word& w) {
   return has_bit(&w, (test >> 8) & 0x0F, test & 31) == ((test & kTestWantsSet) != 0);
@@ -357,7 +377,9 @@ struct asked {
   bool what() const { return by("what"); }
 };
 
-const in_word* array_entry(const CParser& p, int i) { return i >= 0 && i < kWordArraySize ? p.words[i] : nullptr; }
+const in_word* array_entry(const CParser& p, int i) {
+  return i >= 0 && i < kWordArraySize ? p.words[i] : nullptr;
+}
 
 // A question case: it reads both words of the match, which must be there.
 using question_handler = void (*)(const asked& q);
@@ -417,12 +439,9 @@ void what_verb_means(const asked& q) {
 
 // Number 248 has no case, and its row no replacement.
 constexpr action_case kQuestionCases[] = {
-    {243, answer_match<what_word_means>},
-    {244, answer_match<what_noun_means>},
-    {245, answer_match<where_noun_is>},
-    {246, answer_match<what_kind_of_thing>},
-    {247, answer_match<what_noun_is>},
-    {249, answer_match<what_verb_means>},
+    {243, answer_match<what_word_means>}, {244, answer_match<what_noun_means>},
+    {245, answer_match<where_noun_is>},   {246, answer_match<what_kind_of_thing>},
+    {247, answer_match<what_noun_is>},    {249, answer_match<what_verb_means>},
 };
 
 }  // namespace

@@ -40,7 +40,8 @@ bool source_is(const in_word* w, const char* word) {
 
 bool source_ends_in_s(const in_word* w) {
   if (w == nullptr) return false;
-  const auto length = static_cast<int16_t>(std::clamp<int>(w->srclen, 0, static_cast<int>(strnlen(w->src, kSrcSize))));
+  const auto length =
+      static_cast<int16_t>(std::clamp<int>(w->srclen, 0, static_cast<int>(strnlen(w->src, kSrcSize))));
   return isflex(w->src, length, "s") != 0;
 }
 
@@ -108,7 +109,8 @@ bool n_mark(const char* text) {
 }
 
 void move_entries(const rule_match& m, int to, int from, int n) {
-  m.parser.count = m.parser.MoveSegmentA(static_cast<int16_t>(from), static_cast<int16_t>(to), static_cast<int16_t>(n));
+  m.parser.count =
+      m.parser.MoveSegmentA(static_cast<int16_t>(from), static_cast<int16_t>(to), static_cast<int16_t>(n));
 }
 
 void exchange_entries(const rule_match& m, int i, int j) {

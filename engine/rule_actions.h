@@ -99,7 +99,9 @@ inline void cat_if(in_word* w, unsigned char from, unsigned char to) {
 }
 
 // Whether w's segment category is "T" or "O".
-inline bool seg_cat_is_t_or_o(const in_word* w) { return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O'); }
+inline bool seg_cat_is_t_or_o(const in_word* w) {
+  return w != nullptr && (w->seg_cat == 'T' || w->seg_cat == 'O');
+}
 
 // The text at the translation cursor; a record without one has none.
 inline const char* translation_of(const in_word* w) {
@@ -170,8 +172,12 @@ rule_resume rebuild_if(const rule_match& m, bool changed);
 // second (two after the first).
 inline rule_resume from_second(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.s + 1)); }
 inline rule_resume at_last(const rule_match& m) { return rule_resume::At(m.e); }
-inline rule_resume at_before_last(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.e - 1)); }
-inline rule_resume two_after_first(const rule_match& m) { return rule_resume::At(static_cast<int16_t>(m.s + 2)); }
+inline rule_resume at_before_last(const rule_match& m) {
+  return rule_resume::At(static_cast<int16_t>(m.e - 1));
+}
+inline rule_resume two_after_first(const rule_match& m) {
+  return rule_resume::At(static_cast<int16_t>(m.s + 2));
+}
 // Rebuilds the view, and the scan goes on from the second (two after the first).
 rule_resume rebuild_from_second(const rule_match& m);
 rule_resume rebuild_two_after_first(const rule_match& m);

@@ -61,7 +61,8 @@ rule_resume second_vflag_then_replacement(const rule_match& m) {
 
 rule_resume replacement_unless_verb_with_object(const rule_match& m) {
   in_word* first = m.w(m.s);
-  const bool keep = is_cat(first, 'V') && (has_bit(first, kGramParadigm, 28) || has_bit(first, kGramFeat7, 6));
+  const bool keep =
+      is_cat(first, 'V') && (has_bit(first, kGramParadigm, 28) || has_bit(first, kGramFeat7, 6));
   return replacement_if(!keep);
 }
 
@@ -443,6 +444,7 @@ rule_resume have_by_number(const rule_match& m) {
 }
 
 // Action 27 has no case: its row has no replacement and changes nothing.
+// clang-format off
 constexpr action_case kCases[] = {
     {1, mark_commas_around_name},
     {2, first_G_to_adjective_or_noun},
@@ -499,6 +501,7 @@ constexpr action_case kCases[] = {
     {65, is_after_plural},
     {66, are_after_singular},
 };
+// clang-format on
 
 }  // namespace
 

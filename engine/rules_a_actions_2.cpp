@@ -100,7 +100,8 @@ rule_resume verb_before_clause_word(const rule_match& m) {
 rule_resume object_before_quotation(const rule_match& m) {
   in_word* first = m.w(m.s);
   in_word* last = m.w(m.e);
-  if (has_bits_12_and_13(first) && !has_bit(first, kGramParadigm, 31) && last != nullptr && last->seg_cat != 'T') {
+  if (has_bits_12_and_13(first) && !has_bit(first, kGramParadigm, 31) && last != nullptr &&
+      last->seg_cat != 'T') {
     set_cat(m.w(m.s + 1), 'O');
     cat_if(last, 'Z', 'N');
     m.parser.Rebuild();
@@ -126,7 +127,9 @@ rule_resume verb_with_particle(const rule_match& m) {
   return at_last(m);
 }
 
-rule_resume replacement_on_bit_6(const rule_match& m) { return replacement_if(has_bit(m.w(m.s), kGramFeat7, 6)); }
+rule_resume replacement_on_bit_6(const rule_match& m) {
+  return replacement_if(has_bit(m.w(m.s), kGramFeat7, 6));
+}
 
 rule_resume verb_particle_or_replacement(const rule_match& m) {
   in_word* first = m.w(m.s);
@@ -137,7 +140,9 @@ rule_resume verb_particle_or_replacement(const rule_match& m) {
   return rebuild_and_go_on(m);
 }
 
-rule_resume replacement_unless_12_or_13(const rule_match& m) { return replacement_if(!has_bit_12_or_13(m.w(m.s))); }
+rule_resume replacement_unless_12_or_13(const rule_match& m) {
+  return replacement_if(!has_bit_12_or_13(m.w(m.s)));
+}
 
 rule_resume infinitive_without_flag(const rule_match& m) {
   in_word* first = m.w(m.s);
@@ -427,8 +432,8 @@ rule_resume commas_of_inserted_phrase(const rule_match& m) {
   if (in_word* before_last = m.w(m.e - 1)) before_last->dlm_attr = '=';
   if (is_cat(first, 'X') && first->person != 0 && first->tense == 0) {
     set_cat(first, 'V');
-    first->egram.paradigm = (first->egram.paradigm & ~(kCaseFieldMask << kSecondCaseListShift)) |
-                            (0x10u << kSecondCaseListShift);
+    first->egram.paradigm =
+        (first->egram.paradigm & ~(kCaseFieldMask << kSecondCaseListShift)) | (0x10u << kSecondCaseListShift);
     m.parser.Rebuild();
   }
   return rule_resume::After();
@@ -566,7 +571,8 @@ rule_resume get_moves_after_subject(const rule_match& m) {
 rule_resume get_with_verb(const rule_match& m) {
   const in_word* second = m.w(m.s + 1);
   const in_word* key = link_of(second);
-  if (is_cat(second, 'N') && key != nullptr && !has_bit(key, kGramFeat7, 18) && !has_bit(key, kGramParadigm, 25)) {
+  if (is_cat(second, 'N') && key != nullptr && !has_bit(key, kGramFeat7, 18) &&
+      !has_bit(key, kGramParadigm, 25)) {
     return rule_resume::After();
   }
   in_word* first = m.w(m.s);
@@ -644,7 +650,8 @@ rule_resume clause_word_before_perfect(const rule_match& m) {
 
 rule_resume verb_by_person(const rule_match& m) {
   in_word* first = m.w(m.s);
-  if (first == nullptr || (has_sem(first, 0, 19) && has_bit(first, kGramFeat7, 14))) return rule_resume::After();
+  if (first == nullptr || (has_sem(first, 0, 19) && has_bit(first, kGramFeat7, 14)))
+    return rule_resume::After();
   in_word* last = m.w(m.e);
   if (has_bit(first, kGramFeat7, 1)) {
     if (last != nullptr) last->person = first->person;
@@ -661,6 +668,7 @@ rule_resume verb_by_person(const rule_match& m) {
   return rule_resume::After();
 }
 
+// clang-format off
 constexpr action_case kCases[] = {
     {1, participle_as_F},
     {2, verb_before_object},
@@ -725,6 +733,7 @@ constexpr action_case kCases[] = {
     {69, clause_word_by_key},
     {70, replacement_unless_last_is_article},
 };
+// clang-format on
 
 }  // namespace
 

@@ -192,7 +192,9 @@ rule_resume before_last_by_bit(const rule_match& m, int set, int bit, unsigned c
   return rule_resume::After();
 }
 
-rule_resume adverb_before_preposition(const rule_match& m) { return before_last_by_bit(m, kGramLetter, 6, 'D'); }
+rule_resume adverb_before_preposition(const rule_match& m) {
+  return before_last_by_bit(m, kGramLetter, 6, 'D');
+}
 
 rule_resume adjective_before_noun(const rule_match& m) { return before_last_by_bit(m, kGramGovern, 14, 'A'); }
 
@@ -279,7 +281,9 @@ rule_resume article_for_person(const rule_match& m) {
   return rule_resume::After();
 }
 
-rule_resume replacement_on_govern_14(const rule_match& m) { return replacement_if(has_bit(m.w(m.e), kGramGovern, 14)); }
+rule_resume replacement_on_govern_14(const rule_match& m) {
+  return replacement_if(has_bit(m.w(m.e), kGramGovern, 14));
+}
 
 rule_resume replacement_on_singular(const rule_match& m) {
   const in_word* last = m.w(m.e);
@@ -390,6 +394,7 @@ rule_resume number_and_name_change_places(const rule_match& m) {
 // Actions 4, 5, 19, 22 and 51 have no case: their rows have no replacement and change
 // nothing in the sentence. The article that 4 and 5 could prepare would have no place in
 // it, so none is made.
+// clang-format off
 constexpr action_case kCases[] = {
     {1, infinitive_flag},
     {2, particle_after_adjective},
@@ -434,6 +439,7 @@ constexpr action_case kCases[] = {
     {65, joiner_cleared},
     {66, replacement_on_singular},
 };
+// clang-format on
 
 }  // namespace
 

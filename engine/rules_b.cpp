@@ -17,7 +17,9 @@ namespace {
 constexpr int kLinkedWord = 1;
 constexpr int kLinkedBit = 1;
 
-unsigned char amp_code_letter(const in_word* w) { return w == nullptr ? 0 : static_cast<unsigned char>(w->amp_code[0]); }
+unsigned char amp_code_letter(const in_word* w) {
+  return w == nullptr ? 0 : static_cast<unsigned char>(w->amp_code[0]);
+}
 
 // w takes the digit of partner's "&" code, and both are marked as linked.
 void link_to(in_word* w, in_word* partner) {

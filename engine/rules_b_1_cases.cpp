@@ -19,7 +19,8 @@ rule_resume noun_from_Z(const rule_match& m) {
 
 rule_resume adjective_before_singular(const rule_match& m) {
   in_word* we1 = m.w(m.e - 1);
-  if (we1 == nullptr || we1->number != 0 || has_sem(we1, 0, 8) || has_sem(we1, 1, 0)) return rule_resume::After();
+  if (we1 == nullptr || we1->number != 0 || has_sem(we1, 0, 8) || has_sem(we1, 1, 0))
+    return rule_resume::After();
   set_cat(m.w(m.s), 'A');
   return rebuild_and_go_on(m);
 }
@@ -259,6 +260,7 @@ rule_resume settle_x_before_verb(const rule_match& m) {
   return rebuild_and_go_on(m);
 }
 
+// clang-format off
 constexpr action_case kFirstTableCases[] = {
     {3, noun_from_Z},
     {4, adjective_before_singular},
@@ -292,6 +294,7 @@ constexpr action_case kFirstTableCases[] = {
     {41, cases_after_S0_25},
     {45, settle_x_before_verb},
 };
+// clang-format on
 
 }  // namespace
 

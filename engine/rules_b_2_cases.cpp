@@ -213,8 +213,7 @@ rule_resume first_person_past(const rule_match& m) {
 
 rule_resume tf_of_verb_after_U(const rule_match& m) {
   in_word* we = m.w(m.e);
-  if (is_scat(we, 'V') && !has_bit(we, 6, 27) && !has_bit(m.w(m.s), 6, 27) &&
-      we->link2 != kWantsParticle) {
+  if (is_scat(we, 'V') && !has_bit(we, 6, 27) && !has_bit(m.w(m.s), 6, 27) && we->link2 != kWantsParticle) {
     we->tf = 1;
   }
   return rule_resume::After();
@@ -506,9 +505,7 @@ rule_resume tf_of_E_by_adverb(const rule_match& m) {
   return rebuild_if(m, has_bit(ws, 6, 25) && has_bit(we, 8, 18));
 }
 
-rule_resume rebuild_after_E5_29(const rule_match& m) {
-  return rebuild_if(m, has_bit(m.w(m.s + 1), 5, 29));
-}
+rule_resume rebuild_after_E5_29(const rule_match& m) { return rebuild_if(m, has_bit(m.w(m.s + 1), 5, 29)); }
 
 rule_resume first_gains_E6_27(const rule_match& m) {
   set_bit(m.w(m.s), 6, 27);
@@ -683,7 +680,8 @@ rule_resume preposition_by_government(const rule_match& m) {
   if (governs(ws, we)) choose_preposition(ws, we);
   if (has_bit(we, 4, 30)) set_bit(ws, 4, 30);
   const bool open = ws->link != 'w' && !has_bit(ws, 5, 1) && !has_bit(ws, 4, 30) && !has_bit(ws, 6, 28) &&
-                    ws->hflag == 0 && ws->cat != 'e' && ws->cat != 'E' && !is_cat(we1, 'M') && !is_cat(we1, 'N');
+                    ws->hflag == 0 && ws->cat != 'e' && ws->cat != 'E' && !is_cat(we1, 'M') &&
+                    !is_cat(we1, 'N');
   if (open && !has_bit(ws, 7, 28)) {
     if (we->link == 'P') {
       ws->link = kWantsParticle;
@@ -747,6 +745,7 @@ rule_resume particle_before_verb(const rule_match& m) {
   return rule_resume::After();
 }
 
+// clang-format off
 constexpr action_case kSecondTableCases[] = {
     {1, last_to_b},
     {2, last_to_b_unless_question},
@@ -822,6 +821,7 @@ constexpr action_case kSecondTableCases[] = {
     {91, mark_AD},
     {95, question_word_to_M},
 };
+// clang-format on
 
 }  // namespace
 

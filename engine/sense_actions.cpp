@@ -24,8 +24,12 @@ struct grammar_test {
   bool holds(const in_word* w) const { return field ? field_is_one(w, set, bit) : has_bit(w, set, bit); }
 };
 
-constexpr grammar_test bit(int set, int b) { return {static_cast<int8_t>(set), static_cast<uint8_t>(b), false}; }
-constexpr grammar_test field(int set, int b) { return {static_cast<int8_t>(set), static_cast<uint8_t>(b), true}; }
+constexpr grammar_test bit(int set, int b) {
+  return {static_cast<int8_t>(set), static_cast<uint8_t>(b), false};
+}
+constexpr grammar_test field(int set, int b) {
+  return {static_cast<int8_t>(set), static_cast<uint8_t>(b), true};
+}
 
 // Which tense of the verb a sense asks for.
 enum class tense_choice : uint8_t { any, first, other };
@@ -44,6 +48,7 @@ struct sense_row {
 
 constexpr grammar_test kNoTest{};
 
+// clang-format off
 constexpr sense_row kSenses[] = {
     {138, {bit(1, 10)}, {"shadow", "shadowed", "shadows"}, "follow"},
     {139, {bit(1, 10)}, {"pan", "panned", "pans"}, "criticize"},
@@ -76,6 +81,7 @@ constexpr sense_row kSenses[] = {
     {170, {bit(4, 24)}, {"seize", "seized"}, "capture"},
     {171, {field(1, 4)}, {"stew", "stewed", "stews"}, "cook"},
 };
+// clang-format on
 
 // The rows of op, which follow each other in the table.
 std::span<const sense_row> senses_of(int16_t op) {
@@ -161,13 +167,21 @@ rule_resume word_class_by_gate(const rule_match& m, grammar_test gate, const cha
   return rebuild_and_go_on(m);
 }
 
-rule_resume bloated_after_food(const rule_match& m) { return word_class_by_gate(m, field(1, 2), "bloated", 'C'); }  // 147
+rule_resume bloated_after_food(const rule_match& m) {
+  return word_class_by_gate(m, field(1, 2), "bloated", 'C');
+}  // 147
 
-rule_resume purl_after_drink(const rule_match& m) { return word_class_by_gate(m, bit(4, 9), "purl", 'M'); }  // 154
+rule_resume purl_after_drink(const rule_match& m) {
+  return word_class_by_gate(m, bit(4, 9), "purl", 'M');
+}  // 154
 
-rule_resume pansy_after_person(const rule_match& m) { return word_class_by_gate(m, bit(1, 10), "pansy", 'M'); }  // 168
+rule_resume pansy_after_person(const rule_match& m) {
+  return word_class_by_gate(m, bit(1, 10), "pansy", 'M');
+}  // 168
 
-rule_resume tope_after_person(const rule_match& m) { return word_class_by_gate(m, bit(1, 10), "tope", 'C'); }  // 172
+rule_resume tope_after_person(const rule_match& m) {
+  return word_class_by_gate(m, bit(1, 10), "tope", 'C');
+}  // 172
 
 // ---- other translations ----
 
@@ -225,6 +239,7 @@ rule_resume since_the_last_years(const rule_match& m) {  // 181
 }
 
 // Numbers 137, 183 and 185 to 187 have no case: their rows change nothing.
+// clang-format off
 constexpr action_case kCases[] = {
     {138, verb_sense},
     {139, verb_sense},
@@ -268,6 +283,7 @@ constexpr action_case kCases[] = {
     {180, since_years},
     {181, since_the_last_years},
 };
+// clang-format on
 
 }  // namespace
 

@@ -271,7 +271,8 @@ void sense_choice::SplitSenses() {
 bool sense_choice::ClassPasses(uint8_t k) const {
   const engine_settings* s = gen_.settings;
   const char* letters = s->subject_letters;
-  const bool listed = k != 0 && std::memchr(letters, k, strnlen(letters, sizeof s->subject_letters)) != nullptr;
+  const bool listed =
+      k != 0 && std::memchr(letters, k, strnlen(letters, sizeof s->subject_letters)) != nullptr;
   if (s->subject_filter != 0) return letters[0] == '\0' || listed;
   return letters[0] != '\0' && !listed;
 }

@@ -17,10 +17,10 @@ namespace pexora {
 
 namespace {
 
-constexpr uint8_t kVariantWflag = 2;   // tr_variant.wflag of a "W" variant
-constexpr uint8_t kNotFoundFlag = 1;   // in_word.wflags: no variant of the class
-constexpr uint8_t kWVariantFlag = 2;   // in_word.wflags: the chosen variant is a "W" one
-constexpr uint8_t kNameLink = 0x88;    // link2 of a capitalised word taken as a name
+constexpr uint8_t kVariantWflag = 2;  // tr_variant.wflag of a "W" variant
+constexpr uint8_t kNotFoundFlag = 1;  // in_word.wflags: no variant of the class
+constexpr uint8_t kWVariantFlag = 2;  // in_word.wflags: the chosen variant is a "W" one
+constexpr uint8_t kNameLink = 0x88;   // link2 of a capitalised word taken as a name
 
 // A capitalised unknown word that the grammar marks as a name becomes a noun that keeps
 // its capital. The class it wants stays the one it came with.
@@ -236,8 +236,8 @@ int16_t CEnGener::ChooseVariantInPlace(in_word* w) {
   }
   char* text = letter != nullptr ? letter + 1 : w->tr_cur;
   if (*text == '.') ++text;
-  const bool w_variant = (letter != nullptr && (*letter == 'W' || (letter > start && letter[-1] == 'W'))) ||
-                         *text == 'W';
+  const bool w_variant =
+      (letter != nullptr && (*letter == 'W' || (letter > start && letter[-1] == 'W'))) || *text == 'W';
   char* end = in_place_end(text);
   *end = '\0';
   drop_last_mark(text, ";+");

@@ -23,6 +23,7 @@ constexpr std::size_t kFormSize = kTrTextSize + 1;
 constexpr const char kDoubledConsonants[] = "lrntpmgb";
 
 // Endings after which no consonant is doubled.
+// clang-format off
 constexpr const char* kBlockingEndings[] = {
     "ll",    // 1
     "ider",  // 2
@@ -30,8 +31,10 @@ constexpr const char* kBlockingEndings[] = {
     "imit",  // 4
     "iver",  // 5
 };
+// clang-format on
 
 // Vowel pairs before the final consonant that keep it single.
+// clang-format off
 constexpr const char* kBlockingVowelPairs[] = {
     "ai",  // 1
     "ei",  // 2
@@ -48,8 +51,10 @@ constexpr const char* kBlockingVowelPairs[] = {
     "eu",  // 13
     "au",  // 14
 };
+// clang-format on
 
 // Endings that take "es" rather than "s".
+// clang-format off
 constexpr const char* kEsEndings[] = {
     "x",   // 1
     "s",   // 2
@@ -58,14 +63,17 @@ constexpr const char* kEsEndings[] = {
     "sh",  // 5
     "ch",  // 6
 };
+// clang-format on
 
 // Participle endings that are kept as they are.
+// clang-format off
 constexpr const char* kParticipleEndings[] = {
     "one",  // 1
     "d",    // 2
     "t",    // 3
     "n",    // 4
 };
+// clang-format on
 
 // The first letters that take "an".
 constexpr const char kArticleVowels[] = "aeiouAEIOU";
@@ -314,7 +322,8 @@ void form_participle(word_form& f) {
 void form_ing(word_form& f) {
   in_word* w = f.w;
   const std::size_t src_room = w->srclen > 0 ? static_cast<std::size_t>(w->srclen) : 0;
-  const auto src_length = static_cast<int16_t>(strnlen(w->src, src_room < kSrcSize ? src_room : kSrcSize - 1));
+  const auto src_length =
+      static_cast<int16_t>(strnlen(w->src, src_room < kSrcSize ? src_room : kSrcSize - 1));
   if (isflex(w->src, src_length, "ing") != 0 || w->scat == 'P' || w->scat == 0xA4) return;
   if (f.TakeMarker('4')) return;
   cut_at_digit(f.text);
@@ -384,6 +393,7 @@ struct form_rule {
   void (*form)(word_form&);
 };
 
+// clang-format off
 constexpr form_rule kFormRules[] = {
     {"R", form_pronoun},       // 1
     {"V", form_verb},          // 2
@@ -394,6 +404,7 @@ constexpr form_rule kFormRules[] = {
     {"A", form_adjective},     // 7
     {"T", form_article},       // 8
 };
+// clang-format on
 
 const form_rule* form_rule_of(uint8_t cat) {
   for (const form_rule& rule : kFormRules) {

@@ -73,7 +73,8 @@ void check_lookups(const std::string& path, const std::vector<std::string>& line
   bool searchable = true;
   for (const std::string& line : lines) {
     unsigned char key[3];
-    if (dic_is_article(line) && dic_key_letters(whole.get(), line.substr(0, line.find('*')).c_str(), key) == 0) {
+    if (dic_is_article(line) &&
+        dic_key_letters(whole.get(), line.substr(0, line.find('*')).c_str(), key) == 0) {
       searchable = false;
     }
   }
@@ -94,7 +95,8 @@ void check_lookups(const std::string& path, const std::vector<std::string>& line
     }
     for (std::size_t length = 1; searchable && length <= head.size() && length <= 3; ++length) {
       auto prefix = fuzzing::exact_copy(head.substr(0, length));
-      if (!agrees(dicfind(window.get(), prefix.get(), 1), dicfind(whole.get(), prefix.get(), 1))) std::abort();
+      if (!agrees(dicfind(window.get(), prefix.get(), 1), dicfind(whole.get(), prefix.get(), 1)))
+        std::abort();
     }
   }
 }
@@ -111,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace pexora;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string_view text = fuzzing::text_of(data, size);
-  const article_sets sets = split_articles(text.size() < size ? bytes.substr(text.size() + 1) : std::string_view());
+  const article_sets sets =
+      split_articles(text.size() < size ? bytes.substr(text.size() + 1) : std::string_view());
   if (!fuzzing::write_library_dictionary("basedeen.dic", sets.main, "DEEN", "C") ||
       !fuzzing::write_library_dictionary("baseen.dig", sets.grammar, "ENDE", "G") ||
       !fuzzing::write_file(input_path(), text)) {

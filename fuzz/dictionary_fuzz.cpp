@@ -47,7 +47,16 @@ void walk(dic_handler* h, std::size_t bound) {
 }
 
 std::vector<std::string> words_for(std::string_view bytes) {
-  std::vector<std::string> words = {"haus", "a", "zzz", "what", "\x8E" "pfel", "\xA0" "\xA1", "", "x*y",
+  std::vector<std::string> words = {"haus",
+                                    "a",
+                                    "zzz",
+                                    "what",
+                                    "\x8E"
+                                    "pfel",
+                                    "\xA0"
+                                    "\xA1",
+                                    "",
+                                    "x*y",
                                     std::string(90, 'q')};
   fuzzing::headwords_of(bytes, 4, [&](std::string w) { words.push_back(std::move(w)); });
   return words;

@@ -35,7 +35,8 @@ void headwords_of(std::string_view bytes, std::size_t limit, Out out) {
     const std::size_t star = bytes.find('*', at + 1);
     if (star == std::string_view::npos) return;
     const std::size_t length = star - at - 1;
-    if (length == 0 || length > 80 || bytes.substr(at + 1, length).find('\n') != std::string_view::npos) continue;
+    if (length == 0 || length > 80 || bytes.substr(at + 1, length).find('\n') != std::string_view::npos)
+      continue;
     out(std::string(bytes.substr(at + 1, length)));
     --limit;
   }

@@ -21,8 +21,23 @@ namespace {
 
 constexpr std::string_view kDefaultView = "*QXTN?VAU,BDdN.*";
 constexpr std::size_t kViewLimit = 64;
-constexpr const char* kTexts[] = {"*", "what", "is", "a", "town", "the", "house", "of", "paris",
-                                  "and", "during", "be", "welcome", "o", ("\xA0" "\xA1"), "head on"};
+constexpr const char* kTexts[] = {"*",
+                                  "what",
+                                  "is",
+                                  "a",
+                                  "town",
+                                  "the",
+                                  "house",
+                                  "of",
+                                  "paris",
+                                  "and",
+                                  "during",
+                                  "be",
+                                  "welcome",
+                                  "o",
+                                  ("\xA0"
+                                   "\xA1"),
+                                  "head on"};
 
 struct parsed_input {
   std::string_view pattern;

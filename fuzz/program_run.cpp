@@ -91,7 +91,8 @@ void prepare_program(const char* main_articles, const char* grammar_articles) {
   const std::string& dir = scratch_dir();
   if (dir.empty() || !copy_library_file(dir, "prefde.pre") || !copy_library_file(dir, "prefdeen.pre") ||
       !write_file(dir + "/words.not", kWordList) || !write_file(dir + "/changes.cha", kChangeList) ||
-      !build("basedeen.dic", main_articles, "DEEN", "C") || !build("baseen.dig", grammar_articles, "ENDE", "G")) {
+      !build("basedeen.dic", main_articles, "DEEN", "C") ||
+      !build("baseen.dig", grammar_articles, "ENDE", "G")) {
     std::abort();
   }
   setenv("ZQLIB", (dir + "/").c_str(), 1);
@@ -128,7 +129,8 @@ void run_program(const std::string& input_path, std::size_t configuration, bool 
   if (engine->Open(2, 0, 0, 0, 0, 0, 0) == -1 || help_requested) std::abort();
   // The program reads these lists from the current directory; here they are the library's.
   if (CFindBuffer* words = engine->GetWordListBuffer()) words->Load((scratch_dir() + "/words.not").c_str());
-  if (CFindBuffer* changes = engine->GetChangeListBuffer()) changes->Load((scratch_dir() + "/changes.cha").c_str());
+  if (CFindBuffer* changes = engine->GetChangeListBuffer())
+    changes->Load((scratch_dir() + "/changes.cha").c_str());
   configure(*engine, configuration);
   engine->Run(engine->settings.input_name, engine->settings.output_name);
   engine->Shutdown();

@@ -28,7 +28,8 @@ std::vector<std::string> words_for(std::string_view bytes) {
   std::size_t at = 0;
   for (int line = 0; line < 4 && at < bytes.size(); ++line) {
     const std::size_t end = bytes.find_first_of("\r\n", at);
-    const std::string_view text = bytes.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    const std::string_view text =
+        bytes.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
     const std::size_t cut = text.find_first_of(" \t=");
     words.emplace_back(text.substr(0, cut));
     if (cut != std::string_view::npos) words.emplace_back(text);

@@ -29,7 +29,9 @@ struct app_state {
 
   CListFile* GetListFile() { return list_file; }
   engine_settings* GetSettings() { return &settings; }
-  struct dic_system* GetDicSystem() { return dic_system; }
+  struct dic_system* GetDicSystem() {
+    return dic_system;
+  }
 
   engine_settings settings{};
   // Always &settings; kept as the pointer that the engine's parts are bound to.

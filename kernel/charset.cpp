@@ -9,6 +9,7 @@
 
 namespace pexora {
 
+// clang-format off
 const accent_pair ansi_accent_pairs[accent_pair_rows] = {
     {0xE4, 0xC4},  // 1
     {0xF6, 0xD6},  // 2
@@ -29,8 +30,10 @@ const accent_pair ansi_accent_pairs[accent_pair_rows] = {
     {0x9C, 0x8C},  // 17
     {0x00, 0x00},  // 18
 };
+// clang-format on
 
 // Row 17 keeps the Windows-1252 codes: internal text holds oe and OE there.
+// clang-format off
 const accent_pair oem_accent_pairs[accent_pair_rows] = {
     {0x84, 0x8E},  // 1
     {0x94, 0x99},  // 2
@@ -51,7 +54,9 @@ const accent_pair oem_accent_pairs[accent_pair_rows] = {
     {0x9C, 0x8C},  // 17
     {0x00, 0x00},  // 18
 };
+// clang-format on
 
+// clang-format off
 const unsigned char lat_oem_abc[lat_oem_abc_size] = {
     'a',  // 0
     0x85,  // 1
@@ -97,8 +102,10 @@ const unsigned char lat_oem_abc[lat_oem_abc_size] = {
     'y',  // 41
     'z',  // 42
 };
+// clang-format on
 
 // Columns: code page 866, Windows-1251, KOI8-R, ISO 8859-5.
+// clang-format off
 const ru_code_row ru_code_rows[ru_code_row_count] = {
     {0x80, 0xC0, 0xE1, 0xB0},  // 1
     {0x81, 0xC1, 0xE2, 0xB1},  // 2
@@ -168,20 +175,67 @@ const ru_code_row ru_code_rows[ru_code_row_count] = {
     {0xF1, 0xB8, 0xA3, 0xF1},  // 66
     {0x00, 0x00, 0x00, 0x00},  // 67
 };
+// clang-format on
 
 namespace {
 
-constexpr char de_vowels[] = "aeiouy" "\x84" "\x81" "\x94";
+constexpr char de_vowels[] =
+    "aeiouy"
+    "\x84"
+    "\x81"
+    "\x94";
 constexpr char en_vowels[] = "aeiouy";
 // One string serves German and English.
 constexpr char de_en_consonants[] = "bcdfghjklmnpqrstvwxz";
-constexpr char ru_vowels[] = "\xA9" "\xEC" "\xA0" "\xA5" "\xA8" "\xAE" "\xE3" "\xED" "\xEE" "\xEF" "\xEB";
+constexpr char ru_vowels[] =
+    "\xA9"
+    "\xEC"
+    "\xA0"
+    "\xA5"
+    "\xA8"
+    "\xAE"
+    "\xE3"
+    "\xED"
+    "\xEE"
+    "\xEF"
+    "\xEB";
 constexpr char ru_consonants[] =
-    "\xA1" "\xA2" "\xA3" "\xA4" "\xA6" "\xA7" "\xAA" "\xAB" "\xAC" "\xAD" "\xAF"
-    "\xE0" "\xE1" "\xE2" "\xE4" "\xE5" "\xE6" "\xE7" "\xE8" "\xE9" "\xEA";
+    "\xA1"
+    "\xA2"
+    "\xA3"
+    "\xA4"
+    "\xA6"
+    "\xA7"
+    "\xAA"
+    "\xAB"
+    "\xAC"
+    "\xAD"
+    "\xAF"
+    "\xE0"
+    "\xE1"
+    "\xE2"
+    "\xE4"
+    "\xE5"
+    "\xE6"
+    "\xE7"
+    "\xE8"
+    "\xE9"
+    "\xEA";
 // Position i of the voiced row pairs with position i of the voiceless row.
-constexpr char ru_voiced[] = "\xA7" "\xA1" "\xA4" "\xA3" "\xA2" "\xE9";
-constexpr char ru_voiceless[] = "\xE1" "\xAF" "\xE2" "\xAA" "\xE4" "\xE8";
+constexpr char ru_voiced[] =
+    "\xA7"
+    "\xA1"
+    "\xA4"
+    "\xA3"
+    "\xA2"
+    "\xE9";
+constexpr char ru_voiceless[] =
+    "\xE1"
+    "\xAF"
+    "\xE2"
+    "\xAA"
+    "\xE4"
+    "\xE8";
 
 inline bool in_range(unsigned char c, unsigned lo, unsigned hi) { return c >= lo && c <= hi; }
 
@@ -196,8 +250,7 @@ bool in_column(const accent_pair* table, unsigned char c, bool lower, bool upper
 }
 
 // Same row and case in the other table; lower is tested before upper in each row.
-bool pair_convert(const accent_pair* from, const accent_pair* to, unsigned char c,
-                  unsigned char& out) {
+bool pair_convert(const accent_pair* from, const accent_pair* to, unsigned char c, unsigned char& out) {
   if (c == 0) return false;
   for (int r = 0; r < accent_pair_rows && !is_pair_end(from[r]); ++r) {
     if (from[r].lower == c) {
@@ -212,8 +265,8 @@ bool pair_convert(const accent_pair* from, const accent_pair* to, unsigned char 
   return false;
 }
 
-bool ru_row_convert(unsigned char ru_code_row::*from, unsigned char ru_code_row::*to,
-                    unsigned char c, unsigned char& out) {
+bool ru_row_convert(unsigned char ru_code_row::*from, unsigned char ru_code_row::*to, unsigned char c,
+                    unsigned char& out) {
   for (int r = 0; r < ru_code_row_count; ++r) {
     const ru_code_row& row = ru_code_rows[r];
     if (row.oem == 0 && row.ansi == 0 && row.koi8 == 0 && row.iso == 0) break;
@@ -228,12 +281,30 @@ bool ru_row_convert(unsigned char ru_code_row::*from, unsigned char ru_code_row:
 // Windows typographic marks become their plain ASCII forms before any letter mapping.
 bool ansi_punct_rule(unsigned char c, unsigned char& out) {
   switch (c) {
-    case 0x82: out = ','; return true;
-    case 0x84: case 0x93: case 0x94: case 0xAB: case 0xBB: out = '"'; return true;
-    case 0x91: out = '`'; return true;
-    case 0x92: case 0xB4: out = '\''; return true;
-    case 0x96: case 0x97: case 0xAD: out = '-'; return true;
-    default: return false;
+    case 0x82:
+      out = ',';
+      return true;
+    case 0x84:
+    case 0x93:
+    case 0x94:
+    case 0xAB:
+    case 0xBB:
+      out = '"';
+      return true;
+    case 0x91:
+      out = '`';
+      return true;
+    case 0x92:
+    case 0xB4:
+      out = '\'';
+      return true;
+    case 0x96:
+    case 0x97:
+    case 0xAD:
+      out = '-';
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -311,9 +382,7 @@ int16_t zq_codr_get_internal_code() { return internal_code; }
 
 // Letter numbering ------------------------------------------------------------------
 
-unsigned char lat_oem_index_abc(int n) {
-  return (n >= 0 && n < lat_oem_abc_size) ? lat_oem_abc[n] : 0;
-}
+unsigned char lat_oem_index_abc(int n) { return (n >= 0 && n < lat_oem_abc_size) ? lat_oem_abc[n] : 0; }
 
 int16_t lat_oem_abc_index(int ch) {
   const unsigned char c = byte_of(ch);
@@ -544,8 +613,7 @@ int16_t isapostrophe(int ch, int16_t code_set) {
 
 int16_t isqmark(int ch, int16_t code_set) {
   const unsigned char c = byte_of(ch);
-  return c == '"' ||
-         (code_set == 1 && (c == 0x84 || c == 0x93 || c == 0x94 || c == 0xAB || c == 0xBB));
+  return c == '"' || (code_set == 1 && (c == 0x84 || c == 0x93 || c == 0x94 || c == 0xAB || c == 0xBB));
 }
 
 int16_t IsSourcePunct(int ch) { return ischpunct(ch, zq_codr_get_internal_code()); }

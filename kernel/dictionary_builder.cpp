@@ -56,8 +56,7 @@ char32_t next_code_point(std::string_view s, std::size_t* pos) {
 // The two code pages of internal text, opened once for a whole source.
 class oem_coder {
  public:
-  oem_coder()
-      : cyrillic_(iconv_open("CP866", "UTF-8")), western_(iconv_open("CP850", "UTF-8")) {}
+  oem_coder() : cyrillic_(iconv_open("CP866", "UTF-8")), western_(iconv_open("CP850", "UTF-8")) {}
   ~oem_coder() {
     if (usable(cyrillic_)) iconv_close(cyrillic_);
     if (usable(western_)) iconv_close(western_);
@@ -147,11 +146,14 @@ bool dic_code_text(std::string_view utf8, std::string* out) {
   return coder.code(utf8, out) == dic_source_status::ok;
 }
 
-dic_source_status dic_read_source(std::string_view source, std::vector<std::string>* lines,
-                                  int* bad_line) {
+dic_source_status dic_read_source(std::string_view source, std::vector<std::string>* lines, int* bad_line) {
   lines->clear();
   *bad_line = 0;
-  if (source.substr(0, 3) == "\xEF" "\xBB" "\xBF") source.remove_prefix(3);
+  if (source.substr(0, 3) ==
+      "\xEF"
+      "\xBB"
+      "\xBF")
+    source.remove_prefix(3);
   oem_coder coder;
   int number = 0;
   std::size_t pos = 0;
@@ -183,8 +185,8 @@ dic_source_status dic_read_source(std::string_view source, std::vector<std::stri
   return dic_source_status::ok;
 }
 
-int16_t dic_build_image(std::vector<std::string> lines, const dic_build_options& options,
-                        std::string* image, std::size_t* bad_line) {
+int16_t dic_build_image(std::vector<std::string> lines, const dic_build_options& options, std::string* image,
+                        std::size_t* bad_line) {
   *bad_line = 0;
   image->clear();
   const int32_t cells = dic_index_cells(options.letters, options.depth);
@@ -289,8 +291,8 @@ int16_t dic_build_image(std::vector<std::string> lines, const dic_build_options&
   return 0;
 }
 
-int16_t dic_build_file(const char* path, std::vector<std::string> lines,
-                       const dic_build_options& options, std::size_t* bad_line) {
+int16_t dic_build_file(const char* path, std::vector<std::string> lines, const dic_build_options& options,
+                       std::size_t* bad_line) {
   std::string image;
   const int16_t status = dic_build_image(std::move(lines), options, &image, bad_line);
   if (status != 0) return status;

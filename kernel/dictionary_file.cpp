@@ -15,11 +15,11 @@
 #include <string_view>
 
 #include "kernel/charset.h"
+#include "kernel/dictionary_system.h"
 #include "kernel/field_codec.h"
 #include "kernel/support.h"
-#include "kernel/dictionary_system.h"
-#include "platform/platform.h"
 #include "kernel/text.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -104,7 +104,9 @@ struct scan_order {
   int64_t total;
 
   explicit scan_order(const dic_handler* h)
-      : n(h->letters), three(three_letters(h)), row(three ? int64_t{n + 1} * (n + 1) : n + 1),
+      : n(h->letters),
+        three(three_letters(h)),
+        row(three ? int64_t{n + 1} * (n + 1) : n + 1),
         total(row * n) {}
   int column(int x) const { return x == n ? 0 : x + 1; }
   int letter(int c) const { return c == 0 ? n : c - 1; }
@@ -370,8 +372,7 @@ char* find_in_whole_text(dic_handler* h, const char* word, const std::string& ke
   return take_line(h);
 }
 
-char* find_in_window(dic_handler* h, const char* word, std::string_view key, int32_t start,
-                     int32_t length) {
+char* find_in_window(dic_handler* h, const char* word, std::string_view key, int32_t start, int32_t length) {
   if (h->fd < 0) {
     dic_errno = kDicErrFile;
     return nullptr;
@@ -428,8 +429,8 @@ unsigned char letter_shown(const dic_handler* h, int x) {
 
 void dic_header_decode(const uint8_t* bytes, dic_header* hdr) {
 #define PX_GET_TEXT(name, offset) std::memcpy(hdr->name, bytes + (offset), sizeof hdr->name);
-#define PX_GET_U32_PAIR(name, offset)                        \
-  hdr->name[0] = get_le<uint32_t>(bytes + (offset));         \
+#define PX_GET_U32_PAIR(name, offset)                \
+  hdr->name[0] = get_le<uint32_t>(bytes + (offset)); \
   hdr->name[1] = get_le<uint32_t>(bytes + (offset) + 4);
 #define PX_GET_U8(name, offset) hdr->name = bytes[offset];
 #define PX_GET_NUMBER(name, offset) hdr->name = get_le<decltype(hdr->name)>(bytes + (offset));
@@ -452,8 +453,8 @@ void dic_header_decode(const uint8_t* bytes, dic_header* hdr) {
 
 void dic_header_encode(const dic_header* hdr, uint8_t* bytes) {
 #define PX_PUT_TEXT(name, offset) std::memcpy(bytes + (offset), hdr->name, sizeof hdr->name);
-#define PX_PUT_U32_PAIR(name, offset)                  \
-  put_le<uint32_t>(bytes + (offset), hdr->name[0]);    \
+#define PX_PUT_U32_PAIR(name, offset)               \
+  put_le<uint32_t>(bytes + (offset), hdr->name[0]); \
   put_le<uint32_t>(bytes + (offset) + 4, hdr->name[1]);
 #define PX_PUT_U8(name, offset) bytes[offset] = hdr->name;
 #define PX_PUT_NUMBER(name, offset) put_le(bytes + (offset), hdr->name);
@@ -480,9 +481,7 @@ uint16_t zq_dict_set_csd(const dic_header* hdr) {
   return byte_sum(bytes, DIC_AT(checksum));
 }
 
-int16_t zq_dict_chk_csd(const dic_header* hdr) {
-  return zq_dict_set_csd(hdr) == hdr->checksum ? 1 : 0;
-}
+int16_t zq_dict_chk_csd(const dic_header* hdr) { return zq_dict_set_csd(hdr) == hdr->checksum ? 1 : 0; }
 
 int16_t dic_open_file_header(const char* path, dic_header* hdr, int32_t* time) {
   dic_errno = 0;
@@ -500,8 +499,7 @@ int16_t dic_open_file_header(const char* path, dic_header* hdr, int32_t* time) {
   ::close(fd);
   if (!read_whole) return dic_errno = kDicErrHeader;
   dic_header_decode(bytes, hdr);
-  if (!header_sound(*hdr, size) ||
-      std::memcmp(hdr->banner, dic_banner, kDicBannerLength + 1) != 0) {
+  if (!header_sound(*hdr, size) || std::memcmp(hdr->banner, dic_banner, kDicBannerLength + 1) != 0) {
     return dic_errno = kDicErrHeader;
   }
   if (time != nullptr) *time = have_status ? static_cast<int32_t>(st.modified) : hdr->time;
@@ -510,8 +508,8 @@ int16_t dic_open_file_header(const char* path, dic_header* hdr, int32_t* time) {
 
 void SetDicPw(uint32_t*, const char*) {}
 
-int16_t zq_word_set_dic_properties(const char* path, const char* title, const char* code,
-                                   int16_t props, const char* access) {
+int16_t zq_word_set_dic_properties(const char* path, const char* title, const char* code, int16_t props,
+                                   const char* access) {
   dic_header hdr{};
   const int16_t status = dic_open_file_header(path, &hdr, nullptr);
   if (status != 0) return status;
@@ -656,9 +654,7 @@ void set_mem_cell(dic_handler* h, bool three, int i, int j, int k, int32_t v) {
 
 void SetDataX2Mem(dic_handler* h, int i, int j, int32_t v) { set_mem_cell(h, false, i, j, 0, v); }
 
-void SetDataX3Mem(dic_handler* h, int i, int j, int k, int32_t v) {
-  set_mem_cell(h, true, i, j, k, v);
-}
+void SetDataX3Mem(dic_handler* h, int i, int j, int k, int32_t v) { set_mem_cell(h, true, i, j, k, v); }
 
 void SetDataXMem(dic_handler* h, int i, int j, int k, int32_t v) {
   if (h == nullptr) return;
@@ -681,16 +677,14 @@ int32_t LetterNumberX(const dic_handler* h, int ch) {
   return h->letter_tab[x].count;
 }
 
-void dic_key_cell(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j,
-                  int16_t* k) {
+void dic_key_cell(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j, int16_t* k) {
   const int16_t n = h->letters;
   *i = is_digit(key[0]) ? n : number_or_none(h, key[0]);
   *j = number_or_none(h, key[1]);
   *k = three_letters(h) ? number_or_none(h, key[2]) : n;
 }
 
-int32_t OffsetX(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j,
-                int16_t* k) {
+int32_t OffsetX(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j, int16_t* k) {
   if (h == nullptr || key == nullptr || !known_alphabet(h->letters)) return -1;
   const int16_t n = h->letters;
   int16_t ii, jj, kk;
@@ -719,8 +713,7 @@ int32_t ArtLenX(const dic_handler* h, int i, int j, int k, int32_t offset) {
   if (!order.three) k = n;
   if (k < 0 || k > n) return 0;
   // The row-start cell of a three-letter index stands for the whole row.
-  const int64_t from =
-      (order.three && j == n && k == n) ? (i + 1) * order.row : order.position(i, j, k);
+  const int64_t from = (order.three && j == n && k == n) ? (i + 1) * order.row : order.position(i, j, k);
   return length_to(block_end(h, order, from, offset), offset);
 }
 
@@ -760,8 +753,8 @@ int16_t PrintAllOffsets(const dic_handler* h, int16_t to_stdout, FILE* file) {
     for (int x = 0; x < n; ++x) {
       const int32_t off = checked_offset(h, h->letter_tab[x].offset);
       if (off == -1) continue;
-      std::fprintf(out, "OffsetLetter %c %-7" PRId32 "  N %-7" PRId32 "\n", letter_shown(h, x),
-                   off, h->letter_tab[x].count);
+      std::fprintf(out, "OffsetLetter %c %-7" PRId32 "  N %-7" PRId32 "\n", letter_shown(h, x), off,
+                   h->letter_tab[x].count);
     }
   }
   const scan_order order(h);
@@ -772,8 +765,8 @@ int16_t PrintAllOffsets(const dic_handler* h, int16_t to_stdout, FILE* file) {
     const int32_t off = GetDataXFile(h, i, j, k);
     if (off == -1 && !row_cell) continue;
     const int32_t len = off == -1 ? 0 : ArtLenX(h, i, j, k, off);
-    std::fprintf(out, "*%-7" PRId32 " '%c%c%c' %-7" PRId32 "\n", off, letter_shown(h, i),
-                 letter_shown(h, j), letter_shown(h, k), len);
+    std::fprintf(out, "*%-7" PRId32 " '%c%c%c' %-7" PRId32 "\n", off, letter_shown(h, i), letter_shown(h, j),
+                 letter_shown(h, k), len);
   }
   return static_cast<int16_t>(n);
 }

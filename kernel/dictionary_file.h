@@ -135,8 +135,8 @@ char* dicnext(dic_handler* h);
 
 // Header functions.
 int16_t dic_open_file_header(const char* path, dic_header* hdr, int32_t* time);
-int16_t zq_word_set_dic_properties(const char* path, const char* title, const char* code,
-                                   int16_t props, const char* access);
+int16_t zq_word_set_dic_properties(const char* path, const char* title, const char* code, int16_t props,
+                                   const char* access);
 void SetDicPw(uint32_t* field, const char* value);
 uint16_t zq_dict_set_csd(const dic_header* hdr);
 int16_t zq_dict_chk_csd(const dic_header* hdr);
@@ -171,15 +171,13 @@ void SetDataX3Mem(dic_handler* h, int i, int j, int k, int32_t v);
 void SetDataXMem(dic_handler* h, int i, int j, int k, int32_t v);
 int32_t LetterOffsetX(const dic_handler* h, int ch);
 int32_t LetterNumberX(const dic_handler* h, int ch);
-int32_t OffsetX(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j,
-                int16_t* k);
+int32_t OffsetX(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j, int16_t* k);
 // The three key letters dicfind takes from a word (0: no letter); 0 when the word cannot
 // be searched in this dictionary's language.
 int16_t dic_key_letters(const dic_handler* h, const char* word, unsigned char* key);
 // The cell numbers of three key letters, before OffsetX replaces a missing first letter
 // by the first row; the builder files every headword under these numbers.
-void dic_key_cell(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j,
-                  int16_t* k);
+void dic_key_cell(const dic_handler* h, const unsigned char* key, int16_t* i, int16_t* j, int16_t* k);
 int32_t ArtLenX(const dic_handler* h, int i, int j, int k, int32_t offset);
 int16_t PrintAllOffsets(const dic_handler* h, int16_t to_stdout, FILE* file);
 

@@ -1,5 +1,6 @@
 // Field list of the dictionary file header: kind, name, stored size, stored offset, in file
 // order. kernel/dictionary_file.h turns it into the struct, the layout checks and the codec.
+// clang-format off
 #define PX_DIC_HEADER_FIELDS(X) \
   X(TEXT, banner, 48, 0) \
   X(TEXT, code, 8, 48) \
@@ -17,3 +18,4 @@
   X(I32, time, 4, 131) \
   X(I32, articles, 4, 135) \
   X(U16, checksum, 2, 139)
+// clang-format on

@@ -17,7 +17,6 @@ que_node* node_of(dic_handler* h) { return reinterpret_cast<que_node*>(h); }
 dic_handler* handler_of(que_node* n) { return reinterpret_cast<dic_handler*>(n); }
 dic_handler* successor(dic_handler* h) { return h != nullptr ? handler_of(h->head.next) : nullptr; }
 
-
 struct cursors {
   dic_handler** last;
   dic_handler** next;

@@ -12,6 +12,7 @@
 
 namespace pexora {
 
+// clang-format off
 const gram_letter_row gram_letter_rows[gram_letter_row_count] = {
     // set, bit, letters of: nouns, adjectives, governing words, "I", pronoun-like
     {kGramForm, 0, "MM..M"},  // 0
@@ -145,11 +146,13 @@ const gram_letter_row gram_letter_rows[gram_letter_row_count] = {
     {kGramLetter, 18, ".q..."},  // 128
     {kGramLetter, 20, ".m..."},  // 129
 };
+// clang-format on
 
 namespace {
 
 // The renderer's order by group: each letter with its set and the bits that must not all
 // be zero, and the written fields in their places.
+// clang-format off
 const gram_render_row render_nouns[122] = {
     {kRenderBit, "M", kGramForm, 0, 0},  // 0
     {kRenderBit, "F", kGramForm, 1, 1},  // 1
@@ -274,7 +277,9 @@ const gram_render_row render_nouns[122] = {
     {kRenderCasesUnlessOne, "", 0, 0, 0},  // 120
     {kRenderParadigm, "", 0, 0, 0},  // 121
 };
+// clang-format on
 
+// clang-format off
 const gram_render_row render_adjectives[52] = {
     {kRenderBit, "P", kGramForm, 7, 7},  // 0
     {kRenderBit, "S", kGramForm, 6, 6},  // 1
@@ -329,7 +334,9 @@ const gram_render_row render_adjectives[52] = {
     {kRenderBit, "a", kGramForm, 30, 30},  // 50
     {kRenderParadigm, "", 0, 0, 0},  // 51
 };
+// clang-format on
 
+// clang-format off
 const gram_render_row render_governing[47] = {
     {kRenderBit, "P", kGramForm, 7, 7},  // 0
     {kRenderBit, "S", kGramForm, 6, 6},  // 1
@@ -379,13 +386,17 @@ const gram_render_row render_governing[47] = {
     {kRenderCaseLists, "", 0, 0, 0},  // 45
     {kRenderParadigm, "", 0, 0, 0},  // 46
 };
+// clang-format on
 
+// clang-format off
 const gram_render_row render_I[3] = {
     {kRenderBit, "P", kGramForm, 7, 7},  // 0
     {kRenderBit, "S", kGramGovern, 5, 5},  // 1
     {kRenderCases, "", 0, 0, 0},  // 2
 };
+// clang-format on
 
+// clang-format off
 const gram_render_row render_pronoun[17] = {
     {kRenderBit, "R", kGramGovern, 12, 12},  // 0
     {kRenderBit, "P", kGramForm, 7, 7},  // 1
@@ -405,21 +416,26 @@ const gram_render_row render_pronoun[17] = {
     {kRenderBit, "y", kGramParadigm, 9, 9},  // 15
     {kRenderBit, "z", kGramParadigm, 10, 10},  // 16
 };
+// clang-format on
 
-uint32_t gram_rec::* const kSetMembers[kGramSets] = {
+uint32_t gram_rec::*const kSetMembers[kGramSets] = {
     &gram_rec::marks,  &gram_rec::form,     &gram_rec::feat2, &gram_rec::feat3,  &gram_rec::feat4,
     &gram_rec::govern, &gram_rec::paradigm, &gram_rec::feat7, &gram_rec::letter, &gram_rec::amp,
 };
 
 // Group members by group number; a category byte is never NUL.
-const char kNounCats[] = "#NZnz\x89" "\x94";
+const char kNounCats[] =
+    "#NZnz\x89"
+    "\x94";
 const char kAdjectiveCats[] = "ADadi\xAD";
 const char kGoverningCats[] = "BEFGJPUVXYefghpuvxy";
 const char kICats[] = "I";
-const char kPronounCats[] = "LMOQRSTmqrt\x92" "\xAC";
-const char* const kGroupCats[kGramGroups] = {kNounCats, kAdjectiveCats, kGoverningCats,
-                                             kICats, kPronounCats};
+const char kPronounCats[] =
+    "LMOQRSTmqrt\x92"
+    "\xAC";
+const char* const kGroupCats[kGramGroups] = {kNounCats, kAdjectiveCats, kGoverningCats, kICats, kPronounCats};
 // What the renderer adds to the parser's groups.
+// clang-format off
 const char* const kRenderExtraCats[kGramGroups] = {
     "\x84", "\x8F", "\x81" "\x97" "\x9D" "\x9E" "\xA2" "\xA4" "\xAF", "", ""};
 
@@ -439,6 +455,8 @@ struct case_initial {
   uint32_t bit;
   unsigned char letter;
 };
+// clang-format on
+// clang-format off
 const case_initial kCaseInitials[6] = {
     {0x01, kNominative},    // 0
     {0x02, kGenitive},      // 1
@@ -447,12 +465,14 @@ const case_initial kCaseInitials[6] = {
     {0x10, kInstrumental},  // 4
     {0x20, kPrepositional}, // 5
 };
+// clang-format on
 
 struct sem_letter {
   unsigned char letter;
   uint32_t bit;
 };
 // The letters after "%" and the bits they set in the semantic word.
+// clang-format off
 const sem_letter kSemLetters[7] = {
     {'X', 0x2},        // 0
     {0xA6, 0x4},       // 1
@@ -462,7 +482,9 @@ const sem_letter kSemLetters[7] = {
     {'p', 0x200000},   // 5
     {0xEF, 0x400000},  // 6
 };
+// clang-format on
 // The order in which the renderer writes semantic bits.
+// clang-format off
 const sem_letter kSemRenderOrder[8] = {
     {'S', 0x40},        // 0
     {'O', 0x80},        // 1
@@ -473,6 +495,7 @@ const sem_letter kSemRenderOrder[8] = {
     {'V', 0x8},         // 6
     {'L', 0x80000000},  // 7
 };
+// clang-format on
 
 constexpr uint32_t bit(int n) { return 1u << (n & 31); }
 
@@ -500,17 +523,21 @@ uint32_t field(uint32_t word, int shift, uint32_t mask) { return (word >> shift)
 // The case bit of one of the four case letters that codes use; 0 for any other byte.
 uint32_t case_of_letter(unsigned char c) {
   switch (c) {
-    case kNominative: return 0x01;
-    case kGenitive: return 0x02;
-    case kAccusative: return 0x08;
-    case kInstrumental: return 0x10;
-    default: return 0;
+    case kNominative:
+      return 0x01;
+    case kGenitive:
+      return 0x02;
+    case kAccusative:
+      return 0x08;
+    case kInstrumental:
+      return 0x10;
+    default:
+      return 0;
   }
 }
 
 // A run of decimal digits, kept modulo mask + 1 (a power of two) as it is read.
-const unsigned char* read_number(const unsigned char* p, uint32_t mask, uint32_t* value,
-                                 bool* any) {
+const unsigned char* read_number(const unsigned char* p, uint32_t mask, uint32_t* value, bool* any) {
   uint32_t n = 0;
   bool seen = false;
   while (_isdigit(*p)) {
@@ -575,14 +602,11 @@ const unsigned char* read_amp(const unsigned char* p, gram_rec* gram, char* amp_
 }
 
 void or_case(gram_rec* gram, uint32_t c) { gram->govern |= c << kGovernedCasesShift; }
-void put_case(gram_rec* gram, uint32_t c) {
-  set_field(gram->govern, kGovernedCasesShift, kCaseFieldMask, c);
-}
+void put_case(gram_rec* gram, uint32_t c) { set_field(gram->govern, kGovernedCasesShift, kCaseFieldMask, c); }
 
 // The letters whose effect is more than one bit of the table. Returns the position after
 // what was read, or null when c has no such effect in group g.
-const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec* gram,
-                                    bool* minus) {
+const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec* gram, bool* minus) {
   const unsigned char c = *p;
   const uint32_t cs = case_of_letter(c);
   switch (g) {
@@ -654,8 +678,7 @@ const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec*
   }
 }
 
-const unsigned char* group_letter(int16_t g, const unsigned char* p, gram_rec* gram,
-                                  bool* minus) {
+const unsigned char* group_letter(int16_t g, const unsigned char* p, gram_rec* gram, bool* minus) {
   if (const unsigned char* after = special_letter(g, p, gram, minus)) return after;
   if (*p == kNoGramLetter) return p + 1;
   for (const gram_letter_row& row : gram_letter_rows) {
@@ -753,8 +776,8 @@ int16_t gram_render_group_of(int cat) {
   return -1;
 }
 
-const char* get_rgramc(const char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem,
-                       int16_t cat, char* amp_out) {
+const char* get_rgramc(const char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem, int16_t cat,
+                       char* amp_out) {
   if (text == nullptr || gram == nullptr) return text;
   const unsigned char* p = bytes(text);
   auto in_force = static_cast<unsigned char>(cat);
@@ -804,10 +827,8 @@ const char* get_rgramc(const char* text, uint8_t* cat_out, gram_rec* gram, uint3
   return chars(p);
 }
 
-char* get_rgramc(char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem, int16_t cat,
-                 char* amp_out) {
-  return const_cast<char*>(
-      get_rgramc(static_cast<const char*>(text), cat_out, gram, sem, cat, amp_out));
+char* get_rgramc(char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem, int16_t cat, char* amp_out) {
+  return const_cast<char*>(get_rgramc(static_cast<const char*>(text), cat_out, gram, sem, cat, amp_out));
 }
 
 const char* get_semantics(const char* text, uint32_t* sem) {
@@ -828,8 +849,8 @@ const char* GetExtSyn(const char* text, in_word* w) {
   const unsigned char* t = bytes(text);
   if (t[0] != 0 && t[1] != 0 && t[2] != 0 && t[1] != 'W' && t[2] == 'W') return text;
   const unsigned char* p = t;
-  while (*p != 0 && *p != '[' && *p != '{' && *p != ']' && *p != '=' && *p != '%' &&
-         *p != ' ' && *p != '\\' && !isruoemlower(*p)) {
+  while (*p != 0 && *p != '[' && *p != '{' && *p != ']' && *p != '=' && *p != '%' && *p != ' ' &&
+         *p != '\\' && !isruoemlower(*p)) {
     ++p;
   }
   const auto n = static_cast<int>(p - t);
@@ -864,9 +885,7 @@ const char* GetInf(const char* text, in_word* w) {
   return *p == 0 ? nullptr : chars(p);
 }
 
-char* GetInf(char* text, in_word* w) {
-  return const_cast<char*>(GetInf(static_cast<const char*>(text), w));
-}
+char* GetInf(char* text, in_word* w) { return const_cast<char*>(GetInf(static_cast<const char*>(text), w)); }
 
 const char* GetNextPart(const char* text) {
   if (text == nullptr) return text;
@@ -885,9 +904,7 @@ const char* GetNextPart(const char* text) {
   return chars(p);
 }
 
-char* GetNextPart(char* text) {
-  return const_cast<char*>(GetNextPart(static_cast<const char*>(text)));
-}
+char* GetNextPart(char* text) { return const_cast<char*>(GetNextPart(static_cast<const char*>(text))); }
 
 int16_t x_case(int cases) {
   const uint32_t order[5] = {0x02, 0x04, 0x08, 0x10, 0x20};

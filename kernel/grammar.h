@@ -50,11 +50,11 @@ int16_t gram_render_group_of(int cat);
 
 // Case sets: 1 nominative, 2 genitive, 4 dative, 8 accusative, 0x10 instrumental,
 // 0x20 prepositional; fields of the record that hold one are six bits wide.
-inline constexpr int kGovernedCasesShift = 6;     // govern bits 6-11
-inline constexpr int kFirstCaseListShift = 22;    // govern bits 22-27
-inline constexpr int kSecondCaseListShift = 18;   // paradigm bits 18-23
+inline constexpr int kGovernedCasesShift = 6;    // govern bits 6-11
+inline constexpr int kFirstCaseListShift = 22;   // govern bits 22-27
+inline constexpr int kSecondCaseListShift = 18;  // paradigm bits 18-23
 inline constexpr uint32_t kCaseFieldMask = 0x3F;
-inline constexpr uint32_t kParadigmMask = 0x7F;   // paradigm bits 0-6
+inline constexpr uint32_t kParadigmMask = 0x7F;  // paradigm bits 0-6
 inline constexpr uint32_t kNoParadigm = 127;
 inline constexpr uint32_t kParadigmWithoutNumber = 126;
 
@@ -102,10 +102,9 @@ inline constexpr int kGramTextSize = 192;
 // the category in force whenever a letter of one of the five groups is read. Returns the
 // position of a "|" it stops on, else the position after the "]" or backslash that ended
 // the code, or the end of the text. cat_out, sem and amp_out may be null.
-const char* get_rgramc(const char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem,
-                       int16_t cat, char* amp_out);
-char* get_rgramc(char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem, int16_t cat,
-                 char* amp_out);
+const char* get_rgramc(const char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem, int16_t cat,
+                       char* amp_out);
+char* get_rgramc(char* text, uint8_t* cat_out, gram_rec* gram, uint32_t* sem, int16_t cat, char* amp_out);
 
 // The semantic letters from text up to "]", a backslash or the end, ORed into *sem;
 // returns the position of the byte that stopped the scan.

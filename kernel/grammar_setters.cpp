@@ -50,9 +50,7 @@ void plain_number(in_word* w, const gram_rec* g) {
   }
 }
 
-void person_or_third(in_word* w, const gram_rec* g) {
-  w->person = person_of(g) != 0 ? person_of(g) : 3;
-}
+void person_or_third(in_word* w, const gram_rec* g) { w->person = person_of(g) != 0 ? person_of(g) : 3; }
 
 const char* skip_bracket(const char* text) { return *text == '[' ? text + 1 : text; }
 
@@ -319,13 +317,26 @@ const char* er_get_rgram_gt(const char* text, in_word* w) {
       const auto* p = reinterpret_cast<const unsigned char*>(text);
       for (;; ++p) {
         switch (*p) {
-          case 0x82: w->cases = 0x08; continue;
-          case 0x84: w->cases = 0x04; continue;
-          case 0x88: w->cases = 0x00; continue;
-          case 0x8F: w->cases = 0x20; continue;
-          case 0x90: w->cases = 0x02; continue;
-          case 0x92: w->cases = 0x10; continue;
-          default: return reinterpret_cast<const char*>(p);
+          case 0x82:
+            w->cases = 0x08;
+            continue;
+          case 0x84:
+            w->cases = 0x04;
+            continue;
+          case 0x88:
+            w->cases = 0x00;
+            continue;
+          case 0x8F:
+            w->cases = 0x20;
+            continue;
+          case 0x90:
+            w->cases = 0x02;
+            continue;
+          case 0x92:
+            w->cases = 0x10;
+            continue;
+          default:
+            return reinterpret_cast<const char*>(p);
         }
       }
     }
@@ -482,7 +493,8 @@ void set_noun_capital(in_word* w, const gram_rec* g) {
 void set_noun_number(in_word* w, const gram_rec* g, unsigned char c, int16_t src_len) {
   if (has(g->feat7, 25)) {
     w->number = 0;
-  } else if (isflex(w->src, src_len, "is") || isflex(w->src, src_len, "ss") || isflex(w->src, src_len, "us")) {
+  } else if (isflex(w->src, src_len, "is") || isflex(w->src, src_len, "ss") ||
+             isflex(w->src, src_len, "us")) {
     w->number = 0;
   } else if (c == 'n' || plural(g) || has(g->feat7, 26)) {
     w->cat = 'n';
@@ -553,7 +565,10 @@ void er_set_other_egram(in_word* w, const gram_rec* g, unsigned char c) {
     w->number = 1;
     w->person = 3;
     if (w->cases == 0) w->cases = 8;
-  } else if (is_one_of(c, "\x81" "\x83" "\xA2")) {
+  } else if (is_one_of(c,
+                       "\x81"
+                       "\x83"
+                       "\xA2")) {
     if (plural(g)) w->number = 1;
     w->tense = has(g->govern, 0) ? 1 : 0;
     w->person = person_of(g);
@@ -642,7 +657,9 @@ void re_set_rgram(in_word* w, int16_t cat) {
     w->cases = case_set(g);
     if (has(g->govern, 21)) w->tf = 1;
     if (paradigm_of(g) != 0) w->paradigm = paradigm_of(g);
-  } else if (is_one_of(c, "EGZegv\x9D" "\x9E")) {
+  } else if (is_one_of(c,
+                       "EGZegv\x9D"
+                       "\x9E")) {
     re_set_vgram(w, g);
     if (person_of(g) == 0) w->person = 3;
     if (w->cases == 0) w->cases = 8;
@@ -660,7 +677,10 @@ void re_set_rgram(in_word* w, int16_t cat) {
     w->cases = case_set(g);
     if (has(g->govern, 21)) w->tf = 1;
     person_or_third(w, g);
-  } else if (is_one_of(c, "Pp\x97" "\xA4" "\xAF")) {
+  } else if (is_one_of(c,
+                       "Pp\x97"
+                       "\xA4"
+                       "\xAF")) {
     re_set_vgram(w, g);
     if (w->cases == 0) w->cases = case_set(g);
   } else if (c == 'U') {

@@ -65,8 +65,8 @@ bool is_label_char(unsigned char c, bool latin) {
 }
 
 // Skips the label prefixes at text; with w given, its cursor moves past each one.
-const char* skip_labels(app_state* engine, const char* text, uint32_t* mask, int16_t find_only,
-                        bool latin, in_word* w) {
+const char* skip_labels(app_state* engine, const char* text, uint32_t* mask, int16_t find_only, bool latin,
+                        in_word* w) {
   if (text == nullptr) return text;
   const char* s = text;
   uint32_t acc = 0;
@@ -159,8 +159,7 @@ int16_t move_section_to_front(app_state* engine, char* p, in_word* w, bool latin
 
 }  // namespace
 
-int16_t lab_find_add(app_state* engine, int16_t t, const char* text, uint32_t mask,
-                     int16_t find_only) {
+int16_t lab_find_add(app_state* engine, int16_t t, const char* text, uint32_t mask, int16_t find_only) {
   label_table table{};
   if (text == nullptr || !table_of(engine, t, &table)) return 0;
   if (strnlen(text, kMaxLabelLength + 1) > kMaxLabelLength) return 0;
@@ -299,8 +298,8 @@ void SetWordLabelMask(QUE* q, uint32_t* mask) {
   uint32_t all = 0;
   for (que_node* n = q->head; n != nullptr; n = n->next) {
     const in_word* w = static_cast<const in_word*>(n);
-    const bool labelled = w->kind == 'W' && (w->state > 1 || w->link == '=') && w->cat != '?' &&
-                          w->label_mask != 0;
+    const bool labelled =
+        w->kind == 'W' && (w->state > 1 || w->link == '=') && w->cat != '?' && w->label_mask != 0;
     if (!labelled) continue;
     if (w->has_alts != 0) {
       ++with_senses;

@@ -27,8 +27,7 @@ inline constexpr int kMaxLabelLength = 8;
 // Finds text in table 0 (the run's) or 1 (the sentence's) and raises its use count, or,
 // unless find_only, adds it. Returns the label's number, or 0 when it is not there and
 // was not added. A text longer than kMaxLabelLength is no label and gives 0.
-int16_t lab_find_add(app_state* engine, int16_t table, const char* text, uint32_t mask,
-                     int16_t find_only);
+int16_t lab_find_add(app_state* engine, int16_t table, const char* text, uint32_t mask, int16_t find_only);
 // The number of the first entry from position start (0: all) whose mask shares a bit with
 // mask, or 0.
 int16_t lab_find_by_mask(app_state* engine, int16_t table, int16_t start, uint32_t mask);

@@ -10,13 +10,16 @@
 
 namespace pexora {
 
+// clang-format off
 const fold_row german_fold[german_fold_rows] = {
     {"aA" "\x84" "\x8E", 'a'},  // 1
     {"oO" "\x94" "\x99", 'o'},  // 2
     {"uU" "\x81" "\x9A", 'u'},  // 3
     {"sS" "\xE1", 's'},  // 4
 };
+// clang-format on
 
+// clang-format off
 const typing_row german_typing[german_typing_rows] = {
     {'a', 0x84},  // 1
     {'A', 0x8E},  // 2
@@ -25,6 +28,7 @@ const typing_row german_typing[german_typing_rows] = {
     {'u', 0x81},  // 5
     {'U', 0x9A},  // 6
 };
+// clang-format on
 
 namespace {
 
@@ -59,8 +63,7 @@ inline bool russian_text(const char* language) { return language != nullptr && l
 using test_fn = int16_t (*)(int);
 using map_fn = unsigned char (*)(int);
 
-int letter_walk(const char* a, const char* b, const char* language, bool fold, test_fn letter,
-                map_fn upper) {
+int letter_walk(const char* a, const char* b, const char* language, bool fold, test_fn letter, map_fn upper) {
   const unsigned char* p = bytes(a);
   const unsigned char* q = bytes(b);
   for (; *p != 0 && *q != 0; ++p, ++q) {
@@ -78,8 +81,8 @@ int letter_walk(const char* a, const char* b, const char* language, bool fold, t
 }
 
 // Up to n positions of mapped bytes; stops at the end of a or at the first difference.
-int bounded_walk(const char* a, const char* b, size_t n, const char* language, bool fold,
-                 map_fn upper, bool twice) {
+int bounded_walk(const char* a, const char* b, size_t n, const char* language, bool fold, map_fn upper,
+                 bool twice) {
   const unsigned char* p = bytes(a);
   const unsigned char* q = bytes(b);
   for (size_t i = 0; i < n; ++i) {

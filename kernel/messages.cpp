@@ -3,6 +3,7 @@
 
 namespace pexora {
 
+// clang-format off
 const char* const message_table[kMessageCount + 1] = {
     nullptr,  // 0
     "File %s already exist\nit will be rewritten (Y/N)",  // 1
@@ -59,7 +60,9 @@ const char* const message_table[kMessageCount + 1] = {
     "Error: incorrect number\xA0 %c.",  // 52
     "Error: incorrect number\xA0 %c.",  // 53
 };
+// clang-format on
 
+// clang-format off
 const char* const name_table[kNameCount + 1] = {
     nullptr,  // 0
     "DIC",  // 1
@@ -101,7 +104,9 @@ const char* const name_table[kNameCount + 1] = {
     "Error %d in file %s",  // 37
     "\xCE\xF8\xE8\xE1\xEA\xE0 %d \xE2 \xF4\xE0\xE9\xEB\xE5 %s",  // 38
 };
+// clang-format on
 
+// clang-format off
 const char* const file_name_table[kFileNameCount + 1] = {
     nullptr,          // 0
     "ZQBIN",          // 1
@@ -122,6 +127,7 @@ const char* const file_name_table[kFileNameCount + 1] = {
     "all",            // 16
     "VvNnAaDd#ZzEG",  // 17
 };
+// clang-format on
 
 char banner_text[kBannerTextSize] = "        BRENTHAX \nType/paste one question and press Enter";
 

@@ -98,13 +98,9 @@ que_node* deque(QUE* q) { return take_head<&que_node::next>(q); }
 
 que_node* deque_back(QUE* q) { return take_head<&que_node::next2>(q); }
 
-que_node* id_in_que(QUE* q, int16_t id, que_node** prev) {
-  return find_key<&que_node::id>(q, id, prev);
-}
+que_node* id_in_que(QUE* q, int16_t id, que_node** prev) { return find_key<&que_node::id>(q, id, prev); }
 
-que_node* did_in_que(QUE* q, int16_t did, que_node** prev) {
-  return find_key<&que_node::did>(q, did, prev);
-}
+que_node* did_in_que(QUE* q, int16_t did, que_node** prev) { return find_key<&que_node::did>(q, did, prev); }
 
 que_node* delque(QUE* q, que_node* r, que_node* prev) {
   if (!r || !q->head) return nullptr;

@@ -40,7 +40,8 @@ static_assert(sizeof(engine_settings_layout) == kSettingsSize);
   static_assert(offsetof(engine_settings_layout, name) == (offset), #name " is off its stored offset");
 PX_SETTINGS_FIELDS(PX_CHECK_OFFSET)
 #undef PX_CHECK_OFFSET
-#define PX_CHECK_SIZE(kind, name, size, offset, acc, Name, init, value) static_assert(sizeof(engine_settings{}.name) == (size), #name);
+#define PX_CHECK_SIZE(kind, name, size, offset, acc, Name, init, value) \
+  static_assert(sizeof(engine_settings{}.name) == (size), #name);
 PX_SETTINGS_FIELDS(PX_CHECK_SIZE)
 #undef PX_CHECK_SIZE
 

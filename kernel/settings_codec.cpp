@@ -21,8 +21,8 @@ void settings_to_bytes(const engine_settings& s, uint8_t out[kSettingsSize]) {
 
 void settings_from_bytes(const uint8_t in[kSettingsSize], engine_settings& s) {
 #define PX_GET_BYTES(name, size, offset) std::memcpy(s.name, in + (offset), size);
-#define PX_GET_TEXT(name, size, offset) \
-  std::memcpy(s.name, in + (offset), size);  \
+#define PX_GET_TEXT(name, size, offset)     \
+  std::memcpy(s.name, in + (offset), size); \
   s.name[(size)-1] = '\0';
 #define PX_GET_BYTE(name, size, offset) s.name = static_cast<char>(in[offset]);
 #define PX_GET_REF(name, size, offset) s.name = 0;

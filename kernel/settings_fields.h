@@ -5,6 +5,7 @@
 // (through a link or an operation of its own) or left as it is. kernel/settings.h turns the
 // list into the struct, the layout checks and the codec; the application into its plain
 // accessors and defaults.
+// clang-format off
 #define PX_SETTINGS_FIELDS(X) \
   X(BYTES, reserved,                162, 0,    NONE, Reserved,              HAND,  -) /* 1 */ \
   X(I16,   spare_word1,             2,   162,  GS,   SpareWord1,            PLAIN, 0) /* 2 */ \
@@ -163,5 +164,6 @@
   X(I16,   spare_word19,            2,   5747, GS,   SpareWord19,           PLAIN, 1) /* 155 */ \
   X(I16,   spare_word20,            2,   5749, GS,   SpareWord20,           PLAIN, 1) /* 156 */ \
   X(TEXT,  spelling_list_name,      260, 5751, AX,   SpellingListName,      HAND,  -) /* 157 */ \
-  X(TEXT,  spelling_list2_name,     260, 6011, AX,   SpellingList2Name,     HAND,  -) /* 158 */ \
+  X(TEXT,  spelling_list2_name,     260, 6011, AX,   SpellingList2Name,     HAND,  -) /* 158 */
 
+// clang-format on

@@ -15,8 +15,8 @@
 #include "kernel/charset.h"
 #include "kernel/messages.h"
 #include "kernel/settings.h"
-#include "platform/platform.h"
 #include "kernel/text.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -31,9 +31,7 @@ constexpr std::size_t kCopyBufferStep = 2048;
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-bool is_hex_digit(unsigned char c) {
-  return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool is_hex_digit(unsigned char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 int hex_value(unsigned char c) {
   if (is_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -290,8 +288,7 @@ int16_t MsgBox(const char* text) {
 }
 
 int16_t Message_Box(const char* text, const char* caption, int16_t /*style*/) {
-  std::fprintf(stderr, "\n%s - %s >", caption != nullptr ? caption : "",
-               text != nullptr ? text : "");
+  std::fprintf(stderr, "\n%s - %s >", caption != nullptr ? caption : "", text != nullptr ? text : "");
   return read_answer();
 }
 
@@ -338,9 +335,7 @@ const char* GetFileName(const char* path) {
   return name;
 }
 
-char* GetFileName(char* path) {
-  return const_cast<char*>(GetFileName(static_cast<const char*>(path)));
-}
+char* GetFileName(char* path) { return const_cast<char*>(GetFileName(static_cast<const char*>(path))); }
 
 const char* GetExt(const char* path) {
   const char* name = GetFileName(path);

@@ -32,7 +32,8 @@ char* prepend_cut(char* field, std::size_t size, const char* text) {
   const std::size_t n = strnlen(text, room);
   if (n == 0) return field;
   // A text taken from the field itself must be read before the old text moves up.
-  const bool inside = std::less_equal<const char*>{}(field, text) && std::less<const char*>{}(text, field + size);
+  const bool inside =
+      std::less_equal<const char*>{}(field, text) && std::less<const char*>{}(text, field + size);
   const std::string front = inside ? std::string(text, n) : std::string();
   const std::size_t kept = std::min(strnlen(field, room), room - n);
   std::memmove(field + n, field, kept);

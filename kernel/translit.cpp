@@ -1,7 +1,7 @@
 // Transliteration between the Latin and Russian alphabets over internal text: English by
 // sound into Cyrillic, Russian into Latin capitals, keyboard-layout and look-alike swaps.
-#include "kernel/text.h"
 #include "kernel/translit.h"
+#include "kernel/text.h"
 
 #include <cstdint>
 
@@ -10,6 +10,7 @@
 namespace pexora {
 
 // Columns: the US key, the Cyrillic letter on the same key.
+// clang-format off
 const letter_pair keyboard_keys[keyboard_key_rows] = {
     {'q', 0xA9},  // 1
     {'w', 0xE6},  // 2
@@ -78,7 +79,9 @@ const letter_pair keyboard_keys[keyboard_key_rows] = {
     {'>', 0x9E},  // 65
     {'~', 0xF0},  // 66
 };
+// clang-format on
 
+// clang-format off
 const letter_pair lookalike_pairs[lookalike_rows] = {
     {'a', 0xA0},  // 1
     {'b', 0xA2},  // 2
@@ -105,7 +108,9 @@ const letter_pair lookalike_pairs[lookalike_rows] = {
     {'Y', 0x93},  // 23
     {'X', 0x95},  // 24
 };
+// clang-format on
 
+// clang-format off
 const latin_form latin_forms[latin_form_rows] = {
     {0x80, "A"},  // 1
     {0x81, "B"},  // 2
@@ -157,12 +162,24 @@ const latin_form latin_forms[latin_form_rows] = {
     {':', ":"},  // 48
     {'\n', "\n"},  // 49
 };
+// clang-format on
 
 namespace {
 
 constexpr char en_vowels[] = "aeiouyAEIOUY";
 constexpr char ru_vowels[] =
-    "\xA0" "\xA5" "\xA8" "\xAE" "\xE3" "\xEB" "\x80" "\x85" "\x88" "\x8E" "\x93" "\x9B";
+    "\xA0"
+    "\xA5"
+    "\xA8"
+    "\xAE"
+    "\xE3"
+    "\xEB"
+    "\x80"
+    "\x85"
+    "\x88"
+    "\x8E"
+    "\x93"
+    "\x9B";
 
 // Position of c in set counting from 1, the set's length plus 1 for NUL, else 0.
 int16_t set_position(const char* set, unsigned char c) {
@@ -233,94 +250,200 @@ int16_t sound_of_a(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
   const unsigned char n2 = x.next(2);
   if (n1 == 'u' || n1 == 'w') return put(piece, "\xAE", 2);  // o
-  if (n1 == 'i') return put(piece, n2 == 'r' ? "\xA5" "\xA0" : "\xA5" "\xA9", 2);  // ea, ej
+  if (n1 == 'i')
+    return put(piece,
+               n2 == 'r' ? "\xA5"
+                           "\xA0"
+                         : "\xA5"
+                           "\xA9",
+               2);  // ea, ej
   if (n1 == 'l' && !vowel(n2)) {
-    if (n2 == 'k') return put(piece, "\xAE" "\xAA", 2);  // ok
-    if (n2 == 'l') return put(piece, "\xAE" "\xAB", 2);  // ol
+    if (n2 == 'k')
+      return put(piece,
+                 "\xAE"
+                 "\xAA",
+                 2);  // ok
+    if (n2 == 'l')
+      return put(piece,
+                 "\xAE"
+                 "\xAB",
+                 2);               // ol
     return put(piece, "\xA0", 1);  // a
   }
-  if (n1 == 'y') return put(piece, "\xA5" "\xA9", 2);  // ej
-  if (!vowel(n1) && e_or_y(n2)) return put(piece, "\xA5" "\xA9", 1);  // ej
-  if (x.followed_by("ble")) return put(piece, "\xA5" "\xA9" "\xA1", 2);  // ejb
+  if (n1 == 'y')
+    return put(piece,
+               "\xA5"
+               "\xA9",
+               2);  // ej
+  if (!vowel(n1) && e_or_y(n2))
+    return put(piece,
+               "\xA5"
+               "\xA9",
+               1);  // ej
+  if (x.followed_by("ble"))
+    return put(piece,
+               "\xA5"
+               "\xA9"
+               "\xA1",
+               2);               // ejb
   return put(piece, "\xA0", 1);  // a
 }
 
 int16_t sound_of_c(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
-  if (n1 == 'h') return put(piece, "\xE7", 2);  // ch
+  if (n1 == 'h') return put(piece, "\xE7", 2);                            // ch
   if (n1 == 'e' || n1 == 'i' || n1 == 'y') return put(piece, "\xE1", 1);  // s
-  if (n1 == 'k') return put(piece, "\xAA", 2);  // k
-  return put(piece, "\xAA", 1);  // k
+  if (n1 == 'k') return put(piece, "\xAA", 2);                            // k
+  return put(piece, "\xAA", 1);                                           // k
 }
 
 int16_t sound_of_d(const letter_context& x, char* piece) {
-  if (x.followed_by("ge")) return put(piece, "\xA4" "\xA6", 3);  // dzh
+  if (x.followed_by("ge"))
+    return put(piece,
+               "\xA4"
+               "\xA6",
+               3);               // dzh
   return put(piece, "\xA4", 1);  // d
 }
 
 int16_t sound_of_e(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
   const unsigned char n2 = x.next(2);
-  if (n1 == 'u' || n1 == 'w') return put(piece, x.position == 0 ? "\xEE" : "\xEC" "\xEE", 2);  // ju, 'ju
-  if (n1 == 'a' || n1 == 'e') return put(piece, n2 == 'r' ? "\xA8" "\xA0" : "\xA8", 2);  // ia, i
-  if (n1 == 'i') return put(piece, n2 == 'r' ? "\xA5" "\xA0" : "\xA5" "\xA9", 2);  // ea, ej
-  if (n1 == 'y') return put(piece, "\xA5" "\xA9", 2);  // ej
+  if (n1 == 'u' || n1 == 'w')
+    return put(piece,
+               x.position == 0 ? "\xEE"
+                               : "\xEC"
+                                 "\xEE",
+               2);  // ju, 'ju
+  if (n1 == 'a' || n1 == 'e')
+    return put(piece,
+               n2 == 'r' ? "\xA8"
+                           "\xA0"
+                         : "\xA8",
+               2);  // ia, i
+  if (n1 == 'i')
+    return put(piece,
+               n2 == 'r' ? "\xA5"
+                           "\xA0"
+                         : "\xA5"
+                           "\xA9",
+               2);  // ea, ej
+  if (n1 == 'y')
+    return put(piece,
+               "\xA5"
+               "\xA9",
+               2);                                             // ej
   if (!vowel(n1) && e_or_y(n2)) return put(piece, "\xA8", 1);  // i
   // A final e after a consonant is silent, and so is the e of a final -es.
   if (x.position >= 3 && !vowel(x.previous) && is_end(n1)) return put(piece, "", 1);
   if (x.position >= 3 && n1 == 's' && is_end(n2)) return put(piece, "\xA7", 2);  // z
-  return put(piece, "\xA5", 1);  // e
+  return put(piece, "\xA5", 1);                                                  // e
 }
 
 int16_t sound_of_g(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
-  if (n1 == 'e') return put(piece, "\xA4" "\xA6" "\xA5", 2);  // dzhe
-  if (n1 == 'i' || n1 == 'y') return put(piece, "\xA4" "\xA6" "\xA8", 2);  // dzhi
+  if (n1 == 'e')
+    return put(piece,
+               "\xA4"
+               "\xA6"
+               "\xA5",
+               2);  // dzhe
+  if (n1 == 'i' || n1 == 'y')
+    return put(piece,
+               "\xA4"
+               "\xA6"
+               "\xA8",
+               2);  // dzhi
   if (n1 == 'h') return put(piece, "", 1);
   return put(piece, "\xA3", 1);  // g
 }
 
 int16_t sound_of_i(const letter_context& x, char* piece) {
   if ((!vowel(x.next(1)) && e_or_y(x.next(2))) || x.followed_by("ld") || x.followed_by("nd")) {
-    return put(piece, "\xA0" "\xA9", 1);  // aj
+    return put(piece,
+               "\xA0"
+               "\xA9",
+               1);  // aj
   }
   return put(piece, "\xA8", 1);  // i
 }
 
 int16_t sound_of_k(const letter_context& x, char* piece) {
   if (x.next(1) == 'n') return put(piece, "\xAD", 2);  // n
-  return put(piece, "\xAA", 1);  // k
+  return put(piece, "\xAA", 1);                        // k
 }
 
 int16_t sound_of_o(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
   const unsigned char n2 = x.next(2);
   const unsigned char n3 = x.next(3);
-  if (n1 == 'o') return put(piece, n2 == 'r' ? "\xE3" "\xA0" : "\xE3", 2);  // ua, u
-  if (n1 == 'a') return put(piece, n2 == 'r' ? "\xAE" : "\xAE" "\xE3", 2);  // o, ou
-  if (n1 == 'e' || (n2 == 'l' && n3 == 'd')) return put(piece, "\xAE" "\xE3", 2);  // ou
-  if (n1 != 'u') return put(piece, (vowel(n1) || !e_or_y(n2)) ? "\xAE" : "\xAE" "\xE3", 1);  // o, ou
+  if (n1 == 'o')
+    return put(piece,
+               n2 == 'r' ? "\xE3"
+                           "\xA0"
+                         : "\xE3",
+               2);  // ua, u
+  if (n1 == 'a')
+    return put(piece,
+               n2 == 'r' ? "\xAE"
+                         : "\xAE"
+                           "\xE3",
+               2);  // o, ou
+  if (n1 == 'e' || (n2 == 'l' && n3 == 'd'))
+    return put(piece,
+               "\xAE"
+               "\xE3",
+               2);  // ou
+  if (n1 != 'u')
+    return put(piece,
+               (vowel(n1) || !e_or_y(n2)) ? "\xAE"
+                                          : "\xAE"
+                                            "\xE3",
+               1);                                                               // o, ou
   if (n2 == 'g' && n3 == 'h' && x.next(4) == 't') return put(piece, "\xAE", 1);  // o
-  return put(piece, n2 == 'r' ? "\xA0" "\xA0" : "\xA0" "\xE3", 2);  // aa, au
+  return put(piece,
+             n2 == 'r' ? "\xA0"
+                         "\xA0"
+                       : "\xA0"
+                         "\xE3",
+             2);  // aa, au
 }
 
 int16_t sound_of_p(const letter_context& x, char* piece) {
   if (x.next(1) == 'h') return put(piece, "\xE4", 2);  // f
-  return put(piece, "\xAF", 1);  // p
+  return put(piece, "\xAF", 1);                        // p
 }
 
 int16_t sound_of_r(const letter_context& x, char* piece) {
-  if (x.followed_by("ui")) return put(piece, "\xE0" "\xE3", 3);  // ru
+  if (x.followed_by("ui"))
+    return put(piece,
+               "\xE0"
+               "\xE3",
+               3);               // ru
   return put(piece, "\xE0", 1);  // r
 }
 
 int16_t sound_of_s(const letter_context& x, char* piece) {
   if (x.next(1) == 'h') return put(piece, "\xE8", 2);  // sh
-  if (x.followed_by("tion")) return put(piece, "\xE1" "\xE7" "\xAD", 5);  // schn
-  if (x.followed_by("sion")) return put(piece, "\xE8" "\xAD", 5);  // shn
+  if (x.followed_by("tion"))
+    return put(piece,
+               "\xE1"
+               "\xE7"
+               "\xAD",
+               5);  // schn
+  if (x.followed_by("sion"))
+    return put(piece,
+               "\xE8"
+               "\xAD",
+               5);  // shn
   if (x.followed_by("ion")) {
     const bool after_vowel = x.position >= 1 && vowel(x.previous);
-    return put(piece, after_vowel ? "\xA6" "\xAD" : "\xE8" "\xAD", 4);  // zhn, shn
+    return put(piece,
+               after_vowel ? "\xA6"
+                             "\xAD"
+                           : "\xE8"
+                             "\xAD",
+               4);  // zhn, shn
   }
   return put(piece, "\xE1", 1);  // s
 }
@@ -329,41 +452,77 @@ int16_t sound_of_th(const letter_context& x, char* piece) {
   const unsigned char n2 = x.next(2);
   if (x.position == 0 && n2 == 'e' && is_end(x.next(3))) return put(piece, "", 3);
   if (is_end(n2)) return put(piece, "\xE2", 2);  // t
-  if (x.position >= 1 && vowel(x.previous) && n2 == 'e') return put(piece, "\xA7" "\xA5", 3);  // ze
+  if (x.position >= 1 && vowel(x.previous) && n2 == 'e')
+    return put(piece,
+               "\xA7"
+               "\xA5",
+               3);               // ze
   return put(piece, "\xE2", 2);  // t
 }
 
 int16_t sound_of_t(const letter_context& x, char* piece) {
   if (x.next(1) == 'h') return sound_of_th(x, piece);
   if (x.followed_by("ch")) return put(piece, "\xE7", 3);  // ch
-  if (x.followed_by("ion")) return put(piece, "\xE8" "\xAD", 4);  // shn
+  if (x.followed_by("ion"))
+    return put(piece,
+               "\xE8"
+               "\xAD",
+               4);               // shn
   return put(piece, "\xE2", 1);  // t
 }
 
 int16_t sound_of_u(const letter_context& x, char* piece) {
-  if (!vowel(x.next(1)) && e_or_y(x.next(2))) return put(piece, "\xEC" "\xE3", 1);  // 'u
+  if (!vowel(x.next(1)) && e_or_y(x.next(2)))
+    return put(piece,
+               "\xEC"
+               "\xE3",
+               1);               // 'u
   return put(piece, "\xE3", 1);  // u
 }
 
 int16_t sound_of_w(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
   if (n1 == 'r') return put(piece, "\xE0", 2);  // r
-  if (n1 == 'a') return put(piece, "\xE3" "\xAE", 2);  // uo
+  if (n1 == 'a')
+    return put(piece,
+               "\xE3"
+               "\xAE",
+               2);                              // uo
   if (n1 == 'h') return put(piece, "\xE3", 2);  // u
-  return put(piece, "\xE3", 1);  // u
+  return put(piece, "\xE3", 1);                 // u
 }
 
 int16_t sound_of_x(const letter_context& x, char* piece) {
-  if (x.followed_by("ion")) return put(piece, "\xAA" "\xE8" "\xAD", 4);  // kshn
-  if (x.followed_by("ious")) return put(piece, "\xAA" "\xE8" "\xA5" "\xE1", 5);  // kshes
-  return put(piece, "\xAA" "\xE1", 1);  // ks
+  if (x.followed_by("ion"))
+    return put(piece,
+               "\xAA"
+               "\xE8"
+               "\xAD",
+               4);  // kshn
+  if (x.followed_by("ious"))
+    return put(piece,
+               "\xAA"
+               "\xE8"
+               "\xA5"
+               "\xE1",
+               5);  // kshes
+  return put(piece,
+             "\xAA"
+             "\xE1",
+             1);  // ks
 }
 
 int16_t sound_of_y(const letter_context& x, char* piece) {
   const unsigned char n1 = x.next(1);
   if (n1 != 0 && vowel(n1)) {
     // The Russian vowel at the same place in a e i o u y.
-    constexpr char same_vowel[] = "\xA0" "\xA5" "\xA8" "\xAE" "\xE3" "\xEB";  // aeiouy
+    constexpr char same_vowel[] =
+        "\xA0"
+        "\xA5"
+        "\xA8"
+        "\xAE"
+        "\xE3"
+        "\xEB";  // aeiouy
     const int16_t at = set_position("aeiouy", n1);
     const char pair[3] = {'\xA9', same_vowel[at - 1], '\0'};  // short i first
     return put(piece, pair, 2);
@@ -376,40 +535,69 @@ using letter_rule = int16_t (*)(const letter_context& x, char* piece);
 // The rules of a letter whose sound depends on the letters around it; null for the others.
 letter_rule rules_of(unsigned char letter) {
   switch (letter) {
-    case 'a': return sound_of_a;
-    case 'c': return sound_of_c;
-    case 'd': return sound_of_d;
-    case 'e': return sound_of_e;
-    case 'g': return sound_of_g;
-    case 'i': return sound_of_i;
-    case 'k': return sound_of_k;
-    case 'o': return sound_of_o;
-    case 'p': return sound_of_p;
-    case 'r': return sound_of_r;
-    case 's': return sound_of_s;
-    case 't': return sound_of_t;
-    case 'u': return sound_of_u;
-    case 'w': return sound_of_w;
-    case 'x': return sound_of_x;
-    case 'y': return sound_of_y;
-    default: return nullptr;
+    case 'a':
+      return sound_of_a;
+    case 'c':
+      return sound_of_c;
+    case 'd':
+      return sound_of_d;
+    case 'e':
+      return sound_of_e;
+    case 'g':
+      return sound_of_g;
+    case 'i':
+      return sound_of_i;
+    case 'k':
+      return sound_of_k;
+    case 'o':
+      return sound_of_o;
+    case 'p':
+      return sound_of_p;
+    case 'r':
+      return sound_of_r;
+    case 's':
+      return sound_of_s;
+    case 't':
+      return sound_of_t;
+    case 'u':
+      return sound_of_u;
+    case 'w':
+      return sound_of_w;
+    case 'x':
+      return sound_of_x;
+    case 'y':
+      return sound_of_y;
+    default:
+      return nullptr;
   }
 }
 
 // The sound of a letter that reads the same wherever it stands; none for the others.
 const char* plain_sound_of(unsigned char letter) {
   switch (letter) {
-    case 'b': return "\xA1";  // b
-    case 'f': return "\xE4";  // f
-    case 'h': return "\xE5";  // kh
-    case 'j': return "\xA4" "\xA6";  // dzh
-    case 'l': return "\xAB";  // l
-    case 'm': return "\xAC";  // m
-    case 'n': return "\xAD";  // n
-    case 'q': return "\xAA";  // k
-    case 'v': return "\xA2";  // v
-    case 'z': return "\xA7";  // z
-    default: return "";
+    case 'b':
+      return "\xA1";  // b
+    case 'f':
+      return "\xE4";  // f
+    case 'h':
+      return "\xE5";  // kh
+    case 'j':
+      return "\xA4"
+             "\xA6";  // dzh
+    case 'l':
+      return "\xAB";  // l
+    case 'm':
+      return "\xAC";  // m
+    case 'n':
+      return "\xAD";  // n
+    case 'q':
+      return "\xAA";  // k
+    case 'v':
+      return "\xA2";  // v
+    case 'z':
+      return "\xA7";  // z
+    default:
+      return "";
   }
 }
 

@@ -1,7 +1,7 @@
 // Word-list classes: the tokenizer, list files, CR LF word-list buffers and the
 // change-list rewriter.
-#include "kernel/text.h"
 #include "kernel/word_lists.h"
+#include "kernel/text.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -462,9 +462,7 @@ char* CFindBuffer::Find(const char* word, int16_t mode) {
   return const_cast<char*>(zq_comm_find_word_in_buffer(text_, word, mode));
 }
 
-int16_t CFindBuffer::Find(const char* word) {
-  return text_ != nullptr && Find(word, 0) != nullptr ? 1 : 0;
-}
+int16_t CFindBuffer::Find(const char* word) { return text_ != nullptr && Find(word, 0) != nullptr ? 1 : 0; }
 
 int16_t CFindBuffer::Concat(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
@@ -589,8 +587,7 @@ char* ChangeWord(CFindBuffer* buffer, const char* text, char* out, std::size_t o
       for (char* entry = buffer->First(probe, sizeof probe); entry != nullptr;
            entry = buffer->Next(probe, sizeof probe)) {
         entry_parts parts = split_entry(buffer->cursor_);
-        if (parts.word_length == 0 ||
-            std::strncmp(position, parts.word, parts.word_length) != 0) {
+        if (parts.word_length == 0 || std::strncmp(position, parts.word, parts.word_length) != 0) {
           continue;
         }
         position += parts.word_length;

@@ -20,9 +20,7 @@ class CStrLex {
   const char* First(const char* source, char* out, std::size_t out_size = SIZE_MAX) {
     return Get(source, out, out_size);
   }
-  const char* Next(char* out, std::size_t out_size = SIZE_MAX) {
-    return Get(nullptr, out, out_size);
-  }
+  const char* Next(char* out, std::size_t out_size = SIZE_MAX) { return Get(nullptr, out, out_size); }
 
   const char* LastBegin() const { return last_begin_; }
   const char* LastEnd() const { return last_end_; }

@@ -1,6 +1,6 @@
 // Word records: makers, copies and releasers, the sentence view and the reorders on it.
-#include "kernel/text.h"
 #include "kernel/word_record.h"
+#include "kernel/text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -284,8 +284,7 @@ int16_t change_wrd(QUE* q, in_word** words, unsigned char* cats, int16_t i, int1
   return len;
 }
 
-int16_t change_seg(QUE* q, in_word** words, unsigned char* cats, int16_t i, int16_t j,
-                   int16_t n) {
+int16_t change_seg(QUE* q, in_word** words, unsigned char* cats, int16_t i, int16_t j, int16_t n) {
   if (n == 1) return change_wrd(q, words, cats, i, j);
   int16_t len = view_length(cats);
   if (!q) return len;
@@ -322,13 +321,11 @@ int16_t insert_wrd(QUE* q, in_word** words, unsigned char* cats, in_word* w, int
   return q ? copysynw(q, words, cats) : len;
 }
 
-int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16_t from,
-                 int16_t n) {
+int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16_t from, int16_t n) {
   int16_t len = view_length(cats);
   if (!q) return len;
   int end = from + n - 1;
-  if (n > 0 && to > 0 && from > 0 && to < len && from < len && end < len &&
-      (to < from || to > end + 1) &&
+  if (n > 0 && to > 0 && from > 0 && to < len && from < len && end < len && (to < from || to > end + 1) &&
       chain_holds(words, std::min<int>(to, from) - 1, std::max<int>(to, end))) {
     in_word* before = words[from - 1];
     in_word* last = words[end];

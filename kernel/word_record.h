@@ -10,8 +10,8 @@ namespace pexora {
 
 struct app_state;
 
-inline constexpr int kSrcSize = 80;       // in_word.src: 79 characters and a NUL
-inline constexpr int kTrTextSize = 255;   // in_word.tr_text: 254 characters and a NUL
+inline constexpr int kSrcSize = 80;      // in_word.src: 79 characters and a NUL
+inline constexpr int kTrTextSize = 255;  // in_word.tr_text: 254 characters and a NUL
 inline constexpr int kSynSize = 9;
 inline constexpr int kPrefSrcSize = 40;
 inline constexpr int kPrefTrSize = 60;
@@ -112,12 +112,12 @@ in_word* enque_word2r(app_state* engine, const in_word* w, const char* text, int
 int16_t in_wordlex();
 
 // Releasers; each accepts null owned pointers and leaves every released pointer null.
-void free_wrd(in_word* w);   // everything w owns, not w itself
-void clrwque(in_word* w);    // models, the nodes of cands, lemma
-void clrmque(QUE* q);        // the models of every record of q
-void free_mm(in_word* w);    // the alts list and alt_text
-void clrque(QUE* q);         // frees the records of q, nothing they own; empties q
-void clrtrans(QUE* q);       // free_wrd and free of every record; empties q
+void free_wrd(in_word* w);  // everything w owns, not w itself
+void clrwque(in_word* w);   // models, the nodes of cands, lemma
+void clrmque(QUE* q);       // the models of every record of q
+void free_mm(in_word* w);   // the alts list and alt_text
+void clrque(QUE* q);        // frees the records of q, nothing they own; empties q
+void clrtrans(QUE* q);      // free_wrd and free of every record; empties q
 
 // The sentence view: words and cats need kViewSize entries. Records of blank category
 // are dropped from q and released with their group members; the view ends with a null
@@ -133,16 +133,14 @@ void swab1(QUE* q, in_word* pa, in_word* a, in_word* pb, in_word* b);
 int16_t change_wrd(QUE* q, in_word** words, unsigned char* cats, int16_t i, int16_t j);
 // Exchanges the n-word segments at i and j (i < j, not overlapping); n = 1 is change_wrd.
 // For n > 1 the view is rebuilt in any case and its count returned.
-int16_t change_seg(QUE* q, in_word** words, unsigned char* cats, int16_t i, int16_t j,
-                   int16_t n);
+int16_t change_seg(QUE* q, in_word** words, unsigned char* cats, int16_t i, int16_t j, int16_t n);
 // Links w before view position i (1 < i < len) and rebuilds the view. insert_wrd takes
 // ownership of w on every path: a record it refuses is released (free_wrd) and freed.
 // Returns the view's count.
 int16_t insert_wrd(QUE* q, in_word** words, unsigned char* cats, in_word* w, int16_t i);
 // Moves the n-word segment at from before the word at position to and rebuilds the view;
 // a target inside the segment or right after it moves nothing. Returns the view's count.
-int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16_t from,
-                 int16_t n);
+int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16_t from, int16_t n);
 
 // The AND of the first semantic words of a and b; 0 when either is null.
 uint32_t wrdsemcmp(const in_word* a, const in_word* b);

@@ -158,8 +158,7 @@ void run_picture_command(std::string_view command) {
 }
 
 bool is_console_name(std::string_view name) {
-  return name.size() == 3 && (name[0] | 0x20) == 'c' && (name[1] | 0x20) == 'o' &&
-         (name[2] | 0x20) == 'n';
+  return name.size() == 3 && (name[0] | 0x20) == 'c' && (name[1] | 0x20) == 'o' && (name[2] | 0x20) == 'n';
 }
 
 FILE* open_file(const char* name, const char* mode) {

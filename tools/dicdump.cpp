@@ -22,8 +22,7 @@ constexpr const char* kUsage =
 class printer {
  public:
   printer(bool raw, bool russian)
-      : cd_(raw ? reinterpret_cast<iconv_t>(-1)
-                : iconv_open("UTF-8", russian ? "CP866" : "CP850")),
+      : cd_(raw ? reinterpret_cast<iconv_t>(-1) : iconv_open("UTF-8", russian ? "CP866" : "CP850")),
         russian_(russian) {}
   ~printer() {
     if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
@@ -39,7 +38,9 @@ class printer {
       if (c < 0x80) {
         out += static_cast<char>(c);
       } else if (!russian_ && c == 0x9C) {
-        out += "\xC5" "\x93";  // internal oe
+        out +=
+            "\xC5"
+            "\x93";  // internal oe
       } else {
         char in[1] = {static_cast<char>(c)};
         char buffer[8];
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
   ::close(fd);
   dic_header hdr{};
   dic_header_decode(bytes, &hdr);
-  const bool russian = std::strstr(std::string(hdr.lang_pair, strnlen(hdr.lang_pair, 4)).c_str(),
-                                   "RU") != nullptr;
+  const bool russian =
+      std::strstr(std::string(hdr.lang_pair, strnlen(hdr.lang_pair, 4)).c_str(), "RU") != nullptr;
   const printer out(raw, russian);
 
   std::printf("Name:          %s\n", dic_path_name(path));
@@ -119,13 +120,11 @@ int main(int argc, char** argv) {
   std::printf("File size:     %u\n", hdr.file_size);
   std::printf("Time:          %d\n", hdr.time);
   std::printf("Articles:      %d\n", hdr.articles);
-  std::printf("Checksum:      0x%04X (%s)\n", hdr.checksum,
-              zq_dict_chk_csd(&hdr) ? "matches" : "differs");
+  std::printf("Checksum:      0x%04X (%s)\n", hdr.checksum, zq_dict_chk_csd(&hdr) ? "matches" : "differs");
 
   dic_handler* h = dicopen(path, 0);
   if (h == nullptr) {
-    std::fprintf(stderr, "pexora-dicdump: %s is not a readable dictionary (error %d)\n", path,
-                 dic_errno);
+    std::fprintf(stderr, "pexora-dicdump: %s is not a readable dictionary (error %d)\n", path, dic_errno);
     return 1;
   }
   std::printf("\nOffsets:\n");

@@ -5,6 +5,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_test bullet_tests[] = {
     {"`.``.``.`", 99},  // 1
     {"[*-][?#H]", 0},  // 2
@@ -25,6 +26,7 @@ const pattern_test bullet_tests[] = {
     {"H[?#H]", 11},  // 17
     {nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(bullet_tests) == 17 + 1);
 

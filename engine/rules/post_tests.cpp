@@ -5,6 +5,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_test post_tests[] = {
     {"A\x97" "N", 5},  // 1
     {"\x97" "[*,CJj]", 5},  // 2
@@ -16,6 +17,7 @@ const pattern_test post_tests[] = {
     {"\x97" "[Pp]", 15},  // 8
     {nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(post_tests) == 8 + 1);
 

@@ -6,6 +6,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule pre_rules_1[] = {
     {"`o`~[-*]", ";", 0},  // 1
     {"+H", "&", 0},  // 2
@@ -699,6 +700,7 @@ const pattern_rule pre_rules_1[] = {
     {"NCR[\x92" "T]", "@&", 0},  // 690
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(pre_rules_1) == 690 + 1);
 

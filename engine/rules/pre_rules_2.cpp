@@ -7,6 +7,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule pre_rules_2[] = {
     {"V<,>\x92", "@$T", 0},  // 1
     {"\x92" "NN", nullptr, 5},  // 2
@@ -248,6 +249,7 @@ const pattern_rule pre_rules_2[] = {
     {",EPN[;*]", "@e", 0},  // 238
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(pre_rules_2) == 238 + 1);
 

@@ -5,6 +5,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule pre_rules_3[] = {
     {",`say`", "=", 0},  // 1
     {"[VEG]<N>[\xA4" "_]", nullptr, 26},  // 2
@@ -110,6 +111,7 @@ const pattern_rule pre_rules_3[] = {
     {"CR", ";", 0},  // 102
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(pre_rules_3) == 102 + 1);
 

@@ -6,6 +6,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule rules_a_1[] = {
     {"\"NV\"", "\"NN", 0},  // 1
     {",N,[TP]", nullptr, 1},  // 2
@@ -152,6 +153,7 @@ const pattern_rule rules_a_1[] = {
     {"P[\x87" "VXYU*]", "\x8F", 0},  // 143
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(rules_a_1) == 143 + 1);
 

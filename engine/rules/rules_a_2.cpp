@@ -6,6 +6,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule rules_a_2[] = {
     {"\x88", "V", 16},  // 1
     {"*PZ", "@@N", 0},  // 2
@@ -191,6 +192,7 @@ const pattern_rule rules_a_2[] = {
     {"Y[MSN?#]<B>V", nullptr, 66},  // 182
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(rules_a_2) == 182 + 1);
 

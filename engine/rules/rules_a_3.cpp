@@ -6,6 +6,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule rules_a_3[] = {
     {"N`of`\x89", nullptr, 3},  // 1
     {"PA[P*]", nullptr, 22},  // 2
@@ -120,6 +121,7 @@ const pattern_rule rules_a_3[] = {
     {"Q<OA>N", nullptr, 55},  // 111
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(rules_a_3) == 111 + 1);
 

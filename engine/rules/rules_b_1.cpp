@@ -5,6 +5,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule rules_b_1[] = {
     {"[ZGA][VXUxY][VEeu]", nullptr, 3},  // 1
     {"H<A>N~N", nullptr, 4},  // 2
@@ -41,6 +42,7 @@ const pattern_rule rules_b_1[] = {
     {"x<KkDd,>V", nullptr, 45},  // 33
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(rules_b_1) == 33 + 1);
 

@@ -5,6 +5,7 @@
 
 namespace pexora {
 
+// clang-format off
 const pattern_rule rules_b_2[] = {
     {"*<NEPD,C>,X", nullptr, 74},  // 1
     {"N<DdFP>x", nullptr, 17},  // 2
@@ -129,6 +130,7 @@ const pattern_rule rules_b_2[] = {
     {"\x8B", "O", 0},  // 121
     {nullptr, nullptr, 0},
 };
+// clang-format on
 
 static_assert(std::size(rules_b_2) == 121 + 1);
 

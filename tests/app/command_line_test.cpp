@@ -193,7 +193,7 @@ TEST_F(OptionFiles, AFileAlreadyBeingReadIsRefused) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(e.ReadOptionFile(a.c_str()), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nOption file " + a + " is being read already\n" +
-                                                       "\nOption file " + a + " is being read already\n");
+                                                        "\nOption file " + a + " is being read already\n");
   EXPECT_EQ(e.settings.latin_output, 1);
   EXPECT_EQ(e.settings.keep_layout, 1);
   EXPECT_EQ(e.settings.skip_parser, 1);
@@ -202,7 +202,7 @@ TEST_F(OptionFiles, AFileAlreadyBeingReadIsRefused) {
   testing::internal::CaptureStderr();
   e.ReadOptionFile(a.c_str());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nOption file " + a + " is being read already\n" +
-                                                       "\nOption file " + a + " is being read already\n");
+                                                        "\nOption file " + a + " is being read already\n");
 }
 
 TEST(HelpFile, PrintedPieceByPieceWithoutCommentLines) {
@@ -234,7 +234,8 @@ int help_with_pauses(const std::string& help, const std::string& input, int16_t 
 
 TEST(HelpFileDeathTest, EachPauseWaitsForOneCharacter) {
   EXPECT_EXIT(std::exit(help_with_pauses("one\n@.\ntwo\n@. more\nthree\n", "ab\n", 0)),
-              ::testing::ExitedWithCode('\n'), "^one\nPress any key\\.\\.\\.two\nPress any key\\.\\.\\.three\n$");
+              ::testing::ExitedWithCode('\n'),
+              "^one\nPress any key\\.\\.\\.two\nPress any key\\.\\.\\.three\n$");
   EXPECT_EXIT(std::exit(help_with_pauses("@.\n", "xy", 1)), ::testing::ExitedWithCode('y'),
               "^\x8D\xA0\xA6\xAC\xA8\xE2\xA5 \xAB\xEE\xA1\xE3\xEE \xAA\xAB\xA0\xA2\xA8\xE8\xE3\\.\\.\\.$");
 }

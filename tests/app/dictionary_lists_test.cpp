@@ -24,7 +24,8 @@ class DictionaryLists : public ::testing::Test {
     build("basedeen.dic", "DEEN", "C", {"haus*Nhouse"});
     build("baseen.dig", "ENDE", "G", {"house*Nhouse"});
     // The engine does not open without its prefix list.
-    dir.write("prefde.pre", testing_support::read_file(std::string(PEXORA_SOURCE_DIR) + "/data/lib/prefde.pre"));
+    dir.write("prefde.pre",
+              testing_support::read_file(std::string(PEXORA_SOURCE_DIR) + "/data/lib/prefde.pre"));
     setenv("ZQLIB", (dir.path() + "/").c_str(), 1);
     zq_data_init(2);
     ASSERT_GE(engine.Open(2, 0, 0, 0, 0, 0, 0), 0);

@@ -77,7 +77,8 @@ TEST_F(InputChecks, InputCodeFollowsTheCodePageOfTheCyrillicLetters) {
     engine.settings.input_code_set = c.code_set;
     engine.settings.detect_flag = c.detect;
     int16_t result = -1;
-    std::string out = printed(c.key, [&] { return engine.CheckInputCode(c.text.c_str()); }, &result);
+    std::string out = printed(
+        c.key, [&] { return engine.CheckInputCode(c.text.c_str()); }, &result);
     EXPECT_EQ(result, c.result) << c.text << " " << c.key;
     EXPECT_EQ(engine.settings.input_code_set, c.code_set_after) << c.text << " " << c.key;
     EXPECT_EQ(out, c.output) << c.text << " " << c.key;
@@ -88,7 +89,8 @@ TEST_F(InputChecks, InputCodeFollowsTheCodePageOfTheCyrillicLetters) {
 TEST_F(InputChecks, InputCodeAsksInRussian) {
   engine.settings.message_language = 1;
   int16_t result = -1;
-  std::string out = printed('y', [&] { return engine.CheckInputCode(kAnsiCyrillic); }, &result);
+  std::string out = printed(
+      'y', [&] { return engine.CheckInputCode(kAnsiCyrillic); }, &result);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(out, std::string(message_table[34]) + "\n" + message_table[36] + "\n");
 }
@@ -124,7 +126,8 @@ TEST_F(InputChecks, LanguagePairFollowsTheScriptOfTheText) {
     engine.settings.input_code_set = c.code_set;
     engine.settings.detect_flag = c.detect;
     int16_t result = -1;
-    std::string out = printed(c.key, [&] { return engine.CheckInputLanguage(c.text.c_str()); }, &result);
+    std::string out = printed(
+        c.key, [&] { return engine.CheckInputLanguage(c.text.c_str()); }, &result);
     EXPECT_EQ(result, c.result) << c.pair << " " << c.text;
     EXPECT_STREQ(engine.settings.language_pair, c.pair_after) << c.pair << " " << c.text;
     EXPECT_STREQ(engine.settings.working_pair, c.pair_after) << c.pair << " " << c.text;
@@ -137,7 +140,8 @@ TEST_F(InputChecks, LanguageAsksInRussian) {
   engine.settings.message_language = 1;
   engine.SetLanguagePair("RUEN");
   int16_t result = -1;
-  std::string out = printed('y', [&] { return engine.CheckInputLanguage("Where is Paris?"); }, &result);
+  std::string out = printed(
+      'y', [&] { return engine.CheckInputLanguage("Where is Paris?"); }, &result);
   EXPECT_EQ(result, 1);
   EXPECT_EQ(out, std::string(message_table[30]) + "\n" + message_table[32] + "\n");
 }

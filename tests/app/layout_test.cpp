@@ -137,7 +137,8 @@ TEST_F(Layout, TheRestOfASplitLineEndsWhereItsSourceLineEnds) {
   e.pipeline.rest_pending = 1;
   std::strcpy(e.pipeline.rest_prefix.get(), "  ");
   source({{" Die Kinder spielten\n", 21, 1, 1}, {"  und wir sehen Staedte", 25, 2, 2}});
-  EXPECT_EQ(lay("The children played und we see towns", ".\n", 2), " The children played und\n  we see towns.\n");
+  EXPECT_EQ(lay("The children played und we see towns", ".\n", 2),
+            " The children played und\n  we see towns.\n");
 }
 
 TEST_F(Layout, EmptyTranslationOnlyTakesTheEndText) {

@@ -87,8 +87,7 @@ TEST_F(OutputBuilder, SpacingFollowsTheInput) {
 }
 
 TEST_F(OutputBuilder, CapitalsComeFromTheSource) {
-  translate("Das Haus ist NATO",
-            {{"Das", "the"}, {"Haus", "house"}, {"ist", "is"}, {"NATO", "nato"}});
+  translate("Das Haus ist NATO", {{"Das", "the"}, {"Haus", "house"}, {"ist", "is"}, {"NATO", "nato"}});
   EXPECT_EQ(build(), " The House is NATO");
 
   // The engine put another word first: the sentence still begins with a capital.
@@ -221,8 +220,16 @@ TEST_F(OutputBuilder, MarkupIsWrittenOnceAroundItsRecord) {
   clrtrans(&queue);
   enque_dlm(&queue, '*', '*');
   in_word* w = word("haus", "house");
-  std::memcpy(w->pending, "\x1F" "\0\0\0\x1F" "\x1F" "\0\0", 8);
-  EXPECT_EQ(build(), "\x1F" " house\x1F" "\x1F");
+  std::memcpy(w->pending,
+              "\x1F"
+              "\0\0\0\x1F"
+              "\x1F"
+              "\0\0",
+              8);
+  EXPECT_EQ(build(),
+            "\x1F"
+            " house\x1F"
+            "\x1F");
   EXPECT_EQ(std::string(w->pending, 8), std::string(8, '\0'));
   EXPECT_EQ(build(), " house");
 }

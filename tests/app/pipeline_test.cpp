@@ -81,9 +81,10 @@ TEST_F(SentenceEnds, AbbreviationsAndStarts) {
     const char* text;
     std::size_t dot;
     bool abbreviation;
-  } cases[] = {{"Mr.", 2, true},   {"see mrs.", 7, true}, {"etc.", 3, false}, {"(Mr.", 3, false},
-               {"vs.", 2, true},   {"No.", 2, true},      {"x.", 1, false},  {".", 0, false}};
-  for (const auto& c : cases) EXPECT_EQ(engine.IsAbbreviation(c.text, c.text + c.dot), c.abbreviation) << c.text;
+  } cases[] = {{"Mr.", 2, true}, {"see mrs.", 7, true}, {"etc.", 3, false}, {"(Mr.", 3, false},
+               {"vs.", 2, true}, {"No.", 2, true},      {"x.", 1, false},   {".", 0, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(engine.IsAbbreviation(c.text, c.text + c.dot), c.abbreviation) << c.text;
   EXPECT_TRUE(engine.StartsSentence("  The"));
   EXPECT_TRUE(engine.StartsSentence("(a"));
   EXPECT_TRUE(engine.StartsSentence("7 days"));

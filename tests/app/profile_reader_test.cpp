@@ -44,7 +44,15 @@ TEST(ProfileHeader, FieldsSitAtTheirOffsets) {
       {0, std::string("ZQ Project 2.50 \0\0\0\0", 20)},
       {20, std::string("Common\0", 7)},
       {50, std::string("\xCE\xE1\xF9\xE8\xE9\0", 6)},
-      {80, std::string("\x1A" "\x07" "\x50" "\x02" "\x78" "\x56" "\x34" "\x12", 8)},
+      {80, std::string("\x1A"
+                       "\x07"
+                       "\x50"
+                       "\x02"
+                       "\x78"
+                       "\x56"
+                       "\x34"
+                       "\x12",
+                       8)},
       {88, std::string("  Banner of the test\0", 21)},
       {169, std::string(5, '\0')},
   };
@@ -81,8 +89,8 @@ class ProfileReading : public ::testing::Test {
   void TearDown() override { e.FreeDictionaryLists(); }
 
   // A profile of the given block and text part, written at dir/name; its path.
-  std::string write(const std::string& name, const std::string& block, const std::string& text = std::string(1, '\0'),
-                    int32_t input_offset = 0) {
+  std::string write(const std::string& name, const std::string& block,
+                    const std::string& text = std::string(1, '\0'), int32_t input_offset = 0) {
     body_parts parts{block, text, input_offset};
     dir.write(name, header_of(e) + body_of(parts));
     return dir.file(name);
@@ -98,8 +106,8 @@ class ProfileReading : public ::testing::Test {
     uint32_t stamp;
   };
   trace now() const {
-    return {block_of(e.settings), std::string(e.profile.section_name) + "|" + e.profile.section_name2, banner_text,
-            profile_stamp};
+    return {block_of(e.settings), std::string(e.profile.section_name) + "|" + e.profile.section_name2,
+            banner_text, profile_stamp};
   }
   void expect_unchanged(const trace& before, const std::string& what) const {
     const trace after = now();
@@ -126,7 +134,8 @@ TEST_F(ProfileReading, BadFilesAreRefusedAndChangeNothing) {
   std::string version_593 = good;
   put_le<uint16_t>(bytes_of(version_593) + 82, 593);
   const std::string short_body = header_of(e) + body_of({block_of(s)}).substr(0, 100);
-  const std::string body_without_its_text = header_of(e) + body_of({block_of(s), std::string(40, 'x')}).substr(0, 6300);
+  const std::string body_without_its_text =
+      header_of(e) + body_of({block_of(s), std::string(40, 'x')}).substr(0, 6300);
   const struct {
     const char* what;
     std::string bytes;
@@ -287,12 +296,12 @@ TEST_F(ProfileReading, AMovedProfileTakesTheProgramDirectory) {
   } cases[] = {
       {"moved", "/elsewhere/saved.pro", "/elsewhere/SAVEDEEN.DIC", "/elsewhere/aux.txt", here,
        program_dir + "SAVEDEEN.DIC", program_dir + "aux.txt", library_dir},
-      {"moved from backslashes", "C:\\P\\SAVED.PRO", "C:\\P\\SAVEDEEN.DIC", "", here, program_dir + "SAVEDEEN.DIC", "",
-       library_dir},
-      {"in place", here, "/elsewhere/x.dic", "/elsewhere/aux.txt", here, "/elsewhere/x.dic", "/elsewhere/aux.txt",
-       "/stored/lib/"},
-      {"another name", "/elsewhere/other.pro", "/elsewhere/x.dic", "", "/elsewhere/other.pro", "/elsewhere/x.dic", "",
-       "/stored/lib/"},
+      {"moved from backslashes", "C:\\P\\SAVED.PRO", "C:\\P\\SAVEDEEN.DIC", "", here,
+       program_dir + "SAVEDEEN.DIC", "", library_dir},
+      {"in place", here, "/elsewhere/x.dic", "/elsewhere/aux.txt", here, "/elsewhere/x.dic",
+       "/elsewhere/aux.txt", "/stored/lib/"},
+      {"another name", "/elsewhere/other.pro", "/elsewhere/x.dic", "", "/elsewhere/other.pro",
+       "/elsewhere/x.dic", "", "/stored/lib/"},
   };
   for (const auto& c : cases) {
     engine_settings s = stored();
@@ -328,9 +337,10 @@ TEST_F(ProfileReading, TheDictionaryListAndThePendingText) {
     const char* list;
     const char* pending;
   } cases[] = {
-      {"list and pending text", "\n-CDEEN a.dic:1;b.dic:2" + z + "Der Rest.\n" + z, 1, "\n-CDEEN a.dic:1;b.dic:2",
-       "Der Rest.\n"},
-      {"pending text not asked for", "\n-CDEEN a.dic:1" + z + "Der Rest.\n" + z, 0, "\n-CDEEN a.dic:1", "before"},
+      {"list and pending text", "\n-CDEEN a.dic:1;b.dic:2" + z + "Der Rest.\n" + z, 1,
+       "\n-CDEEN a.dic:1;b.dic:2", "Der Rest.\n"},
+      {"pending text not asked for", "\n-CDEEN a.dic:1" + z + "Der Rest.\n" + z, 0, "\n-CDEEN a.dic:1",
+       "before"},
       {"no pair letter", "\n-C5EEN a.dic:1;b.dic:2" + z, 0, "\n-CDEEN a.dic:1;b.dic:2", "before"},
       {"a Russian pair", "\n-CRUEN a.dic:3" + z, 0, "\n-CDEEN a.dic:3", "before"},
       {"a list without entries", "\n-CDE" + z + "x.dic:1" + z, 1, "", "x.dic:1"},
@@ -422,14 +432,10 @@ TEST_F(ProfileReading, LineSettingsStayWithinTheBuffersAndTheRunKeepsItsOwn) {
     std::size_t slot;
     int16_t expected_lines, expected_size, expected_width;
   } cases[] = {
-      {10, 2049, 60, 3073, 10, 2049, 60},
-      {5, 82, 25, 3073, 5, 82, 25},
-      {25, 3073, 3072, 3073, 25, 3073, 3072},
-      {4, 81, 24, 3073, 20, 3073, 72},
-      {26, 3074, 3073, 3073, 20, 3073, 72},
-      {1000, 30000, -5, 3073, 20, 3073, 72},
-      {-1, -1, 0, 0, 20, 3073, 72},
-      {10, 2049, 60, 1000, 10, 3073, 60},
+      {10, 2049, 60, 3073, 10, 2049, 60},     {5, 82, 25, 3073, 5, 82, 25},
+      {25, 3073, 3072, 3073, 25, 3073, 3072}, {4, 81, 24, 3073, 20, 3073, 72},
+      {26, 3074, 3073, 3073, 20, 3073, 72},   {1000, 30000, -5, 3073, 20, 3073, 72},
+      {-1, -1, 0, 0, 20, 3073, 72},           {10, 2049, 60, 1000, 10, 3073, 60},
       {10, 1000, 60, 1000, 10, 1000, 60},
   };
   for (const auto& c : cases) {
@@ -511,7 +517,10 @@ TEST(ProfileDamage, CutAndDamagedCopiesOfAGoodProfile) {
     return d;
   };
   const std::size_t body = kProfileHeaderSize;
-  cases.emplace_back(damaged(body + 2, "\xFF" "\xFF"), kProfileErrHeader);
+  cases.emplace_back(damaged(body + 2,
+                             "\xFF"
+                             "\xFF"),
+                     kProfileErrHeader);
   cases.emplace_back(damaged(body + 2, std::string(2, '\0')), 0);
   cases.emplace_back(damaged(body + kBodyTextOffset, "xxxx"), 0);
   cases.emplace_back(damaged(body + kBodyBlockOffset, std::string(kSettingsSize, '\xFF')), 0);

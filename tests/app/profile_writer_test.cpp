@@ -40,7 +40,8 @@ std::string list_text(CEngine& engine) {
 
 int queued_dictionaries(const dic_system* sys) {
   int n = 0;
-  for (const que_node* node = sys != nullptr ? sys->all.head : nullptr; node != nullptr; node = node->next2) ++n;
+  for (const que_node* node = sys != nullptr ? sys->all.head : nullptr; node != nullptr; node = node->next2)
+    ++n;
   return n;
 }
 
@@ -148,7 +149,8 @@ TEST(ProfileWriting, ANameFromTheOutputName) {
   for (const auto& c : cases) {
     char path[kPathSize];
     copy_cut(path, c.path);
-    EXPECT_STREQ(fresh.engine.ProfileNameFromOutput(c.source, path, "PRO"), c.result) << c.source << " " << c.path;
+    EXPECT_STREQ(fresh.engine.ProfileNameFromOutput(c.source, path, "PRO"), c.result)
+        << c.source << " " << c.path;
   }
 }
 
@@ -162,8 +164,9 @@ TEST(ProfileRoundTrip, ANewRunNamingTheProfileTakesBackWhatWasWritten) {
   engine_settings written{};
   std::string written_list;
   {
-    opened_engine w({"in.txt", "out.txt", "-R", "60", "-X", "-LH10", "-LS 2048", "-ES 4", "-#+VNX", "-SL+ ALPHA;BETA",
-                     "-F", "-U", "-J", "my.dic", "-$ .25", "-FI koi8", "-CDEEN basedeen.dic:0;baseen.dig:1"});
+    opened_engine w({"in.txt", "out.txt", "-R", "60", "-X", "-LH10", "-LS 2048", "-ES 4", "-#+VNX",
+                     "-SL+ ALPHA;BETA", "-F", "-U", "-J", "my.dic", "-$ .25", "-FI koi8",
+                     "-CDEEN basedeen.dic:0;baseen.dig:1"});
     ASSERT_EQ(w.handle, 0);
     CEngine& e = *w.engine;
     copy_cut(e.settings.profile_path, path.c_str());

@@ -38,7 +38,10 @@ const std::string kIso = "\xBF\xE0\xD8\xD2\xD5\xE2";
 
 TEST_F(Recoding, InputByCodeSetAndSourceLanguage) {
   engine.SetInputCodeSet(1);
-  EXPECT_EQ(input("M\xE4" "dchen"), "M\x84" "dchen");  // Windows-1252 to code page 850
+  EXPECT_EQ(input("M\xE4"
+                  "dchen"),
+            "M\x84"
+            "dchen");  // Windows-1252 to code page 850
   engine.SetLanguagePair("RUEN");
   EXPECT_EQ(input(kAnsi), kOem);
   engine.SetInputCodeSet(3);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/application.h"
-#include "kernel/settings.h"
 #include "kernel/registry.h"
+#include "kernel/settings.h"
 
 namespace pexora {
 namespace {
@@ -37,20 +37,20 @@ TEST_F(OpenedEngine, StoredBytesSitAtTheirOffsetsLittleEndian) {
     std::size_t offset;
     std::string expected;
   } const cases[] = {
-      {166, std::string("DEEN\0", 5)},              // language_pair
-      {4750, std::string("\x48\x00", 2)},           // line_width 72
-      {4762, std::string("\x00\x0C", 2)},           // right_indent 3072
-      {4788, std::string("\x14\x00", 2)},           // max_lines 20
-      {4790, std::string("\x01\x0C", 2)},           // line_buffer_size 3073
-      {4812, std::string("\xFF\xFF\xFF\xFF", 4)},   // start_offset -1
-      {266, std::string("\0\0\0\0", 4)},            // input_name_ptr: no pointer stored
-      {1851, std::string("CON\0", 4)},              // input_name after the console decision
-      {4717, "A"},                                  // write_mode
-      {5644, std::string("\xCD\xCC\xCC\x3D", 4)},   // charge_rate 0.1f
-      {5648, std::string(".10\0", 4)},              // charge_rate_text
+      {166, std::string("DEEN\0", 5)},                // language_pair
+      {4750, std::string("\x48\x00", 2)},             // line_width 72
+      {4762, std::string("\x00\x0C", 2)},             // right_indent 3072
+      {4788, std::string("\x14\x00", 2)},             // max_lines 20
+      {4790, std::string("\x01\x0C", 2)},             // line_buffer_size 3073
+      {4812, std::string("\xFF\xFF\xFF\xFF", 4)},     // start_offset -1
+      {266, std::string("\0\0\0\0", 4)},              // input_name_ptr: no pointer stored
+      {1851, std::string("CON\0", 4)},                // input_name after the console decision
+      {4717, "A"},                                    // write_mode
+      {5644, std::string("\xCD\xCC\xCC\x3D", 4)},     // charge_rate 0.1f
+      {5648, std::string(".10\0", 4)},                // charge_rate_text
       {5546, std::string("{~\0~}\0{\0\0}\0\0", 12)},  // the four markers, three bytes each
-      {5751, std::string("spell_de.cha\0", 13)},    // spelling_list_name
-      {6011, std::string("z", 1)},                  // spelling_list2_name, the last field
+      {5751, std::string("spell_de.cha\0", 13)},      // spelling_list_name
+      {6011, std::string("z", 1)},                    // spelling_list2_name, the last field
   };
   for (const auto& c : cases) {
     EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes) + c.offset, c.expected.size()), c.expected)
@@ -92,13 +92,25 @@ TEST_F(OpenedEngine, DefaultsAfterOpen) {
     int value;
     int expected;
   } numbers[] = {
-      {"save_options", s.save_options, 1}, {"beep_flag", s.beep_flag, 1},   {"m_flag", s.m_flag, 1},
-      {"ar_flag", s.ar_flag, 1},           {"use_labels", s.use_labels, 1}, {"show_banner", s.show_banner, 1},
-      {"name_list_flag", s.name_list_flag, 1}, {"subject_filter", s.subject_filter, 1},
-      {"spare_word9", s.spare_word9, 1},   {"spare_word12", s.spare_word12, 1}, {"spare_word16", s.spare_word16, 1},
-      {"spare_word17", s.spare_word17, 0}, {"stat_charge", s.stat_charge, 1}, {"end_offset", s.end_offset, -1},
-      {"literal_mode", s.literal_mode, 0}, {"log_unknown", s.log_unknown, 0}, {"quiet", s.quiet, 0},
-      {"run_state", s.run_state, 0},       {"line_width", s.line_width, 72},
+      {"save_options", s.save_options, 1},
+      {"beep_flag", s.beep_flag, 1},
+      {"m_flag", s.m_flag, 1},
+      {"ar_flag", s.ar_flag, 1},
+      {"use_labels", s.use_labels, 1},
+      {"show_banner", s.show_banner, 1},
+      {"name_list_flag", s.name_list_flag, 1},
+      {"subject_filter", s.subject_filter, 1},
+      {"spare_word9", s.spare_word9, 1},
+      {"spare_word12", s.spare_word12, 1},
+      {"spare_word16", s.spare_word16, 1},
+      {"spare_word17", s.spare_word17, 0},
+      {"stat_charge", s.stat_charge, 1},
+      {"end_offset", s.end_offset, -1},
+      {"literal_mode", s.literal_mode, 0},
+      {"log_unknown", s.log_unknown, 0},
+      {"quiet", s.quiet, 0},
+      {"run_state", s.run_state, 0},
+      {"line_width", s.line_width, 72},
   };
   for (const auto& n : numbers) EXPECT_EQ(n.value, n.expected) << n.name;
 }
@@ -130,8 +142,8 @@ TEST_F(OpenedEngine, CodeSetNamesLookAtTheFirstCharacterOnly) {
   const struct {
     const char* name;
     int16_t expected;
-  } cases[] = {{"ansi", 1}, {"ANSI", 4}, {"mac", 2}, {"koi8", 3}, {"iso", 4}, {"qwerty", 5},
-               {"html", 6}, {"oem", 0},  {"x", 4},   {"", 4}};
+  } cases[] = {{"ansi", 1},   {"ANSI", 4}, {"mac", 2}, {"koi8", 3}, {"iso", 4},
+               {"qwerty", 5}, {"html", 6}, {"oem", 0}, {"x", 4},    {"", 4}};
   for (const auto& c : cases) {
     engine.SetInputCodeSet(4);
     engine.SetInputCodeSetName(c.name);
@@ -140,7 +152,8 @@ TEST_F(OpenedEngine, CodeSetNamesLookAtTheFirstCharacterOnly) {
   const struct {
     int16_t code_set;
     const char* name;
-  } names[] = {{0, "oem"}, {1, "ansi"}, {2, "mac"}, {3, "koi8"}, {4, "iso"}, {5, "qwerty"}, {6, "html"}, {7, "oem"}};
+  } names[] = {{0, "oem"}, {1, "ansi"},   {2, "mac"},  {3, "koi8"},
+               {4, "iso"}, {5, "qwerty"}, {6, "html"}, {7, "oem"}};
   for (const auto& n : names) {
     engine.SetOutputCodeSet(n.code_set);
     EXPECT_STREQ(engine.GetOutputCodeSetName(), n.name) << n.code_set;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "kernel/messages.h"
 #include "kernel/dictionary_system.h"
+#include "kernel/messages.h"
 #include "kernel/registry.h"
 #include "platform/platform.h"
 #include "tests/support/code_pages.h"
@@ -141,7 +141,8 @@ struct statistics_case {
 TEST(StartupStatistics, FormatsEachPart) {
   const statistics_case cases[] = {
       {12, 2, 0, ".10", 0.1f,
-       "Lines: 3 Chars: 40 Words: 12 Found: 10 (83 %) Time 0:00:00 Charge per Word: .10 Amount Payable: 1.20    \n\n"},
+       "Lines: 3 Chars: 40 Words: 12 Found: 10 (83 %) Time 0:00:00 Charge per Word: .10 Amount Payable: 1.20 "
+       "   \n\n"},
       {0, 0, 0, ".10", 0.1f,
        "Lines: 3 Chars: 40 Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    \n\n"},
       {120, 0, 3725.9, "1", 1.0f,
@@ -176,7 +177,9 @@ TEST(StartupStatistics, RussianLabels) {
   e.settings.stat_time = e.settings.stat_speed = e.settings.stat_charge = 0;
   char line[kWorkBufferSize];
   e.FormatStatistics(line);
-  EXPECT_STREQ(line, "\x91\xE2\xE0\xAE\xAA: 0 \x91\xA8\xAC\xA2.: 0 \x91\xAB\xAE\xA2: 0 \x8D\xA0\xA9\xA4\xA5\xAD\xAE: 0 \n\n");
+  EXPECT_STREQ(line,
+               "\x91\xE2\xE0\xAE\xAA: 0 \x91\xA8\xAC\xA2.: 0 \x91\xAB\xAE\xA2: 0 "
+               "\x8D\xA0\xA9\xA4\xA5\xAD\xAE: 0 \n\n");
 }
 
 using testing_support::to_utf8;

@@ -30,6 +30,7 @@ struct number_case {
 #define GIVEN(name) [](const CEngine& e) -> long { return e.files.name; }
 
 TEST(SwitchTable, NumbersFlagsAndResults) {
+  // clang-format off
   const number_case cases[] = {
       // -R: one blank before the number; the range is tested on the whole number.
       {nullptr, "-R 72", 0, FIELD(line_width), 72},
@@ -188,6 +189,7 @@ TEST(SwitchTable, NumbersFlagsAndResults) {
       {nullptr, "-O-", 0, FIELD(save_options), 0},
       {nullptr, "-O-", 0, GIVEN(output_given), 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     settings_engine fresh;
     CEngine& e = fresh.engine;
@@ -216,6 +218,7 @@ struct text_case {
 #define TEXT(name) [](const CEngine& e) -> const char* { return e.settings.name; }
 
 TEST(SwitchTable, TextsAndNames) {
+  // clang-format off
   const text_case cases[] = {
       {"-$ .25", 0, TEXT(charge_rate_text), ".25"},
       {"-$.5", 0, TEXT(charge_rate_text), ".5"},
@@ -245,6 +248,7 @@ TEST(SwitchTable, TextsAndNames) {
       {"-L DE", 2, TEXT(language_pair), "DEEN"},
       {"-", 0, TEXT(input_name), "-"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     settings_engine fresh;
     EXPECT_EQ(fresh.engine.DoSwitch(c.item), c.result) << c.item;

@@ -89,8 +89,18 @@ TEST_F(Tokeniser, CategoriesAndSplitsOfTokens) {
       {"well-known", "W?well-known", 1},
       {"and/or", "W?and/or", 1},
       {"Windows95", "W#Windows95", 0},
-      {"\xAC" "\xA8" "\xE0", "W#\xAC" "\xA8" "\xE0", 0},  // a Cyrillic word
-      {"M\x84" "dchen", "W?M\x84" "dchen", 1},           // a Western accented letter
+      {"\xAC"
+       "\xA8"
+       "\xE0",
+       "W#\xAC"
+       "\xA8"
+       "\xE0",
+       0},  // a Cyrillic word
+      {"M\x84"
+       "dchen",
+       "W?M\x84"
+       "dchen",
+       1},  // a Western accented letter
       {"(word)", "D(_a_l W?word D)", 1},
       {"etc.", "W?etc.", 1},
       {"1.", "WH1 D#=.", 0},
@@ -100,7 +110,7 @@ TEST_F(Tokeniser, CategoriesAndSplitsOfTokens) {
       {"1--2", "WH1 D-_l D-_l WH2", 1},
       {"'quoted'", "D'_a_l W?quoted D'", 1},
       {"\"Hi!\"", "D\"_a_l W?Hi D! D\"", 1},
-      {"'", "D'_a", 0},            // a lone apostrophe: no word part, nothing cut from it
+      {"'", "D'_a", 0},                  // a lone apostrophe: no word part, nothing cut from it
       {"a -- b", "W?a D-_a D- W?b", 2},  // a lone dash makes no word and attaches none
       {"?", "D?", 0},
       {".", "", 0},
@@ -176,7 +186,11 @@ TEST_F(Tokeniser, TransliteratedSpansAreCutToTheTranslationBuffer) {
   std::vector<const in_word*> r = records(queue);
   ASSERT_EQ(r.size(), 3u);
   EXPECT_STREQ(r[1]->src, "box");
-  EXPECT_STREQ(r[1]->tr_text, "\xA1" "\xAE" "\xAA" "\xE1");
+  EXPECT_STREQ(r[1]->tr_text,
+               "\xA1"
+               "\xAE"
+               "\xAA"
+               "\xE1");
   EXPECT_EQ(r[1]->state, 3);
   EXPECT_EQ(r[1]->link, '=');
   EXPECT_EQ(engine.tokeniser.span_xliterate, 0);
@@ -188,7 +202,10 @@ TEST_F(Tokeniser, TransliteratedSpansAreCutToTheTranslationBuffer) {
   EXPECT_EQ(r[1]->cat, '#');
   EXPECT_EQ(std::strlen(r[1]->src), 79u);
   std::string expected;
-  while (expected.size() < 254) expected += "\xAA" "\xE1";
+  while (expected.size() < 254)
+    expected +=
+        "\xAA"
+        "\xE1";
   expected.resize(254);
   EXPECT_EQ(std::string(r[1]->tr_text), expected);
   EXPECT_EQ(r[1]->label_mask, 0u);
@@ -249,30 +266,51 @@ TEST_F(Tokeniser, ChangeListWordListAndSpecialLetters) {
 
   engine.settings.p_flag = 1;
   EXPECT_EQ(run("Ma\"dchen"), 1);
-  EXPECT_EQ(render(queue), "W?M\x84" "dchen");
+  EXPECT_EQ(render(queue),
+            "W?M\x84"
+            "dchen");
 }
 
 TEST_F(Tokeniser, MarkupOfAnsiInputIsCarriedAndBounded) {
   engine.settings.input_code_set = 1;
   std::memset(engine.tokeniser.pre_markup, 0, sizeof engine.tokeniser.pre_markup);
-  EXPECT_EQ(run("\x1F" "word\x1F" " next"), 2);
+  EXPECT_EQ(run("\x1F"
+                "word\x1F"
+                " next"),
+            2);
   EXPECT_EQ(render(queue), "W?word W?next");
   std::vector<const in_word*> r = records(queue);
-  EXPECT_EQ(std::string(r[1]->pending, 8), std::string("\x1F" "\0\0\0\0\0\0\0", 8));
-  EXPECT_EQ(std::string(r[2]->pending, 8), std::string("\x1F" "\0\0\0\0\0\0\0", 8));
+  EXPECT_EQ(std::string(r[1]->pending, 8), std::string("\x1F"
+                                                       "\0\0\0\0\0\0\0",
+                                                       8));
+  EXPECT_EQ(std::string(r[2]->pending, 8), std::string("\x1F"
+                                                       "\0\0\0\0\0\0\0",
+                                                       8));
   EXPECT_EQ(engine.tokeniser.pre_markup[0], '\0');
 
   // Eight markup characters: three wait, three go after the last record, two are dropped.
   EXPECT_EQ(run(std::string(8, '\x1F') + "a"), 1);
   r = records(queue);
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(std::string(r[0]->pending, 8), std::string("\0\0\0\0\x1F" "\x1F" "\x1F" "\0", 8));
-  EXPECT_EQ(std::string(r[1]->pending, 8), std::string("\x1F" "\x1F" "\x1F" "\0\0\0\0\0", 8));
+  EXPECT_EQ(std::string(r[0]->pending, 8), std::string("\0\0\0\0\x1F"
+                                                       "\x1F"
+                                                       "\x1F"
+                                                       "\0",
+                                                       8));
+  EXPECT_EQ(std::string(r[1]->pending, 8), std::string("\x1F"
+                                                       "\x1F"
+                                                       "\x1F"
+                                                       "\0\0\0\0\0",
+                                                       8));
 
   // Other input keeps the character as a delimiter.
   engine.settings.input_code_set = 0;
-  EXPECT_EQ(run("\x1F" "a"), 1);
-  EXPECT_EQ(render(queue), "D\x1F" "_a_l W?a");
+  EXPECT_EQ(run("\x1F"
+                "a"),
+            1);
+  EXPECT_EQ(render(queue),
+            "D\x1F"
+            "_a_l W?a");
 }
 
 TEST_F(Tokeniser, StartAndTrailingPunctuationTests) {
@@ -281,10 +319,9 @@ TEST_F(Tokeniser, StartAndTrailingPunctuationTests) {
     int16_t starts;
     int16_t trailing;  // IsTrailingPunct at the text: looks at text[1] after text[0]
   } const cases[] = {
-      {"(a", 1, 0}, {"\"a", 1, 0}, {".a", 0, 0}, {"_a", 0, 0}, {"?a", 0, 0},
-      {"#a", 0, 0}, {"#1", 1, 0}, {"/a", 0, 0}, {"/", 1, 0},  {"a", 0, 0},
-      {"a.", 0, 0}, {"1.", 0, 1}, {").", 1, 1}, {"a)", 0, 1}, {"a_", 0, 0},
-      {"a,", 0, 1}, {"", 0, 0},
+      {"(a", 1, 0}, {"\"a", 1, 0}, {".a", 0, 0}, {"_a", 0, 0}, {"?a", 0, 0}, {"#a", 0, 0},
+      {"#1", 1, 0}, {"/a", 0, 0},  {"/", 1, 0},  {"a", 0, 0},  {"a.", 0, 0}, {"1.", 0, 1},
+      {").", 1, 1}, {"a)", 0, 1},  {"a_", 0, 0}, {"a,", 0, 1}, {"", 0, 0},
   };
   for (const punct_case& c : cases) {
     EXPECT_EQ(engine.StartsWithPunct(c.text), c.starts) << c.text;

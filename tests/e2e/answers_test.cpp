@@ -25,8 +25,8 @@ const std::string kProgram = PEXORA_BINARY;
 
 // A directory put in front of PATH with a picture program that notes its arguments.
 void RecordingViewer(const temp_dir& dir) {
-  dir.write("mspaint.exe", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + dir.file("pictures") +
-                               "'; done\n");
+  dir.write("mspaint.exe",
+            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + dir.file("pictures") + "'; done\n");
   chmod(dir.file("mspaint.exe").c_str(), 0755);
 }
 
@@ -52,8 +52,8 @@ TEST(AnswersEndToEnd, QuestionsAboutTheSampleWordsAreAnsweredWithPictures) {
   EXPECT_EQ(run.err, "");
   // The answers in the order of the questions, all before the statistics line.
   const std::string answers[] = {
-      "A tree.\n \n",           "\nPerhaps in the water.\n", "\n  Paris is in Europe.\n",
-      "Means furniture.\n \n",  "\n  wealthy means rich.\n", "Means to kill.\n \n",
+      "A tree.\n \n",          "\nPerhaps in the water.\n", "\n  Paris is in Europe.\n",
+      "Means furniture.\n \n", "\n  wealthy means rich.\n", "Means to kill.\n \n",
   };
   std::size_t at = 0;
   for (const std::string& answer : answers) {
@@ -84,7 +84,8 @@ TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
     SCOPED_TRACE(c.question);
     temp_dir dir;
     std::remove(viewer.file("pictures").c_str());
-    program_run run = run_program(kProgram, {}, std::string(c.question) + "\n", dir.path(), {PathWith(viewer)});
+    program_run run =
+        run_program(kProgram, {}, std::string(c.question) + "\n", dir.path(), {PathWith(viewer)});
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
     // The exact answer, and right after it the exact sentence the engine wrote back.
@@ -106,8 +107,9 @@ TEST(AnswersEndToEnd, TwoQuestionsOnOneLine) {
   temp_dir viewer;
   RecordingViewer(viewer);
   temp_dir dir;
-  program_run run = run_program(kProgram, {}, "What is a tree? What is a dog?\nWhat is a tree what is a dog?\n",
-                                dir.path(), {PathWith(viewer)});
+  program_run run =
+      run_program(kProgram, {}, "What is a tree? What is a dog?\nWhat is a tree what is a dog?\n", dir.path(),
+                  {PathWith(viewer)});
   ASSERT_EQ(run.exit_code, 0);
   const std::string expected =
       "A tree.\n \nWhat is a tree?A living being.\n \n What is a dog?\n"
@@ -122,9 +124,9 @@ TEST(AnswersEndToEnd, TwoQuestionsOnOneLine) {
 // person gets a capital (rules_a_1, row 40).
 TEST(AnswersEndToEnd, AVerbTakesTheSenseOfItsObject) {
   temp_dir dir;
-  program_run run = run_program(kProgram, {},
-                                "He mugs a man.\nHe mugs a tree.\nHe mugs physics.\nHe mugs a physicist.\n",
-                                dir.path(), {});
+  program_run run =
+      run_program(kProgram, {}, "He mugs a man.\nHe mugs a tree.\nHe mugs physics.\nHe mugs a physicist.\n",
+                  dir.path(), {});
   ASSERT_EQ(run.exit_code, 0);
   const std::string expected =
       "He pilfers a Man.\nHe mugs a tree.\nHe studies physics.\nHe studies a Physicist.\n\n";
@@ -135,8 +137,8 @@ TEST(AnswersEndToEnd, OnlyWhatAndWhereQuestionsAreAnswered) {
   temp_dir viewer;
   RecordingViewer(viewer);
   temp_dir dir;
-  program_run run = run_program(kProgram, {}, "WHAT IS A TREE?\nWho is a tree?\nWhat is a tree.\n", dir.path(),
-                                {PathWith(viewer)});
+  program_run run = run_program(kProgram, {}, "WHAT IS A TREE?\nWho is a tree?\nWhat is a tree.\n",
+                                dir.path(), {PathWith(viewer)});
   ASSERT_EQ(run.exit_code, 0);
   std::string text = after_banner(run.out);
   // Capitals do not matter to the question word; "who" and a full stop get no answer.

@@ -48,7 +48,8 @@ TEST(CommandLineEndToEnd, HelpIsPrintedWithItsPausesAndNothingRuns) {
   }
   // Each pause takes one character from standard input.
   dir.write("tolenpro.hlp", "* hidden\none\n@.\ntwo\n@.\nthree\n");
-  program_run run = run_program(kProgram, {"-?"}, "ab", dir.path(), {make_library(dir), "ZQBIN=" + dir.path() + "/"});
+  program_run run =
+      run_program(kProgram, {"-?"}, "ab", dir.path(), {make_library(dir), "ZQBIN=" + dir.path() + "/"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "one\nPress any key...two\nPress any key...three\n");
 }
@@ -66,7 +67,10 @@ TEST(CommandLineEndToEnd, ARefusedSwitchGivesTheHelpAndBadArgument) {
 
 TEST(CommandLineEndToEnd, AnInputNameWithABlank) {
   temp_dir dir;
-  dir.write("my file.txt", "Die M\x84" "nner essen \x8E" "pfel.\n");
+  dir.write("my file.txt",
+            "Die M\x84"
+            "nner essen \x8E"
+            "pfel.\n");
   program_run run = run_program(kProgram, {"my file.txt"}, "", dir.path());
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
@@ -78,7 +82,8 @@ TEST(CommandLineEndToEnd, AnInputNameWithABlank) {
 
 // A Cyrillic line in an untranslated block, read in one code set and written in another.
 TEST(CommandLineEndToEnd, CodeSetsConvertACyrillicLineBothWays) {
-  const std::string utf8 = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80!";  // Привет, мир!
+  const std::string utf8 =
+      "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80!";  // Привет, мир!
   const std::string koi8 = "\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2!";
   const std::string iso = "\xBF\xE0\xD8\xD2\xD5\xE2, \xDC\xD8\xE0!";
   ASSERT_EQ(to_utf8(koi8, "KOI8-R"), utf8);
@@ -92,7 +97,8 @@ TEST(CommandLineEndToEnd, CodeSetsConvertACyrillicLineBothWays) {
   for (const auto& c : cases) {
     temp_dir dir;
     dir.write("in.txt", "{~\n" + c.input + "\n~}\n");
-    program_run run = run_program(kProgram, {"in.txt", "-L", "RU", "-FI", c.from, "-FO", c.to}, "", dir.path());
+    program_run run =
+        run_program(kProgram, {"in.txt", "-L", "RU", "-FI", c.from, "-FO", c.to}, "", dir.path());
     EXPECT_EQ(run.exit_code, 0) << c.from;
     std::string line = body(run.out);
     ASSERT_FALSE(line.empty()) << c.from;
@@ -102,14 +108,20 @@ TEST(CommandLineEndToEnd, CodeSetsConvertACyrillicLineBothWays) {
 
 TEST(CommandLineEndToEnd, AlternativesOfAWordBetweenTheWordMarkers) {
   temp_dir dir;
-  const std::string sentence = "Die M\x84" "nner essen \x8E" "pfel.\n";
+  const std::string sentence =
+      "Die M\x84"
+      "nner essen \x8E"
+      "pfel.\n";
   EXPECT_EQ(body(run_program(kProgram, {}, sentence, dir.path()).out), "The men eat apples.\n");
   EXPECT_EQ(body(run_program(kProgram, {"-MA"}, sentence, dir.path()).out), "The men eat{food} apples.\n");
 }
 
 TEST(CommandLineEndToEnd, OptionFilesAndOptionLinesChangeSettingsFromThereOn) {
   temp_dir dir;
-  const std::string sentence = "Die M\x84" "nner essen \x8E" "pfel.\n";
+  const std::string sentence =
+      "Die M\x84"
+      "nner essen \x8E"
+      "pfel.\n";
   dir.write("opts", "* the alternatives, between other markers\n-MA\n-{<\n-}>\n");
   program_run by_file = run_program(kProgram, {"@opts"}, sentence, dir.path());
   EXPECT_EQ(by_file.exit_code, 0);
@@ -146,10 +158,13 @@ TEST(CommandLineEndToEnd, TheLongestLineChangedDuringTheRun) {
 TEST(CommandLineEndToEnd, AParagraphWrittenBackInItsOwnShape) {
   temp_dir dir;
   dir.write("in.txt",
-            "  Der Mann sah die B\x84" "ume. Die Kinder spielten\n"
-            "  und wir sehen St\x84" "dte.\n"
+            "  Der Mann sah die B\x84"
+            "ume. Die Kinder spielten\n"
+            "  und wir sehen St\x84"
+            "dte.\n"
             "\n"
-            "  - Ich sah H\x84" "user und die\n"
+            "  - Ich sah H\x84"
+            "user und die\n"
             "    Katze ist klein.\n");
   program_run kept = run_program(kProgram, {"in.txt", "-F"}, "", dir.path());
   EXPECT_EQ(kept.exit_code, 0);

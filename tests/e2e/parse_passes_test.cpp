@@ -21,6 +21,7 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
     const char* input;
     const char* output;
   };
+  // clang-format off
   const Case cases[] = {
       // The model of "look": "after" goes, and "look" takes the model's category and text.
       {"Look after the dog.\n", "Take care of the dog.\n"},
@@ -37,6 +38,7 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
       // the full stop, as a noun (row 109): no row of the last pass finds a verb there.
       {"The dog does not walk.\n", "The dog does not walk.\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     temp_dir dir;

@@ -9,14 +9,13 @@
 namespace pexora {
 namespace {
 
+using testing_support::make_library;
 using testing_support::program_run;
 using testing_support::run_program;
 using testing_support::temp_dir;
-using testing_support::make_library;
 using testing_support::written_body;
 
 const std::string kProgram = PEXORA_BINARY;
-
 
 std::string statistics(const std::string& out) {
   std::size_t start = out.rfind("Lines: ");
@@ -99,8 +98,8 @@ TEST(PipelineEndToEnd, WordsOfTheSampleDictionaryComeOutTranslated) {
 // front of the second one's translation.
 TEST(PipelineEndToEnd, RowsOfTheSecondPreRuleTableShowInTheOutput) {
   temp_dir dir;
-  program_run run = run_program(kProgram, {}, "gehen Haus\n\ngehen Haus.\n\n3 bis 5.\n\nvor oder nach Baum.\n",
-                                dir.path());
+  program_run run =
+      run_program(kProgram, {}, "gehen Haus\n\ngehen Haus.\n\n3 bis 5.\n\nvor oder nach Baum.\n", dir.path());
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(written_body(run.out), "gehen house\n\ngo house.\n\n3 - 5.\n\nbefore or before or after tree.\n");
 }

@@ -36,7 +36,10 @@ void save_profile(const temp_dir& dir, std::vector<std::string> arguments) {
 
 TEST(ProfileEndToEnd, TheProfileNamedAsInputGivesTheRunItsNamesAndSwitches) {
   temp_dir dir;
-  dir.write("in.txt", "Die M\x84" "nner essen \x8E" "pfel.\n");
+  dir.write("in.txt",
+            "Die M\x84"
+            "nner essen \x8E"
+            "pfel.\n");
   save_profile(dir, {"in.txt", "out.txt", "-U", "-N", "-SE-"});
   program_run run = run_program(kProgram, {"common.pro"}, "", dir.path());
   EXPECT_EQ(run.exit_code, 0);

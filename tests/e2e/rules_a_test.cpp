@@ -13,8 +13,8 @@ namespace {
 
 using testing_support::program_run;
 using testing_support::run_program;
-using testing_support::written_body;
 using testing_support::temp_dir;
+using testing_support::written_body;
 
 const std::string kProgram = PEXORA_BINARY;
 
@@ -23,6 +23,7 @@ TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
     const char* in;
     const char* out;
   };
+  // clang-format off
   const Case cases[] = {
       // "is" after a plural noun becomes "are", "are" after a singular "is".
       {"The dogs is here.", "The dogs are here."},
@@ -43,6 +44,7 @@ TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
       {"Trust auf luck.", "Trust in luck."},
       {"Contact mit dogs.", "Contact with dogs."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
     temp_dir dir;

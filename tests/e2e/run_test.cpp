@@ -49,14 +49,15 @@ std::string masked(std::string text) {
 
 // The statistics line of an empty input.
 std::string empty_statistics() {
-  return "\n\nLines: 0 Chars: 0 Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    \n\n";
+  return "\n\nLines: 0 Chars: 0 Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    "
+         "\n\n";
 }
 
 // The counts of the run loop at the start of the statistics line; what was found depends
 // on the dictionary.
 std::string counts(int lines, int chars, int words) {
-  return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) + " Words: " +
-         std::to_string(words) + " Found: ";
+  return "\n\nLines: " + std::to_string(lines) + " Chars: " + std::to_string(chars) +
+         " Words: " + std::to_string(words) + " Found: ";
 }
 
 TEST(RunEndToEnd, EmptyInputShowsBannerAndStatistics) {
@@ -75,7 +76,8 @@ TEST(RunEndToEnd, LinesComeBackThroughTheOutputChannel) {
   program_run run = run_program(kProgram, {}, "What is a town?\nsecond   \nthird\r\nlast", dir.path(),
                                 {testing_support::make_library(dir)});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_NE(run.out.find("\nWhat is a town?\nsecond third last\n" + counts(4, 34, 7)), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\nWhat is a town?\nsecond third last\n" + counts(4, 34, 7)), std::string::npos)
+      << run.out;
 }
 
 TEST(RunEndToEnd, LongStandardInputLineArrivesInPieces) {
@@ -156,12 +158,13 @@ namespace {
 TEST(RunEndToEnd, MissingDefaultDictionariesAreReportedAndTheRunGoesOn) {
   temp_dir dir;
   // A library with the prefix list the engine needs, and no dictionaries.
-  dir.write("prefde.pre", testing_support::read_file(std::string(PEXORA_SOURCE_DIR) + "/data/lib/prefde.pre"));
+  dir.write("prefde.pre",
+            testing_support::read_file(std::string(PEXORA_SOURCE_DIR) + "/data/lib/prefde.pre"));
   testing_support::program_run run =
       testing_support::run_program(kProgram, {}, "x\n", dir.path(), {"ZQLIB=" + dir.path() + "/"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.err, "\nDictionary " + dir.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " + dir.path() +
-                         "/baseen.dig Not Loaded\n");
+  EXPECT_EQ(run.err, "\nDictionary " + dir.path() + "/basedeen.dic Not Loaded\n" + "\nDictionary " +
+                         dir.path() + "/baseen.dig Not Loaded\n");
   EXPECT_NE(run.out.find("\nx\n"), std::string::npos);
 }
 

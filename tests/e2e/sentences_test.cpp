@@ -13,8 +13,8 @@ namespace {
 
 using testing_support::program_run;
 using testing_support::run_program;
-using testing_support::written_body;
 using testing_support::temp_dir;
+using testing_support::written_body;
 
 const std::string kProgram = PEXORA_BINARY;
 
@@ -24,6 +24,7 @@ struct sentence_case {
 };
 
 TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
+  // clang-format off
   const sentence_case cases[] = {
       // Pronoun, plural rebuilt from the base.
       {"I see the cats.", "I see the cats."},
@@ -65,6 +66,7 @@ TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
       {"Wir sehen St\x84" "dte.", "We see towns."},
       {"Haus und Baum.", "House und tree."},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     temp_dir dir;

@@ -19,9 +19,9 @@ namespace {
 using testing_support::make_library;
 using testing_support::program_run;
 using testing_support::run_program;
-using testing_support::written_body;
 using testing_support::run_setup;
 using testing_support::temp_dir;
+using testing_support::written_body;
 
 const std::string kProgram = PEXORA_BINARY;
 
@@ -73,7 +73,8 @@ TEST(WholeInputEndToEnd, TheOutputOfASentenceIsWrittenWhole) {
   temp_dir dir;
   std::string input;
   for (int i = 0; i < 400; ++i) input += "haus ";
-  program_run run = run_program(kProgram, {}, input + "\n", dir.path(), {make_library(dir, {"haus*N[]house"})});
+  program_run run =
+      run_program(kProgram, {}, input + "\n", dir.path(), {make_library(dir, {"haus*N[]house"})});
   EXPECT_EQ(run.exit_code, 0);
   std::string expected;
   for (int i = 0; i < 400; ++i) expected += i == 0 ? "house" : " house";
@@ -123,7 +124,8 @@ TEST(WholeInputEndToEnd, AViewerThatReadsItsInputLeavesTheQuestionsAlone) {
   EXPECT_FALSE(run.timed_out);
   EXPECT_EQ(run.exit_code, 0);
   std::size_t answers = 0;
-  for (std::size_t at = run.out.find("A tree.\n"); at != std::string::npos; at = run.out.find("A tree.\n", at + 1)) {
+  for (std::size_t at = run.out.find("A tree.\n"); at != std::string::npos;
+       at = run.out.find("A tree.\n", at + 1)) {
     ++answers;
   }
   EXPECT_EQ(answers, 2000u);

@@ -113,6 +113,7 @@ TEST_F(Bullets, EveryTypeOfMark) {
     int position;  // the index of the token whose position is stored, or a position
     bool token_position = true;
   };
+  // clang-format off
   const Case cases[] = {
       // Type 0: dashes, asterisks and slashes.
       {"dash and a word", {{'-', "-"}, {'?', "first"}, {'?', "item"}}, 1, 1},
@@ -152,6 +153,7 @@ TEST_F(Bullets, EveryTypeOfMark) {
       // Fewer than three tokens are never a list item.
       {"two tokens", {{'-', "-"}, {'?', "word"}}, 0, kUntouched, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<int16_t> positions = Line(c.tokens);

@@ -39,8 +39,7 @@ class Combination : public ::testing::Test {
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
-    for (que_node* n = q.head; n != nullptr; n = n->next)
-      texts.emplace_back(static_cast<in_word*>(n)->src);
+    for (que_node* n = q.head; n != nullptr; n = n->next) texts.emplace_back(static_cast<in_word*>(n)->src);
     return texts;
   }
   static int Candidates(const in_word* w) {
@@ -58,10 +57,11 @@ TEST_F(Combination, FindWcByWrittenForm) {
     const char* rest;
     const char* end;  // "" for no match
     const char* gap;
-    int stored;       // candidates kept after the call
+    int stored;  // candidates kept after the call
     std::vector<std::string> after;
   };
   const std::vector<std::string> whole = {"*", "take", "the", "book", "off", "now", "*"};
+  // clang-format off
   const row rows[] = {
       {"the book*Nthe book", "book", "", 0, whole},
       {"THE book*Nthe book", "book", "", 0, whole},  // case is ignored
@@ -73,6 +73,7 @@ TEST_F(Combination, FindWcByWrittenForm) {
       {"the ~*Vgap at the end", "", "", 1, whole},
       {"the book off now again*Vpast the boundary", "", "", 1, whole},
   };
+  // clang-format on
   for (const row& r : rows) {
     std::vector<in_word*> w = Sentence({"take", "the", "book", "off", "now"});
     in_word* gap = w[4];
@@ -186,8 +187,8 @@ class CombinationDictionary : public ::testing::Test {
     std::strcat(key, " ");
     char* entry = dic_find(engine.dic_system, f.dic_queue, key, 1);
     last = w[0];
-    return f.FindWordComb(entry, key, static_cast<int16_t>(std::strlen(key)), f.entry_buf[0], w[0],
-                          &last, "!", m);
+    return f.FindWordComb(entry, key, static_cast<int16_t>(std::strlen(key)), f.entry_buf[0], w[0], &last,
+                          "!", m);
   }
 
   temp_dir dir;

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/parser.h"
+#include "engine/pattern_reader.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
-#include "engine/pattern_reader.h"
 #include "tests/support/rule_rows.h"
 
 namespace pexora {
@@ -52,7 +52,8 @@ class NotingParser : public CEnQuestionParser {
   int16_t ApplyReplacement(in_word** arr, unsigned char* cs, int16_t start, int16_t end, const char* pattern,
                            const char* repl) override {
     Note("replacement", nullptr,
-         std::to_string(start) + ".." + std::to_string(end) + "|" + pattern + "|" + (repl != nullptr ? repl : "-"));
+         std::to_string(start) + ".." + std::to_string(end) + "|" + pattern + "|" +
+             (repl != nullptr ? repl : "-"));
     return CEnQuestionParser::ApplyReplacement(arr, cs, start, end, pattern, repl);
   }
 
@@ -92,8 +93,8 @@ const table_vocabulary& vocabulary() {
   static const table_vocabulary v = [] {
     table_vocabulary t;
     std::set<unsigned char> bytes = {'?', '#', 'H', ' ', 'g', 'W', 'w', 'Q', '*'};
-    for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1, rules_a_2, rules_a_3,
-                                      rules_b_1, rules_b_2}) {
+    for (const pattern_rule* table :
+         {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1, rules_a_2, rules_a_3, rules_b_1, rules_b_2}) {
       for (const pattern_rule* r = table; r->pattern != nullptr; ++r) {
         take_texts(r->pattern, '`', t.words);
         take_texts(r->pattern, '!', t.labels);
@@ -144,17 +145,21 @@ void plan_pattern(const char* pattern, std::mt19937& rng, std::vector<planned_en
         out.push_back({random, negated ? "" : e.text});
         break;
       case pattern_element::kind::gap:
-        for (int n = static_cast<int>(rng() % 3); n > 0; --n) out.push_back({one_of(e.set.chars, e.set.length), ""});
+        for (int n = static_cast<int>(rng() % 3); n > 0; --n)
+          out.push_back({one_of(e.set.chars, e.set.length), ""});
         if (e.target.what == pattern_detail::gap_target::kind::run) {
-          for (int c = 0; c < e.target.length; ++c) out.push_back({static_cast<unsigned char>(e.target.text[c]), ""});
+          for (int c = 0; c < e.target.length; ++c)
+            out.push_back({static_cast<unsigned char>(e.target.text[c]), ""});
         } else if (e.target.what == pattern_detail::gap_target::kind::set) {
           out.push_back({one_of(e.target.text, e.target.length), ""});
         } else {
-          out.push_back({random, e.target.what == pattern_detail::gap_target::kind::word ? e.target.text : ""});
+          out.push_back(
+              {random, e.target.what == pattern_detail::gap_target::kind::word ? e.target.text : ""});
         }
         break;
       default:
-        out.push_back({e.what == pattern_element::kind::noun_mark ? static_cast<unsigned char>('N') : random, ""});
+        out.push_back(
+            {e.what == pattern_element::kind::noun_mark ? static_cast<unsigned char>('N') : random, ""});
         break;
     }
     negated = false;
@@ -232,7 +237,7 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
 // Every row of every static table from every start of random views: the same end, and the
 // same calls of the parser's tests in the same order.
 TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
-  const pattern_rule* tables[] = {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1, rules_a_2,
+  const pattern_rule* tables[] = {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1,     rules_a_2,
                                   rules_a_3,   rules_b_1,   rules_b_2,   question_rules};
   int matches = 0;
   for (uint32_t seed = 1; seed <= 150; ++seed) {
@@ -251,7 +256,8 @@ TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
           ASSERT_EQ(got, want) << table[r].pattern << " from " << j << ", seed " << seed;
           ASSERT_EQ(parser.calls, interpreted) << table[r].pattern << " from " << j;
           // A row its index passes over at an entry fails there without a call.
-          if (j < parser.count && parser.words[j] != nullptr && !compiled->MayBegin(r, parser.words[j]->cat)) {
+          if (j < parser.count && parser.words[j] != nullptr &&
+              !compiled->MayBegin(r, parser.words[j]->cat)) {
             EXPECT_EQ(got, 0);
             EXPECT_TRUE(parser.calls.empty());
           }
@@ -269,11 +275,59 @@ TEST_F(RandomSentences, EveryElementMatchesAsTheInterpreterMatches) {
   const std::string long_word = "`" + std::string(400, 'a') + "`";
   const std::string long_set = "[" + std::string(80, 'N') + "]";
   const std::vector<std::string> patterns = {
-      "N", "~N", "NV", "~~N", "N~", "~", "[NV]", "~[NV]", "[]", "~[]", "[$]", "~[$]N", "[$]~", "[_N]",
-      "[N`what`,]", "~[N`what`,]", "[`is`,!x!,]", "[N`what`]", "[N`what`", "`what`", "~`what`", "`what",
-      "!x!", "~!x!", "!x", "@", "~@", "N<A>V", "N<A>", "~<A>V", "<$>V", "<$A>V", "<>V", "<_N>[VX]",
-      "<A>[VX]", "<A>`is`", "<A>!x!", "~<A>!x!", "<A`is`,>V", "~<A`is`,>V", "<A`is`,!x!,>NV", "<A>NV@",
-      "<A>N~", "<A", "<A>[V", "<A>`is", "*", "*<$>*", "$", "]", long_word, long_set, "[`a`,`b`,`c`,`d`,`e`,`f`,`g`,`h`,`i`,`j`,`k`,]",
+      "N",
+      "~N",
+      "NV",
+      "~~N",
+      "N~",
+      "~",
+      "[NV]",
+      "~[NV]",
+      "[]",
+      "~[]",
+      "[$]",
+      "~[$]N",
+      "[$]~",
+      "[_N]",
+      "[N`what`,]",
+      "~[N`what`,]",
+      "[`is`,!x!,]",
+      "[N`what`]",
+      "[N`what`",
+      "`what`",
+      "~`what`",
+      "`what",
+      "!x!",
+      "~!x!",
+      "!x",
+      "@",
+      "~@",
+      "N<A>V",
+      "N<A>",
+      "~<A>V",
+      "<$>V",
+      "<$A>V",
+      "<>V",
+      "<_N>[VX]",
+      "<A>[VX]",
+      "<A>`is`",
+      "<A>!x!",
+      "~<A>!x!",
+      "<A`is`,>V",
+      "~<A`is`,>V",
+      "<A`is`,!x!,>NV",
+      "<A>NV@",
+      "<A>N~",
+      "<A",
+      "<A>[V",
+      "<A>`is",
+      "*",
+      "*<$>*",
+      "$",
+      "]",
+      long_word,
+      long_set,
+      "[`a`,`b`,`c`,`d`,`e`,`f`,`g`,`h`,`i`,`j`,`k`,]",
   };
   std::vector<pattern_rule> rows;
   for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 0});
@@ -293,7 +347,8 @@ TEST_F(RandomSentences, EveryElementMatchesAsTheInterpreterMatches) {
         const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, patterns[r].c_str());
         const std::vector<std::string> interpreted = parser.calls;
         parser.calls.clear();
-        const int16_t got = compiled.Match(parser, parser.words, parser.cats, j, parser.count, static_cast<int>(r));
+        const int16_t got =
+            compiled.Match(parser, parser.words, parser.cats, j, parser.count, static_cast<int>(r));
         ASSERT_EQ(got, want) << patterns[r] << " from " << j << ", seed " << seed;
         ASSERT_EQ(parser.calls, interpreted) << patterns[r] << " from " << j;
       }
@@ -311,6 +366,7 @@ struct table_run {
   rule_resume (CEnQuestionParser::*cases)(int16_t op, int16_t s, int16_t e);
 };
 
+// clang-format off
 const table_run kTableRuns[] = {
     {"pre_rules_1", pre_rules_1, rule_table::pre_rules_1, 0, false, &CEnQuestionParser::PreRuleAction1},
     {"pre_rules_2", pre_rules_2, rule_table::pre_rules_2, 0, false, &CEnQuestionParser::PreRuleAction2},
@@ -322,6 +378,7 @@ const table_run kTableRuns[] = {
     {"rules_b_1", rules_b_1, rule_table::rules_b_1, 0, false, &CEnQuestionParser::RuleBAction1},
     {"rules_b_2", rules_b_2, rule_table::rules_b_2, 2, true, &CEnQuestionParser::RuleBAction2},
 };
+// clang-format on
 
 // What one run left: the queue, the calls of the actions and of the parser's tests, what
 // was printed and the result.
@@ -345,7 +402,8 @@ class TablesBothWays : public RandomSentences {
     rule_action action = nullptr;
     if (t.cases != nullptr) {
       action = [&](const pattern_rule& row, int16_t s, int16_t e) {
-        out.actions.push_back(std::to_string(&row - t.table) + ":" + std::to_string(s) + ".." + std::to_string(e));
+        out.actions.push_back(std::to_string(&row - t.table) + ":" + std::to_string(s) + ".." +
+                              std::to_string(e));
         return (parser.*t.cases)(row.op, s, e);
       };
     }
@@ -423,7 +481,8 @@ TEST_F(RandomSentences, LongPatternsAndManySetsMatchBothWays) {
   // 65,537 elements: a count kept in 16 bits would read one.
   std::vector<std::string> patterns = {std::string(65537, 'N'), "N" + std::string(600, '~') + "V"};
   for (int a = 'A'; a <= 'Z'; ++a) {
-    for (int b = '0'; b <= 'z'; ++b) patterns.push_back("[" + std::string{static_cast<char>(a), static_cast<char>(b)} + "]NV");
+    for (int b = '0'; b <= 'z'; ++b)
+      patterns.push_back("[" + std::string{static_cast<char>(a), static_cast<char>(b)} + "]NV");
   }
   std::vector<pattern_rule> rows;
   for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 0});
@@ -453,8 +512,8 @@ TEST(CompiledTables, OnlyTheStaticTablesAreKept) {
 // The index: a row whose first element tests a category begins only there; a row that
 // begins with a word, a gap or an untested set may begin anywhere.
 TEST(CompiledTables, RowsAreIndexedByTheirFirstCategories) {
-  const pattern_rule rows[] = {{"NV", nullptr, 0},   {"~N", nullptr, 0},    {"[AB]N", nullptr, 0},
-                               {"`is`N", nullptr, 0}, {"<A>N", nullptr, 0},  {"[$]N", nullptr, 0},
+  const pattern_rule rows[] = {{"NV", nullptr, 0},    {"~N", nullptr, 0},       {"[AB]N", nullptr, 0},
+                               {"`is`N", nullptr, 0}, {"<A>N", nullptr, 0},     {"[$]N", nullptr, 0},
                                {"@", nullptr, 0},     {"[A`is`,]", nullptr, 0}, {"`x", nullptr, 0},
                                {nullptr, nullptr, 0}};
   const compiled_table t(rows);
@@ -463,8 +522,8 @@ TEST(CompiledTables, RowsAreIndexedByTheirFirstCategories) {
     unsigned char category;
     bool may_begin;
   };
-  const Case cases[] = {{0, 'N', true},  {0, 'V', false}, {1, 'N', false}, {1, 'V', true}, {2, 'B', true},
-                        {2, 'N', false}, {3, 'Q', true},  {4, 'Q', true},  {5, 'Q', true}, {6, 'N', true},
+  const Case cases[] = {{0, 'N', true},  {0, 'V', false}, {1, 'N', false}, {1, 'V', true},  {2, 'B', true},
+                        {2, 'N', false}, {3, 'Q', true},  {4, 'Q', true},  {5, 'Q', true},  {6, 'N', true},
                         {6, 'A', false}, {7, 'A', true},  {7, 'N', false}, {8, 'N', false}, {8, '`', false}};
   for (const Case& c : cases) {
     EXPECT_EQ(t.MayBegin(c.row, c.category), c.may_begin) << c.row << " " << c.category;

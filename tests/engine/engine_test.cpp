@@ -112,6 +112,7 @@ TEST(EngineObject, GetParadigmIsMinusOneAndTouchesNothing) {
     const char* text;
     int16_t c, d;
   };
+  // clang-format off
   const Case cases[] = {
       {0, 0, "", 0, 0}, {1, 2, "Haus", 3, 4}, {-1, -1, nullptr, -1, -1}, {32767, -32768, "x", 0, 1}};
   CDeEnEngine e;
@@ -185,6 +186,7 @@ TEST_F(EngineTranslation, TheDriverRunsThePassesInOrderAndHonoursTheParserSwitch
     bool switch_off_in_generate;
     const char* log;
   };
+  // clang-format on
   const Case cases[] = {
       {0, '?', 0, false, "FindWordsw 0, Parse ? 0, Generate 0, PostGenerate, Finish"},
       {0, '?', 5, false, "FindWordsw 5, Parse ? 0, Generate 5, PostGenerate, Finish"},
@@ -203,7 +205,9 @@ TEST_F(EngineTranslation, TheDriverRunsThePassesInOrderAndHonoursTheParserSwitch
     EXPECT_EQ(engine.log, c.log);
     // The first pass ran all the same: it numbers the records. The capitalised unknown word
     // was made a name by the pre-rule pass of the first case that parsed.
-    EXPECT_EQ(Records(), "**#0 \x89" "Was#1 ?ist#2 ?das#3 **#4 ");
+    EXPECT_EQ(Records(),
+              "**#0 \x89"
+              "Was#1 ?ist#2 ?das#3 **#4 ");
   }
 }
 
@@ -219,7 +223,10 @@ TEST_F(EngineTranslation, AQuestionReachesTheParserWithItsKindAndModeZero) {
   EXPECT_EQ(plain.CFinder::mode, 5);
   // No dictionary: every word keeps its text; the pre-rule pass makes the capitalised
   // unknown words names.
-  EXPECT_EQ(Records(), "**#0 \x89" "Wo#1 ?ist#2 \x89" "Word#3 ?x#4 **#5 ,,#6 ");
+  EXPECT_EQ(Records(),
+            "**#0 \x89"
+            "Wo#1 ?ist#2 \x89"
+            "Word#3 ?x#4 **#5 ,,#6 ");
   plain.CloseEngine();
 }
 

@@ -74,8 +74,7 @@ class Look : public ::testing::Test {
     clrtrans(&engine.sentence_queue);
     engine.list_file = nullptr;
     for (int n = 0; n < kNewWordLists; ++n) {
-      for (uint32_t i = 0; i < engine.new_word_counts[n]; ++i)
-        std::free(engine.new_word_lists[n][i].text);
+      for (uint32_t i = 0; i < engine.new_word_counts[n]; ++i) std::free(engine.new_word_lists[n][i].text);
       engine.new_word_lists[n] = nullptr;
       engine.new_word_counts[n] = 0;
     }
@@ -256,11 +255,11 @@ TEST_F(Look, BaseFormAndLemmaTextOfTheArticle) {
     const char* lemma;
   };
   const row rows[] = {
-      {{"houses*Nhouses\\house", "house*Nhouse"}, "houses", "house"},   // base form found
-      {{"houses*Nhouses\\house"}, "houses", "house"},                   // base form without entry
-      {{"ging*Vwent\\\\gehen"}, "ging", "gehen"},                       // no base form, lemma text
-      {{"ging*Vwent\\gehen\\\\gehen-lemma"}, "ging", "gehen"},          // base form and lemma text
-      {{"ging*Vwent"}, "ging", "ging"},                                 // neither
+      {{"houses*Nhouses\\house", "house*Nhouse"}, "houses", "house"},  // base form found
+      {{"houses*Nhouses\\house"}, "houses", "house"},                  // base form without entry
+      {{"ging*Vwent\\\\gehen"}, "ging", "gehen"},                      // no base form, lemma text
+      {{"ging*Vwent\\gehen\\\\gehen-lemma"}, "ging", "gehen"},         // base form and lemma text
+      {{"ging*Vwent"}, "ging", "ging"},                                // neither
   };
   int n = 0;
   for (const row& r : rows) {
@@ -638,11 +637,17 @@ TEST_F(Look, VerbatimWordLoggedWithItsPrefix) {
 }
 
 TEST_F(Look, AccentVariantOfTheArticle) {
-  Load("a.dic", {"cafe*Ncafe|^Ncaf\x82" "e", "tee*Ntea"});
+  Load("a.dic", {"cafe*Ncafe|^Ncaf\x82"
+                 "e",
+                 "tee*Ntea"});
   AccentFinder f;
-  std::vector<in_word*> w = Sentence({"caf\x82", "cafe", "t\x82" "e"});
+  std::vector<in_word*> w = Sentence({"caf\x82", "cafe",
+                                      "t\x82"
+                                      "e"});
   Find(f, w[0]);
-  EXPECT_STREQ(w[0]->tr_text, "caf\x82" "e");
+  EXPECT_STREQ(w[0]->tr_text,
+               "caf\x82"
+               "e");
   EXPECT_EQ(f.accent, 1);
   EXPECT_EQ(w[0]->link2, 0);
   Find(f, w[1]);
@@ -660,10 +665,10 @@ TEST_F(Look, FirstPassNumbersAndSelectsTheRecords) {
   TestFinder f;
   ASSERT_EQ(f.OpenFinder(&engine), 1);
   std::vector<std::string> words(300, "haus");
-  words[1] = std::string(40, 'h');    // too long to be looked up
+  words[1] = std::string(40, 'h');  // too long to be looked up
   words[2] = "Haus";
   std::vector<in_word*> w = Sentence(words);
-  w[2]->cat = 'N';                    // another category waits for state 1
+  w[2]->cat = 'N';  // another category waits for state 1
   w[3]->cat = 'N';
   w[3]->state = 1;
   QUE other;
@@ -676,7 +681,7 @@ TEST_F(Look, FirstPassNumbersAndSelectsTheRecords) {
   EXPECT_EQ(w[299]->id, 44);
   EXPECT_EQ(w[0]->cat, 'N');
   EXPECT_STREQ(w[0]->tr_text, "house");
-  EXPECT_EQ(w[1]->cat, '?');         // the record keeps the category it was given
+  EXPECT_EQ(w[1]->cat, '?');  // the record keeps the category it was given
   EXPECT_EQ(w[1]->scat, 0);
   EXPECT_STREQ(w[2]->tr_text, "");
   EXPECT_STREQ(w[3]->tr_text, "house");
@@ -703,8 +708,7 @@ TEST_F(Look, SecondPassAppliesTheCandidateThatReachesFarthest) {
   EXPECT_EQ(f.mode, 2);
   ASSERT_EQ(f.applied.size(), 1u);
   // The farthest candidate's text is kept cut to the second pass's buffer.
-  EXPECT_EQ(f.applied[0].text,
-            ("the ~ off now*V" + std::string(300, 'f')).substr(0, kCandidateTextSize - 1));
+  EXPECT_EQ(f.applied[0].text, ("the ~ off now*V" + std::string(300, 'f')).substr(0, kCandidateTextSize - 1));
   EXPECT_EQ(f.applied[0].end_word, "now");
   EXPECT_EQ(f.applied[0].gap, "book");
   EXPECT_EQ(f.applied[0].mode, 2);
@@ -741,13 +745,12 @@ TEST_F(Look, SecondPassWithoutCandidatesGoesOn) {
 TEST_F(Look, AnyDictionaryContentEnds) {
   // Words, cross references in chains and cycles, entries for combinations only, accent
   // variants, base forms, models and gaps, mixed at random over several dictionaries.
-  const std::vector<std::string> heads = {"ab", "abc", "abs", "b", "ba", "bas", "abc b", "abc ~ b",
-                                          "ab ba b", "ba ab", "abcs", "c-d"};
-  const std::vector<std::string> bodies = {"=ab", "=abc", "=ba", "=", ":", "N:", "Nx\\abc",
-                                           "Nx\\ab\\\\c", "V|^Nq", "$N", "Wx~y", "wq", "#", "Nx",
-                                           "A\\abs", "Vg\\ba"};
-  const std::vector<std::string> words = {"ab", "abc", "abcs", "ba", "b", "abs", "a-b", "ab/c",
-                                          "a.b", "ababab", "c-d", "--"};
+  const std::vector<std::string> heads = {"ab",    "abc",     "abs",     "b",     "ba",   "bas",
+                                          "abc b", "abc ~ b", "ab ba b", "ba ab", "abcs", "c-d"};
+  const std::vector<std::string> bodies = {"=ab",   "=abc", "=ba",  "=",  ":", "N:", "Nx\\abc", "Nx\\ab\\\\c",
+                                           "V|^Nq", "$N",   "Wx~y", "wq", "#", "Nx", "A\\abs",  "Vg\\ba"};
+  const std::vector<std::string> words = {"ab",  "abc",  "abcs", "ba",     "b",   "abs",
+                                          "a-b", "ab/c", "a.b",  "ababab", "c-d", "--"};
   UsePrefixes("ab x\nba\n");
   std::mt19937 rng(11);
   auto pick = [&rng](const std::vector<std::string>& v) { return v[rng() % v.size()]; };
@@ -759,8 +762,7 @@ TEST_F(Look, AnyDictionaryContentEnds) {
       std::vector<std::string> lines;
       int count = 1 + static_cast<int>(rng() % 8);
       for (int i = 0; i < count; ++i) lines.push_back(pick(heads) + "*" + pick(bodies));
-      Load(std::to_string(round * 10 + d) + "r.dic", lines,
-           static_cast<uint8_t>(d + 1));
+      Load(std::to_string(round * 10 + d) + "r.dic", lines, static_cast<uint8_t>(d + 1));
     }
     std::vector<std::string> sentence;
     int count = 1 + static_cast<int>(rng() % 6);
@@ -821,6 +823,7 @@ TEST(FinderText, LexcmpMatchesAPrefixOfTheText) {
     const char* letters;
     int16_t result;
   };
+  // clang-format off
   const row rows[] = {
       {"haus", "", nullptr, 1},
       {"haus", "?a", nullptr, 1},
@@ -836,6 +839,7 @@ TEST(FinderText, LexcmpMatchesAPrefixOfTheText) {
       {"h\x84" "us", "haus", "a\x84" "eiou", 1},  // a-umlaut folds to a
       {"h\x84" "us", "haus", nullptr, 0},
   };
+  // clang-format on
   CFinder f("DE");
   for (const row& r : rows) {
     EXPECT_EQ(f.lexcmp(r.text, r.pattern, r.letters), r.result) << r.text << " " << r.pattern;
@@ -856,10 +860,12 @@ TEST(FinderText, DefUnknownWord) {
     const char* src;
     uint8_t cat;
   };
+  // clang-format off
   const row rows[] = {
       {"aab", '#'}, {"aa", '#'}, {"aabbc", '?'}, {"Qwert", 0x89}, {"QWERT", '?'}, {"abc", '?'},
       {"\x8E" "rger", 0x89},  // an upper-case Western letter
   };
+  // clang-format on
   CFinder f("DE");
   for (const row& r : rows) {
     in_word* w = enque_word(nullptr, '?', r.src);

@@ -29,6 +29,7 @@ const FirstTable::Step none = [](T&) {};
 class FirstTableActions : public FirstTable {};
 
 TEST_F(FirstTableActions, WordClassesByGrammarAndSemanticBits) {
+  // clang-format off
   const Case cases[] = {
       {"1", 425, "P_E", 1, {}, [](T& t) {
          SetTranslation(t.W(1), "at");
@@ -209,10 +210,12 @@ TEST_F(FirstTableActions, WordClassesByGrammarAndSemanticBits) {
       {"111 otherwise", 521, "AN", 1, {"miss"}, none, "AN", how::after, -1,
        [](T& t) { EXPECT_EQ(t.R(2)->scat, 'T'); }},
   };
+  // clang-format on
   Run(cases);
 }
 
 TEST_F(FirstTableActions, NamesWrittenWithCapitals) {
+  // clang-format off
   const Case cases[] = {
       {"2 an unknown word", 381, "Z", 1, {}, [](T& t) { t.W(1)->scat = 0; }, "\x89", how::at, 2,
        [](T& t) { EXPECT_EQ(t.R(1)->scat, '?'); }},
@@ -291,10 +294,12 @@ TEST_F(FirstTableActions, NamesWrittenWithCapitals) {
        [](T& t) { EXPECT_TRUE(has_bit(t.R(2), 7, 18)); }},
       {"103 otherwise", 457, "\x85", 1, {"Rome"}, [](T& t) { SetSem(t.W(1), 0, 14); }, "E", how::at, 2},
   };
+  // clang-format on
   Run(cases);
 }
 
 TEST_F(FirstTableActions, NumbersAndTheWordsPutInFrontOfATranslation) {
+  // clang-format off
   const Case cases[] = {
       {"12", 520, "AN", 1, {}, none, "AN", how::after, -1, [](T& t) { EXPECT_EQ(t.R(2)->number, 1); }},
       {"22", 525, "N-A", 1, {"dog", "-", "like"}, [](T& t) { std::strcpy(t.W(1)->pref_tr, "x"); }, "N-A", how::after,
@@ -342,10 +347,12 @@ TEST_F(FirstTableActions, NumbersAndTheWordsPutInFrontOfATranslation) {
       {"48 singular", 630, "AN", 1, {"big", "tree"}, [](T& t) { t.W(2)->number = 1; }, "AN", how::after, -1,
        [](T& t) { EXPECT_EQ(t.R(2)->number, 0); }},
   };
+  // clang-format on
   Run(cases);
 }
 
 TEST_F(FirstTableActions, FieldsSetBeforeTheReplacement) {
+  // clang-format off
   const Case cases[] = {
       {"56", 567, "N-N", 1, {}, none, "N-N", how::replacement},
       {"56 before a number", 567, "N-H", 1, {}, none, "N-H", how::at, 3},
@@ -366,6 +373,7 @@ TEST_F(FirstTableActions, FieldsSetBeforeTheReplacement) {
        [](T& t) { EXPECT_EQ(t.R(1)->number + t.R(3)->number, 2); }},
       {"105", 584, "N*", 0, {"general"}, none, "N*", how::after, -1, [](T& t) { EXPECT_EQ(t.R(1)->link2, 0x84); }},
   };
+  // clang-format on
   Run(cases);
 }
 
@@ -375,6 +383,7 @@ TEST_F(FirstTableActions, VerbsTensesAndWordOrder) {
     t.W(1)->tense = 1;
     t.W(1)->person = 3;
   };
+  // clang-format off
   const Case cases[] = {
       {"18", 542, "N-G", 1, {"English", "-", "speaking"}, [](T& t) {
          SetSem(t.W(1), 0, 20);
@@ -422,6 +431,7 @@ TEST_F(FirstTableActions, VerbsTensesAndWordOrder) {
        }},
       {"120 a plural stays", 382, "\xA2" "Z", 1, {}, [](T& t) { t.W(2)->number = 1; }, "\xA2" "Z"},
   };
+  // clang-format on
   Run(cases);
 }
 
@@ -434,9 +444,13 @@ TEST_F(FirstTableActions, BranchesBehindTheirRowsPatterns) {
   EXPECT_EQ(Records(), "*NUVV*");
   EXPECT_EQ(Order()[4]->tf, 1);
 
-  Sentence("\xA2" "P");
+  Sentence(
+      "\xA2"
+      "P");
   EXPECT_EQ(parser.PreRuleAction1(120, 1, 2).kind, how::after);
-  EXPECT_EQ(Records(), "*\xA2" "V*");
+  EXPECT_EQ(Records(),
+            "*\xA2"
+            "V*");
   EXPECT_EQ(Order()[2]->cases, 8);
 }
 

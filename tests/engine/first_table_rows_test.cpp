@@ -42,10 +42,13 @@ class FirstTableRows : public FirstTable {
     FirstTable::TearDown();
   }
   rule_action First() {
-    return [this](const pattern_rule& row, int16_t s, int16_t e) { return parser.PreRuleAction1(row.op, s, e); };
+    return
+        [this](const pattern_rule& row, int16_t s, int16_t e) { return parser.PreRuleAction1(row.op, s, e); };
   }
   // The whole first table over the sentence viewed.
-  void Table() { EXPECT_EQ(parser.RunRuleTable(pre_rules_1, scan_of(rule_table::pre_rules_1), First()), std::nullopt); }
+  void Table() {
+    EXPECT_EQ(parser.RunRuleTable(pre_rules_1, scan_of(rule_table::pre_rules_1), First()), std::nullopt);
+  }
   void Row(int number) {
     EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_1, number), scan_of(rule_table::pre_rules_1), First()),
               std::nullopt);
@@ -61,6 +64,7 @@ TEST_F(FirstTableRows, TwoClassWordsOrdinalsAndNumbers) {
     std::vector<std::string> texts;
     const char* records;
   };
+  // clang-format off
   const Case cases[] = {
       {"like after a pronoun is a verb", "RPTN", {"i", "like", "the", "dog"}, "RVTN"},
       {"like before to is a verb", "RPB", {"you", "like", "to"}, "RVB"},
@@ -73,6 +77,7 @@ TEST_F(FirstTableRows, TwoClassWordsOrdinalsAndNumbers) {
       {"1 before a noun is a numeral", "HN", {"1", "dog"}, "ON"},
       {"last before a noun stays", "AN", {"last", "week"}, "AN"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sentence(c.middle, c.texts);
@@ -153,12 +158,14 @@ TEST_F(FirstTableRows, TheClassMarkTests) {
     bool a;
     bool n;
   };
+  // clang-format off
   const Case cases[] = {
       {"", false, false},       {"A", false, false},    {"A.", true, false},  {"(A", true, false},
       {"(WA", false, false},    {"x(A", false, false},  {"(n", false, true},  {"(Wn", false, false},
       {"n.", false, true},      {"(N Wn", false, true}, {"(WN n", false, false}, {"W", false, false},
       {"\x80" "A", true, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     // An exactly sized copy: a read before the start or past the end shows under the sanitizers.
@@ -219,7 +226,8 @@ TEST_F(FirstTableRows, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
     int16_t s;
     int16_t e;
   };
-  for (const Case& c : {Case{16, "VN", 1, 2}, Case{17, "VAN", 1, 3}, Case{18, "N-G", 1, 3}, Case{54, "PR", 1, 2}}) {
+  for (const Case& c :
+       {Case{16, "VN", 1, 2}, Case{17, "VAN", 1, 3}, Case{18, "N-G", 1, 3}, Case{54, "PR", 1, 2}}) {
     SCOPED_TRACE(c.op);
     Sentence(c.middle);
     if (c.op == 18) {
@@ -261,9 +269,9 @@ TEST_F(FirstTableRows, RandomSentencesThroughThePass) {
   const std::string categories =
       "NZVTAGPHBXQSRIOMUYEDdeuvxyzhwfgjpsbtiaK,;:-/\"'()+%#?=_*&\\^{}`<>.~@[]|"
       "\x81\x83\x84\x85\x87\x88\x89\x8E\x8F\x91\x92\x94\x97\x9B\xA2\xA3\xA4\xA7\xA8\xA9\xAF\xEA";
-  const char* texts[] = {"like",  "Like", "fell", "do",    "does", "to",  "s",  "mugs",   "which", "years",
-                         "since", "No",   "Paris", "eBay", "1",    "0",   "nd", "speak",  "half",  "free",
-                         "be",    "of",   "a",    "acute", "miss", "the", "A",  "general", "",     "x"};
+  const char* texts[] = {"like",  "Like", "fell",  "do",    "does", "to",  "s",  "mugs",    "which", "years",
+                         "since", "No",   "Paris", "eBay",  "1",    "0",   "nd", "speak",   "half",  "free",
+                         "be",    "of",   "a",     "acute", "miss", "the", "A",  "general", "",      "x"};
   const char* translations[] = {"", "A", "N", "(A)", "(n", "xpgreen", "Agood", "WA", "A.", "n."};
   for (int round = 0; round < 150; ++round) {
     SCOPED_TRACE(round);
@@ -273,7 +281,8 @@ TEST_F(FirstTableRows, RandomSentencesThroughThePass) {
     for (int i = 0; i < length; ++i) {
       const char* text = texts[pick(static_cast<int>(std::size(texts)))];
       in_word* w = enque_word(q(), '?', *text != '\0' ? text : "w");
-      w->cat = static_cast<unsigned char>(categories[static_cast<std::size_t>(pick(static_cast<int>(categories.size())))]);
+      w->cat = static_cast<unsigned char>(
+          categories[static_cast<std::size_t>(pick(static_cast<int>(categories.size())))]);
       w->scat = pick(4) == 0 ? 0 : w->cat;
       w->number = static_cast<uint8_t>(pick(3));
       w->tense = static_cast<uint8_t>(pick(3));
@@ -282,7 +291,8 @@ TEST_F(FirstTableRows, RandomSentencesThroughThePass) {
       w->link = static_cast<uint8_t>("\0w#/f"[pick(5)]);
       w->sem[0] = static_cast<uint32_t>(random());
       w->sem[1] = static_cast<uint32_t>(random());
-      for (int set = 0; set < 10; ++set) gram_word(w->egram, set) = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random());
+      for (int set = 0; set < 10; ++set)
+        gram_word(w->egram, set) = static_cast<uint32_t>(random()) & static_cast<uint32_t>(random());
       SetTranslation(w, translations[pick(static_cast<int>(std::size(translations)))]);
     }
     enque_dlm(q(), '*', '*');

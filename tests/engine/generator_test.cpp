@@ -73,6 +73,7 @@ struct variant_case {
 };
 
 TEST_F(Generator, TheVariantOfTheWordsClass) {
+  // clang-format off
   const variant_case cases[] = {
       {'V', "Nfood;Veat", "eat", 1, 0},
       {'N', "Nfood;Veat", "food", 0, 0},
@@ -93,6 +94,7 @@ TEST_F(Generator, TheVariantOfTheWordsClass) {
       {'V', "WVlook Pafter/Nlook", "look Pafter", 0, 2},
       {'V', "Nlook;Vgo Wgo Pup/Nx", "go Wgo Pup", 1, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.translation);
     in_word* w = Chosen(c.cat, c.translation);

@@ -102,8 +102,8 @@ class HandleWcTest : public ::testing::Test {
     if (r->kind == 'D') return "*";
     return r->src[0] != '\0' ? Latin(r->src) : "tr:" + Latin(r->tr_text);
   }
-  in_word* Apply(const std::string& line, in_word* w, in_word** last, in_word* end,
-                 in_word* gap = nullptr, int16_t mode = 0) {
+  in_word* Apply(const std::string& line, in_word* w, in_word** last, in_word* end, in_word* gap = nullptr,
+                 int16_t mode = 0) {
     const std::string spelled = Ru(line);
     std::snprintf(text, sizeof text, "%s", spelled.c_str());
     return finder.HandleWc(text, w, last, end, gap, mode);
@@ -129,6 +129,7 @@ TEST_F(HandleWcTest, MergeJoinsTheWordsIntoTheFirst) {
     std::string after;
     const char* result;
   };
+  // clang-format off
   const row rows[] = {
       {{"take", "the", "book", "off"}, 2, false, "the book*Vbuchen", "take the book", 13,
        "* [take the book|buchen|V10] [off||?13] *", "off"},
@@ -139,6 +140,7 @@ TEST_F(HandleWcTest, MergeJoinsTheWordsIntoTheFirst) {
       {{a40, b40, "c"}, 2, false, "b c*Nx", a40 + " " + std::string(38, 'b'), 83,
        "* [" + a40 + " " + std::string(38, 'b') + "|x|N10] *", "*"},
   };
+  // clang-format on
   for (const row& r : rows) {
     std::vector<in_word*> w = Sentence(r.words, r.open);
     in_word* last = static_cast<in_word*>(q.head);
@@ -166,6 +168,7 @@ TEST_F(HandleWcTest, MergeCategoryNumberTenseAndCasesByMode) {
     const char* line;
     uint8_t want_cat, want_number, want_tense, want_cases;
   };
+  // clang-format off
   const row rows[] = {
       {0, "geh", 'N', 'N', 1, 0, 3, "ab*Vgo", 'V', 0, 0, 8},
       {0, "Hans'", 'N', 'N', 1, 0, 3, "ab*Vgo", 'V', 1, 0, 8},  // ends in an apostrophe
@@ -179,6 +182,7 @@ TEST_F(HandleWcTest, MergeCategoryNumberTenseAndCasesByMode) {
       {1, "geh", 'N', 'G', 1, 2, 3, "ab*ego", 'N', 1, 0, 3},
       {0, "geh", 'V', 'V', 0, 2, 3, "ab*ego", 'e', 0, 2, 3},  // only mode 1 clears the tense
   };
+  // clang-format on
   for (const row& r : rows) {
     std::vector<in_word*> w = Sentence({r.src, "ab"});
     w[0]->cat = r.cat;
@@ -195,8 +199,7 @@ TEST_F(HandleWcTest, MergeCategoryNumberTenseAndCasesByMode) {
     EXPECT_EQ(w[0]->tense, r.want_tense) << what;
     EXPECT_EQ(w[0]->cases, r.want_cases) << what;
     EXPECT_EQ(Latin(w[0]->tr_text), "go") << what;
-    EXPECT_EQ(Dump(), "* [" + std::string(r.src) + " ab|go|" + static_cast<char>(r.want_cat) +
-                          "10] *")
+    EXPECT_EQ(Dump(), "* [" + std::string(r.src) + " ab|go|" + static_cast<char>(r.want_cat) + "10] *")
         << what;
   }
 }
@@ -227,6 +230,7 @@ TEST_F(HandleWcTest, DistributionOverTheWords) {
     const char* last;
     const char* result;
   };
+  // clang-format off
   const row rows[] = {
       // More parts than words: records after the last matched word.
       {{"nimm", "ab"}, 'V', false, "ab*WVtakePoffDnow",
@@ -254,6 +258,7 @@ TEST_F(HandleWcTest, DistributionOverTheWords) {
       {{"nimm", "ab"}, 'V', false, "ab*wPoffDnow", "* [nimm|nehmen|V10] [ab|off|P0] [|now|D1] *",
        "tr:now", "*"},
   };
+  // clang-format on
   for (const row& r : rows) {
     std::vector<in_word*> w = Sentence(r.words, r.open);
     w[0]->cat = r.first_cat;
@@ -292,6 +297,7 @@ TEST_F(HandleWcTest, TheGapWord) {
     const char* last;
     const char* result;
   };
+  // clang-format off
   const row rows[] = {
       {"~ ab*WVtake~Poff", "* [nimm|take|V0] [es||?1] [ab|off|P2] *", "nimm", "es"},
       {"~ ab*W~VtakePoff", "* [es||?50] [nimm|take|V0] [ab|off|P1] *", "*", "es"},
@@ -305,6 +311,7 @@ TEST_F(HandleWcTest, TheGapWord) {
       {"~ ab*WVtakePoff", "* [nimm|take|V0] [ab|off|P1] *", "ab", "*"},
       {"~ ab*", "* [nimm||V10] [ab||?11] *", "*", "*"},
   };
+  // clang-format on
   for (const row& r : rows) {
     std::vector<in_word*> w = Sentence({"nimm", "ab"});
     w[0]->cat = 'V';
@@ -343,6 +350,7 @@ TEST_F(HandleWcTest, TheTail) {
     std::string last_tr;
     const char* lemma;
   };
+  // clang-format off
   const row rows[] = {
       {"ab*WVtakePoff/away", "takeaway", "off", "alt"},
       {"ab*WVtakePoff/{K}away", "takeaway", "off", "alt"},
@@ -357,6 +365,7 @@ TEST_F(HandleWcTest, TheTail) {
       // Parts that run out with words left: the tail is not applied.
       {"ab*WVtake/away", "take", "", "alt"},
   };
+  // clang-format on
   for (const row& r : rows) {
     std::vector<in_word*> w = Sentence({"nimm", "ab"});
     w[0]->cat = 'V';

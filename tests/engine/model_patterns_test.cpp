@@ -165,6 +165,7 @@ TEST_F(ModelDictionary, TheLookUpWordGivesGrammarAndTranslation) {
     const char* translation;
     const char* lemma;
   };
+  // clang-format off
   const Case cases[] = {
       // An empty head keeps the category and takes the entry's translation.
       {"make TN*$\\\\x\\tea", 'V', "Tee", "tea"},
@@ -180,6 +181,7 @@ TEST_F(ModelDictionary, TheLookUpWordGivesGrammarAndTranslation) {
       // With only two backslashes there is no look-up word: the headword stays.
       {"make TN*$\\\\tea", 'V', "machen", nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     engine.CloseEngine();
@@ -245,7 +247,8 @@ class Models : public testing_support::SentenceView<CEnQuestionParser> {
  protected:
   // Gives w a model with the pattern and the action.
   static void Model(in_word* w, const char* pattern, const char* action) {
-    if (w->models == nullptr) w->models = static_cast<word_model*>(std::calloc(kModelCount, sizeof(word_model)));
+    if (w->models == nullptr)
+      w->models = static_cast<word_model*>(std::calloc(kModelCount, sizeof(word_model)));
     word_model& m = w->models[w->model_count++];
     copy_cut(m.pattern, pattern);
     copy_cut(m.action, action);
@@ -262,6 +265,7 @@ TEST_F(Models, TheConditionLetters) {
     std::function<void(Models&)> check = nullptr;
     const char* pattern = "[NPA]";
   };
+  // clang-format off
   const Case cases[] = {
       {"2 plural", "VN", "J\\\\2", [](Models& t) { t.W(2)->number = 1; }, true},
       {"2 singular", "VN", "J\\\\2", [](Models&) {}, false},
@@ -303,6 +307,7 @@ TEST_F(Models, TheConditionLetters) {
       {"another letter", "VN", "J\\\\z", [](Models&) {}, true},
       {"none", "VN", "J\\\\", [](Models&) {}, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sentence(c.middle);

@@ -38,8 +38,7 @@ class TempDir {
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();
     char old[PATH_MAX];
-    if (make_current && !path_.empty() && getcwd(old, sizeof old) != nullptr &&
-        chdir(path_.c_str()) == 0) {
+    if (make_current && !path_.empty() && getcwd(old, sizeof old) != nullptr && chdir(path_.c_str()) == 0) {
       old_ = old;
     }
   }
@@ -171,6 +170,7 @@ TEST_F(Morphology, EndingsAreStrippedByTheFirstMatchingRow) {
     const char* gram;
     uint8_t state;
   };
+  // clang-format off
   const Case cases[] = {
       {"makes", "make", "make", 'z', "s", 1, "", 1},
       {"baked", "bake", "bake", 'V', "d", 1, "", 1},  // row 6 comes before row 7
@@ -185,6 +185,7 @@ TEST_F(Morphology, EndingsAreStrippedByTheFirstMatchingRow) {
       {"ing", "<null>", "", 'g', "ing", 3, "", 0},
       {"ed", "<null>", "e", 'V', "d", 1, "", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     in_word* w = Word(c.word);
@@ -216,6 +217,7 @@ TEST_F(Morphology, ZuBehindAListedPrefixSplitsTheWord) {
     const char* rest;  // the new record's source
     const char* prefix;
   };
+  // clang-format off
   const Case cases[] = {
       {"abzuholen", 0, true, "abholen", "ab"},
       {"Anzufangen", 0, true, "Anfangen", "an"},  // the source keeps its case
@@ -227,6 +229,7 @@ TEST_F(Morphology, ZuBehindAListedPrefixSplitsTheWord) {
       {"umzuholen", 0, false, nullptr, nullptr},  // no listed prefix
       {"abzuholen", 1, false, nullptr, nullptr},  // only words of state 0 are split
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.src);
     in_word* w = Word(c.src, c.state);
@@ -436,8 +439,8 @@ TEST(MorphologyCategories, IsSynMorphOk) {
   for (const Case& c : cases) {
     finder.ending_code = c.code;
     for (char d : all) {
-      SCOPED_TRACE(std::string(1, static_cast<char>(c.end_cat)) + " code " +
-                   std::to_string(c.code) + " headword " + d);
+      SCOPED_TRACE(std::string(1, static_cast<char>(c.end_cat)) + " code " + std::to_string(c.code) +
+                   " headword " + d);
       const int16_t expected = std::strchr(c.accepted, d) != nullptr ? 1 : 0;
       EXPECT_EQ(finder.IsSynMorphOk(static_cast<uint8_t>(d), c.end_cat), expected);
     }
@@ -457,6 +460,7 @@ TEST_F(Morphology, WordMorphFlexFoundChecksTheRestAgainstTheFlexionList) {
     int16_t result;
     const char* flexion;
   };
+  // clang-format off
   const Case cases[] = {
       {'z', 1, "V machen", "", 2, ""},   {'z', 1, "V", "en", 3, "en"},
       {'z', 1, "V", "n", 3, "n"},        {'z', 1, "V", "es", -1, nullptr},
@@ -472,6 +476,7 @@ TEST_F(Morphology, WordMorphFlexFoundChecksTheRestAgainstTheFlexionList) {
       {'V', 1, "V", "ess", 3, "ess"},    {'D', 2, "D", "", 0, nullptr},
       {'D', 2, "D", "x", -1, nullptr},   {'z', 1, "$V[model]", "", -1, nullptr},  // a model entry
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, static_cast<char>(c.end_cat)) + " " + c.rest);
     finder.ending_code = c.code;
@@ -496,6 +501,7 @@ TEST_F(Morphology, MorphCorrCorrectsTheCategoryAfterAnEnding) {
     uint8_t cat;
     uint8_t tense, number, cases, person, mood, link;
   };
+  // clang-format off
   const Case cases[] = {
       {"makes", 'V', 'z', 1, "", "", "s", 0, 0, "makes", 'V', 0, 0, 0, 0, 0, 0},
       {"z noun", 'N', 'z', 1, "", "", "s", 0, 0, "x", 'N', 0, 0, 0, 0, 0, 0},
@@ -531,6 +537,7 @@ TEST_F(Morphology, MorphCorrCorrectsTheCategoryAfterAnEnding) {
       {"n adjective", 'A', 'n', 3, "002", "", "sses", 0, 0, "x", 'A', 0, 0, 0, 0, 0, 0},
       {"other", 'N', 'D', 2, "", "", "ly", 0, 0, "x", 'D', 0, 0, 0, 0, 0, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     in_word* w = enque_word(&app.engine.sentence_queue, '?', c.src);
@@ -593,7 +600,9 @@ TEST(MorphologyCategories, UnknownWords) {
     const char* src;
     uint8_t cat;
   };
-  const char* const apfel = "\x8E" "pfel";  // code page 850
+  const char* const apfel =
+      "\x8E"
+      "pfel";  // code page 850
   const Case cases[] = {{"Haus", 'N'},  {apfel, 'N'},  {"aa", '#'}, {"aabb", '#'},
                         {"aabbc", '?'}, {"HAUS", '?'}, {"x", '?'},  {"haus", '?'}};
   CDeFinder finder;
@@ -617,14 +626,20 @@ TEST(MorphologyAccents, ConvertAccentFoldsEAcute) {
     int16_t count;
   };
   const char* const cafe = "caf\x82";
-  const char* const ete = "\x82" "t" "\x82";
-  const char* const capital = "\x90" "t" "\x82" "e";  // only the small e acute folds
-  const char* const capital_folded = "\x90" "tee";
-  const Case cases[] = {{cafe, "cafe", 1},
-                        {ete, "ete", 2},
-                        {capital, capital_folded, 1},
-                        {"", "", 0},
-                        {"haus", "haus", 0}};
+  const char* const ete =
+      "\x82"
+      "t"
+      "\x82";
+  const char* const capital =
+      "\x90"
+      "t"
+      "\x82"
+      "e";  // only the small e acute folds
+  const char* const capital_folded =
+      "\x90"
+      "tee";
+  const Case cases[] = {
+      {cafe, "cafe", 1}, {ete, "ete", 2}, {capital, capital_folded, 1}, {"", "", 0}, {"haus", "haus", 0}};
   CDeFinder finder;
   for (const Case& c : cases) {
     char to[16];
@@ -635,7 +650,10 @@ TEST(MorphologyAccents, ConvertAccentFoldsEAcute) {
   char to[4] = "abc";
   EXPECT_EQ(finder.ConvertAccent(nullptr, to), 0);
   EXPECT_STREQ(to, "");
-  EXPECT_EQ(finder.ConvertAccent("\x82" "\x82", nullptr), 2);
+  EXPECT_EQ(finder.ConvertAccent("\x82"
+                                 "\x82",
+                                 nullptr),
+            2);
 }
 
 class GrammarAttach : public Morphology {
@@ -662,6 +680,7 @@ TEST_F(GrammarAttach, CategoriesAndTranslations) {
     const char* tr_text;
     const char* syn;
   };
+  // clang-format off
   const Case cases[] = {
       {" house", 'N', 'N', 0, 0, 0, 0, 0, 0, 0, 0, 3, "house", "N"},
       {" houses", 'n', 'N', 0, 0, 1, 0, 0, 0, 0, 0, 3, "houses", "N"},
@@ -679,6 +698,7 @@ TEST_F(GrammarAttach, CategoriesAndTranslations) {
       {"=", 'N', 'N', 0, 0, 0, 0, 0, 0, '=', 0, 0, "", "N"},
       {"Wx house", 'N', 'N', 0, 0, 0, 0, 0, 0, 0, 0, 3, "house", "NWx"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     in_word* w = Article("Wort");
@@ -770,7 +790,10 @@ TEST_F(GrammarAttach, LiteralTranslations) {
   EXPECT_EQ(w->tr_cur, w->tr_text);
 
   // A Cyrillic translation is copied.
-  const char* const cyrillic = "\xAC" "\xAE" "\xE1";
+  const char* const cyrillic =
+      "\xAC"
+      "\xAE"
+      "\xE1";
   const std::string literal = std::string("=") + cyrillic;
   w = Article("Moskau");
   Attach(w, literal.c_str(), 'N');

@@ -48,8 +48,8 @@ struct EscapeWord {
   const char* src;
 };
 const EscapeWord kEscapeSentence[] = {
-    {'[', "["}, {'[', "["}, {']', "]"}, {'<', "<"}, {'>', ">"}, {'?', "_abc"},
-    {'?', "abc"}, {'#', "_x"}, {'N', "_n"}, {']', "]"},
+    {'[', "["},    {'[', "["},   {']', "]"},  {'<', "<"},  {'>', ">"},
+    {'?', "_abc"}, {'?', "abc"}, {'#', "_x"}, {'N', "_n"}, {']', "]"},
 };
 
 // An opened parser of class P; the sentence is built by hand in its sentence queue.
@@ -142,12 +142,8 @@ TEST_F(ParserFrame, BuildArrayDropsBlankRecordsAndKeepsTheQueueSound) {
     std::string order;  // the source texts left in the queue
   };
   const Case cases[] = {
-      {"*?N?*", "*?N?*", "* w1 w2 w3 *"},
-      {"*? ?*", "*??*", "* w1 w3 *"},
-      {"*?  ?*", "*??*", "* w1 w4 *"},
-      {" ?N*", "?N*", "w1 w2 *"},
-      {"*N? ", "*N?", "* w1 w2"},
-      {"   ", "", ""},
+      {"*?N?*", "*?N?*", "* w1 w2 w3 *"}, {"*? ?*", "*??*", "* w1 w3 *"}, {"*?  ?*", "*??*", "* w1 w4 *"},
+      {" ?N*", "?N*", "w1 w2 *"},         {"*N? ", "*N?", "* w1 w2"},     {"   ", "", ""},
       {"[]<>", "[]<>", "w0 w1 w2 w3"},
   };
   for (const Case& c : cases) {
@@ -222,7 +218,9 @@ TEST_F(ParserFrame, ASentenceOfSixHundredTokensIsViewedThroughItsFirst512) {
   // A count that no longer fits the array reads no stale entry.
   parser.count = 512;
   parser.EscapeBracketCategories();
-  EXPECT_EQ(Cats(parser.cats), "*\xA9" "?");
+  EXPECT_EQ(Cats(parser.cats),
+            "*\xA9"
+            "?");
 }
 
 TEST_F(ParserFrame, TheSecondArrayOperationsBuildIntoTheSecondArray) {
@@ -249,11 +247,19 @@ TEST_F(ParserFrame, TheSecondArrayOperationsBuildIntoTheSecondArray) {
 }
 
 TEST_F(ParserFrame, TheFrameEscapesBracketsAndAngleBrackets) {
-  EXPECT_EQ(Escape(), "[\xA9" "\xA9" "\xA9" "\xA9" "??#N]");
+  EXPECT_EQ(Escape(),
+            "[\xA9"
+            "\xA9"
+            "\xA9"
+            "\xA9"
+            "??#N]");
 }
 
 TEST_F(ParserEnglish, TheEnglishParserEscapesBracketsAndMarksUnderscoreWords) {
-  EXPECT_EQ(Escape(), "[\xA9" "\xA9" "<>_?#N]");
+  EXPECT_EQ(Escape(),
+            "[\xA9"
+            "\xA9"
+            "<>_?#N]");
 }
 
 TEST_F(ParserEnglish, NormalizeCategoryFixesCategoriesAsRecordsEnterTheView) {
@@ -263,10 +269,10 @@ TEST_F(ParserEnglish, NormalizeCategoryFixesCategoriesAsRecordsEnterTheView) {
     bool bits_cleared;
   };
   const Case cases[] = {
-      {'N', 'Z', 0, 'Z', 0, true},    {'N', 'z', 0, 'z', 0, true},    {'N', 'V', 0, 'V', 0, false},
-      {'G', 'Z', 0, 'G', 0, false},   {'E', 'V', 0, 'E', 0, false},   {'G', 'N', 0, 'N', 0, false},
-      {'E', 'z', 0, 'z', 0, false},   {'V', 'u', 0, 'V', 'V', false}, {'V', 'u', 'V', 'V', 'V', false},
-      {'S', 0, 'X', 0, 'S', false},   {'A', 0, 0, 0, 0, false},       {'V', 'Z', 'N', 'Z', 'V', false},
+      {'N', 'Z', 0, 'Z', 0, true},  {'N', 'z', 0, 'z', 0, true},    {'N', 'V', 0, 'V', 0, false},
+      {'G', 'Z', 0, 'G', 0, false}, {'E', 'V', 0, 'E', 0, false},   {'G', 'N', 0, 'N', 0, false},
+      {'E', 'z', 0, 'z', 0, false}, {'V', 'u', 0, 'V', 'V', false}, {'V', 'u', 'V', 'V', 'V', false},
+      {'S', 0, 'X', 0, 'S', false}, {'A', 0, 0, 0, 0, false},       {'V', 'Z', 'N', 'Z', 'V', false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.cat) << " " << static_cast<int>(c.scat) << " "
@@ -315,6 +321,7 @@ TEST(ParserCategorySetters, SetGapCategoryAndBeforeSetCategory) {
   const auto gap = &CParser::SetGapCategory;
   const auto before = &CParser::BeforeSetCategory;
   const auto set = &CParser::SetCategory;
+  // clang-format off
   const SetterCase cases[] = {
       {"frame gap, no segment", false, gap, 'N', 'A', 0, false, "V", 'V', 'N', 0, 5, 6},
       {"frame gap, segment", false, gap, 'N', 'A', 'Z', false, "V", 'V', 'Z', 'V', 5, 6},
@@ -329,6 +336,7 @@ TEST(ParserCategorySetters, SetGapCategoryAndBeforeSetCategory) {
       {"english before, z", true, before, 'N', 'z', 0, false, "V", 'N', 'z', 0, 0, 6},
       {"english before, not V", true, before, 'N', 'z', 0, false, "NV", 'N', 'z', 0, 5, 6},
   };
+  // clang-format on
   char program[8] = "pexora";
   char* args[2] = {program, nullptr};
   CEngine engine{1, args};
@@ -528,7 +536,8 @@ TEST_F(ParserFrame, ParseBulletsOnLinesWithoutAListMarkLeavesThePositionAndNoVie
     EXPECT_EQ(parser.ParseBullets(q(), &position), 0);
     EXPECT_EQ(position, 77);
     std::string left;
-    for (que_node* n = q()->head; n != nullptr; n = n->next) left += static_cast<char>(static_cast<in_word*>(n)->cat);
+    for (que_node* n = q()->head; n != nullptr; n = n->next)
+      left += static_cast<char>(static_cast<in_word*>(n)->cat);
     EXPECT_EQ(left, records);
     EXPECT_EQ(Cats(parser.cats), "");
     EXPECT_EQ(parser.count, 0);
@@ -544,6 +553,7 @@ TEST_F(ParserFrame, TheArrayEditsForwardToTheQueuePrimitives) {
     int16_t (*edit)(CParser&);
     const char* order;
   };
+  // clang-format off
   const Case cases[] = {
       {"ChangeWordsA one", false, [](CParser& p) { return p.ChangeWordsA(1, 3, 1); }, "* w3 w2 w1 w4 w5 *"},
       {"ChangeWordsA two", false, [](CParser& p) { return p.ChangeWordsA(1, 4, 2); }, "* w4 w5 w3 w1 w2 *"},
@@ -565,6 +575,7 @@ TEST_F(ParserFrame, TheArrayEditsForwardToTheQueuePrimitives) {
        },
        "* w1 w2 w3 w4 new w5 *"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     clrtrans(q());

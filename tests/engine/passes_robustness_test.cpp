@@ -54,8 +54,8 @@ class Passes : public testing_support::SentenceView<CEnQuestionParser> {
     for (int i = 0; i < n; ++i) middle += categories[rng() % categories.size()];
     Sentence(middle);
     const char* texts[] = {"one", "is", "it", "if", "were", "required", "present", ".", "ii", "x"};
-    const char* actions[] = {"N", "?text", " \\ ", "A\\@A\\s", "\\\\w\\word", "V\\$ \\e", "`bad\\`",
-                             "\\\\n", "J\\@ @\\c\\"};
+    const char* actions[] = {"N",        "?text",   " \\ ",  "A\\@A\\s",   "\\\\w\\word",
+                             "V\\$ \\e", "`bad\\`", "\\\\n", "J\\@ @\\c\\"};
     for (int i = 1; i < parser.count - 1; ++i) {
       in_word* w = W(i);
       for (int set = 0; set < kGramSets; ++set) {

@@ -63,6 +63,7 @@ struct MatchCase {
 };
 
 TEST_F(PatternMatch, ElementsSetsAndGaps) {
+  // clang-format off
   const MatchCase cases[] = {
       // Single categories; a match ending at entry 0 is no match.
       {"UBX", "*UBX*", {}, 1, 3},
@@ -166,6 +167,7 @@ TEST_F(PatternMatch, ElementsSetsAndGaps) {
       {"N", "*N*", {}, 3, 0},
       {"N", "*N*", {}, -1, 0},
   };
+  // clang-format on
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " on " << c.cats << " from " << c.start);
     View(c.cats, c.texts);
@@ -185,6 +187,7 @@ TEST(PatternWellFormed, CompleteAndBoundedElementsOnly) {
     for (int i = 0; i < 10; ++i) a += "`x" + std::to_string(i) + "`,";
     return a;
   }();
+  // clang-format off
   const Case cases[] = {
       {"UBX", true},
       {"*", true},
@@ -250,6 +253,7 @@ TEST(PatternWellFormed, CompleteAndBoundedElementsOnly) {
       {"X<>" + std::string(255, 'N'), true},
       {"X<>" + std::string(256, 'N'), false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
     auto p = Exact(c.pattern);
@@ -325,7 +329,10 @@ TEST_F(PatternMatch, TheAtElementAsksForAMarkedNoun) {
     int16_t plain, negated;
   };
   const Case cases[] = {
-      {'N', 1u << 21, 0, 1, 0}, {'N', 0, 1u << 21, 1, 0}, {'N', ~(1u << 21), 0, 0, 1}, {'V', 1u << 21, 0, 0, 1},
+      {'N', 1u << 21, 0, 1, 0},
+      {'N', 0, 1u << 21, 1, 0},
+      {'N', ~(1u << 21), 0, 0, 1},
+      {'V', 1u << 21, 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.cat << " " << c.efeat4 << " " << c.rfeat4);
@@ -421,17 +428,21 @@ TEST(PatternSets, AllInSetAndAnyInSet) {
     const char* text;
     int16_t all, any;
   };
+  // clang-format off
   const Case cases[] = {
       {"NV", "NNV", 1, 1}, {"NV", "NA", 0, 1}, {"NV", "AB", 0, 0}, {"NV", "", 1, 0},
       {"", "N", 0, 0},     {"\x89" "N", "\x89", 1, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.set << " / " << c.text);
     EXPECT_EQ(parser.AllInSet(c.set, c.text), c.all);
     EXPECT_EQ(parser.AnyInSet(c.set, c.text), c.any);
   }
   EXPECT_EQ(parser.AllInSet(nullptr, "N"), 0);
-  EXPECT_EQ(parser.IsLetter("\xA0" "b"), 1);
+  EXPECT_EQ(parser.IsLetter("\xA0"
+                            "b"),
+            1);
   EXPECT_EQ(parser.IsLetter("a"), 0);
   EXPECT_EQ(parser.IsLetter(nullptr), 0);
 }
@@ -449,6 +460,7 @@ struct ReplacementCase {
 };
 
 TEST_F(PatternReplacement, CategoriesGapsAndTheSpan) {
+  // clang-format off
   const ReplacementCase cases[] = {
       {"UBX", "*UBX*", {}, 1, "@ X", "*U X*", 1},
       {"UBX", "*UBX*", {}, 1, "X", "*XBX*", 0},
@@ -471,6 +483,7 @@ TEST_F(PatternReplacement, CategoriesGapsAndTheSpan) {
       {"UB", "*UB*", {}, 1, "$X", "*UB*", 0},
       {"UB", "*UB*", {}, 1, "", "*UB*", 0},
   };
+  // clang-format on
   for (const ReplacementCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " with " << c.repl);
     View(c.cats, c.texts);
@@ -514,7 +527,9 @@ class LoggingParser : public CParser {
     log.push_back("gap " + std::to_string(i) + " " + t);
     CParser::SetGapCategory(i, t);
   }
-  void BeforeSetCategory(int16_t i, const char* t) override { log.push_back("before " + std::to_string(i) + " " + t); }
+  void BeforeSetCategory(int16_t i, const char* t) override {
+    log.push_back("before " + std::to_string(i) + " " + t);
+  }
   void SetCategory(int16_t i, const char* t) override {
     log.push_back("set " + std::to_string(i) + " " + t);
     CParser::SetCategory(i, t);
@@ -527,7 +542,8 @@ class PatternReplacementSetters : public Viewed<LoggingParser> {};
 TEST_F(PatternReplacementSetters, GapRunsUseTheGapSetterAndTheRestTheOrdinaryOne) {
   View("*UBX*");
   parser.ApplyReplacementA(1, 3, "UBX", "@ X");
-  EXPECT_EQ(parser.log, (std::vector<std::string>{"before 1 @ X", "before 2  X", "set 2  X", "before 3 X", "set 3 X"}));
+  EXPECT_EQ(parser.log,
+            (std::vector<std::string>{"before 1 @ X", "before 2  X", "set 2  X", "before 3 X", "set 3 X"}));
   parser.log.clear();
   View("*XDdV*");
   parser.ApplyReplacementA(1, 4, "X<DdKk>V", "@$G");
@@ -537,7 +553,8 @@ TEST_F(PatternReplacementSetters, GapRunsUseTheGapSetterAndTheRestTheOrdinaryOne
   // A text replacement inside a run is left to the ordinary walk, on the same entry.
   View("*XDVN*");
   parser.ApplyReplacementA(1, 4, "X<D>VN", "@$`#t`G");
-  EXPECT_EQ(parser.log, (std::vector<std::string>{"before 1 @$`#t`G", "before 3 `#t`G", "before 4 G", "set 4 G"}));
+  EXPECT_EQ(parser.log,
+            (std::vector<std::string>{"before 1 @$`#t`G", "before 3 `#t`G", "before 4 G", "set 4 G"}));
   EXPECT_EQ(Cats(parser.cats), "*XD#G*");
   EXPECT_STREQ(parser.words[3]->tr_cur, "t");
 }
@@ -548,6 +565,7 @@ TEST_F(PatternReplacement, TextReplacements) {
     unsigned char cat;  // of the entry afterwards
     const char* text;   // at its cursor
   };
+  // clang-format off
   const Case cases[] = {
       {"`#abc`", '#', "abc"},
       {"`?abc`", 'N', "abc"},
@@ -560,6 +578,7 @@ TEST_F(PatternReplacement, TextReplacements) {
       {"`?", 'N', "old"},
       {"`", 'N', "old"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.repl);
     View("*N*");
@@ -654,6 +673,7 @@ TEST_F(PatternRuleLoop, RowsApplyTheirReplacementsWithoutOverlapAndRebuildAfterA
     std::vector<pattern_rule> rows;  // the terminator is added
     const char* want;
   };
+  // clang-format off
   const Case cases[] = {
       {"*NNN*", rule_table::rules_a_1, {{"NN", "AA", 0}}, "*AAN*"},
       {"*NNNN*", rule_table::rules_a_1, {{"NN", "AA", 0}}, "*AAAA*"},
@@ -675,6 +695,7 @@ TEST_F(PatternRuleLoop, RowsApplyTheirReplacementsWithoutOverlapAndRebuildAfterA
       // A row without a replacement changes nothing.
       {"*NV*", rule_table::pre_rules_1, {{"NV", nullptr, 0}}, "*NV*"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cats);
     View(c.cats);
@@ -696,6 +717,7 @@ TEST_F(PatternRuleLoop, ActionsChooseWhereTheScanGoesOn) {
     const char* want;
     std::optional<int16_t> result;
   };
+  // clang-format off
   const Case cases[] = {
       {"replacement", [](int16_t) { return rule_resume::Replacement(); }, {1, 3}, "*AAAA*", std::nullopt},
       {"after", [](int16_t) { return rule_resume::After(); }, {1, 3}, "*NNNN*", std::nullopt},
@@ -707,12 +729,14 @@ TEST_F(PatternRuleLoop, ActionsChooseWhereTheScanGoesOn) {
       {"row end", [](int16_t) { return rule_resume::RowEnd(); }, {1}, "*NNNN*", std::nullopt},
       {"pass end", [](int16_t) { return rule_resume::PassEnd(7); }, {1}, "*NNNN*", 7},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     View("*NNNN*");
     std::vector<int> starts;
     std::vector<std::pair<int, int>> others;
-    const pattern_rule table[] = {{"NN", "AA", 4}, {"[NA]*", "B*", 0}, {"*[NA]", nullptr, 9}, {nullptr, nullptr, 0}};
+    const pattern_rule table[] = {
+        {"NN", "AA", 4}, {"[NA]*", "B*", 0}, {"*[NA]", nullptr, 9}, {nullptr, nullptr, 0}};
     const rule_action action = [&](const pattern_rule& row, int16_t s, int16_t e) {
       if (row.op == 4) {
         starts.push_back(s);

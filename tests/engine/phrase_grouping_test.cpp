@@ -134,6 +134,7 @@ void Tf2(std::vector<in_word*>& w) { w[2]->tf = 1; }
 void Letter18(std::vector<in_word*>& w) { w[1]->egram.letter = 1u << 18; }
 
 TEST_F(PhraseGrouping, SegmentsAndTheirRoundTrips) {
+  // clang-format off
   const GroupCase cases[] = {
       {"noun group", kFirst, "*TAN*", nullptr, "*N*", "*W*", 3, "*TAN*"},
       {"verb between nouns", kFirst, "*NVN*", nullptr, "*NVN*", "*WVW*", 1, "*NVN*"},
@@ -163,6 +164,7 @@ TEST_F(PhraseGrouping, SegmentsAndTheirRoundTrips) {
       {"a plain adverb joins the boundary", kFirst, "*DN*", nullptr, "*N*", "*W*", 2, "*DN*"},
       {"any adverb joins the boundary", kSecond, "*DN*", Letter18, "*N*", "*W*", 2, "*DN*"},
   };
+  // clang-format on
   for (const GroupCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.label << " (" << (c.grouping == kFirst ? "first" : "second") << ")");
     std::vector<in_word*> w = Sentence(c.cats);

@@ -48,6 +48,7 @@ TEST_F(PostGenerate, EachPostTest) {
     const char* translations;  // the middle's translations afterwards
   };
   auto none = [](PostGenerate&) {};
+  // clang-format off
   const Case cases[] = {
       {"1 blanks the head before the noun", "A\x97N", none, "*A N*", "|w1||w3|"},
       {"2 before a comma", "N\x97,", none, "*N ,*", "|w1||w3|"},
@@ -62,6 +63,7 @@ TEST_F(PostGenerate, EachPostTest) {
       {"one segment", "N", none, "*N*", "|w1|"},
       {"a segment with members", "TAN", none, "*TAN*", "|w1|w2|w3|"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Translated(c.middle);

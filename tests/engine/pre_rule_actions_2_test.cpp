@@ -106,7 +106,10 @@ uint32_t case_list(const in_word* w) { return (w->egram.govern >> kFirstCaseList
 
 TEST_F(SecondTable, VerbForms) {
   const std::vector<RowCase> cases = {
-      {"1 dative verb after a past form", 6, "YdZ", {},
+      {"1 dative verb after a past form",
+       6,
+       "YdZ",
+       {},
        [](SecondTable& t) {
          t.R(1)->tense = 1;
          SetBit(t.R(2), 8, 8);
@@ -118,76 +121,148 @@ TEST_F(SecondTable, VerbForms) {
          EXPECT_TRUE(has_bit(t.R(2), 7, 16));
          EXPECT_EQ(t.R(2)->egram.govern, 0xF13FFFFFu);  // bits 22 to 27 hold 4, the rest kept
        }},
-      {"1 without a tense", 6, "YdZ", {}, [](SecondTable& t) { SetBit(t.R(2), 8, 8); SetBit(t.R(2), 8, 7); }, "YdZ"},
-      {"2 dative verb", 7, "fZ", {}, [](SecondTable& t) { SetBit(t.R(1), 7, 16); }, "vV",
+      {"1 without a tense",
+       6,
+       "YdZ",
+       {},
+       [](SecondTable& t) {
+         SetBit(t.R(2), 8, 8);
+         SetBit(t.R(2), 8, 7);
+       },
+       "YdZ"},
+      {"2 dative verb",
+       7,
+       "fZ",
+       {},
+       [](SecondTable& t) { SetBit(t.R(1), 7, 16); },
+       "vV",
        [](SecondTable& t) {
          EXPECT_EQ(case_list(t.R(1)), 4u);
          EXPECT_TRUE(has_bit(t.R(2), 4, 30));
        }},
       {"2 without E7.16", 7, "fZ", {}, none, "fZ"},
-      {"3 reflexive between verbs", 8, "VPOG", {},
+      {"3 reflexive between verbs",
+       8,
+       "VPOG",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 7, 12);
          SetBit(t.R(2), 7, 13);
        },
-       "VsRV", [](SecondTable& t) { EXPECT_EQ(t.R(2)->scat, 's'); }},
-      {"3 first not a verb of that kind", 8, "VPOG", {}, [](SecondTable& t) { SetBit(t.R(2), 7, 13); }, "VPOG"},
-      {"18 the last e or u", 150, "xKu", {}, [](SecondTable& t) { t.R(3)->tense = 2; }, "xKV",
+       "VsRV",
+       [](SecondTable& t) { EXPECT_EQ(t.R(2)->scat, 's'); }},
+      {"3 first not a verb of that kind",
+       8,
+       "VPOG",
+       {},
+       [](SecondTable& t) { SetBit(t.R(2), 7, 13); },
+       "VPOG"},
+      {"18 the last e or u",
+       150,
+       "xKu",
+       {},
+       [](SecondTable& t) { t.R(3)->tense = 2; },
+       "xKV",
        [](SecondTable& t) { EXPECT_EQ(t.R(3)->tense, 0); }},
       {"18 after B", 151, "Be", {}, none, "BV"},
       {"23 e at the start", 161, "De", {}, none, "DV"},
       {"23 with vflag", 161, "De", {}, [](SecondTable& t) { t.R(2)->vflag = 1; }, "De"},
       {"45 after E7.6", 162, "DZ", {}, [](SecondTable& t) { SetBit(t.R(1), 7, 6); }, "DV"},
       {"45 without", 162, "DZ", {}, none, "DZ"},
-      {"32 e to E and the scan two on", 164, "ee", {}, none, "Ee",
+      {"32 e to E and the scan two on",
+       164,
+       "ee",
+       {},
+       none,
+       "Ee",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(1)->scat, 'e');
          EXPECT_EQ(t.R(1)->tense, 1);
        }},
       {"52 verb and conjunction", 135, "Zs", {}, [](SecondTable& t) { SetBit(t.R(1), 7, 13); }, "VJ"},
       {"52 without", 135, "Zs", {}, none, "Zs"},
-      {"53 x: future", 138, "QxRV", {}, none, "QxRV",
+      {"53 x: future",
+       138,
+       "QxRV",
+       {},
+       none,
+       "QxRV",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(4)->tense, 2);
          EXPECT_EQ(t.R(4)->tf, 1);
          EXPECT_EQ(t.R(4)->mood, 0);  // after a question word
        }},
-      {"53 not after a question word", 138, "NxRV", {}, none, "NxRV",
+      {"53 not after a question word",
+       138,
+       "NxRV",
+       {},
+       none,
+       "NxRV",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(4)->mood, 0x10);
          EXPECT_TRUE(has_bit(t.R(4), 6, 25));
        }},
-      {"53 x with E7.1", 138, "NxRV", {}, [](SecondTable& t) { SetBit(t.R(2), 7, 1); }, "NxRV",
+      {"53 x with E7.1",
+       138,
+       "NxRV",
+       {},
+       [](SecondTable& t) { SetBit(t.R(2), 7, 1); },
+       "NxRV",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(4)->tense, 0);
          EXPECT_EQ(t.R(4)->mood, 0);
        }},
-      {"68 modal", 79, "pG", {}, [](SecondTable& t) { SetBit(t.R(1), 6, 13); }, "JV",
+      {"68 modal",
+       79,
+       "pG",
+       {},
+       [](SecondTable& t) { SetBit(t.R(1), 6, 13); },
+       "JV",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(2)->tf, 1);
          EXPECT_TRUE(has_bit(t.R(2), 4, 30));
        }},
       {"68 otherwise a noun", 79, "pG", {}, none, "pN"},
-      {"77 tense of the first", 129, "\xA2" "K\xA2", {}, [](SecondTable& t) { t.R(1)->tense = 1; }, "\xA2" "KV",
+      {"77 tense of the first",
+       129,
+       "\xA2"
+       "K\xA2",
+       {},
+       [](SecondTable& t) { t.R(1)->tense = 1; },
+       "\xA2"
+       "KV",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(3)->tense, 1);
          EXPECT_EQ(t.R(3)->person, 3);
        }},
-      {"84 E to e", 87, "EP", {}, none, "eP",
+      {"84 E to e",
+       87,
+       "EP",
+       {},
+       none,
+       "eP",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(1)->tf, 1);
          EXPECT_EQ(t.R(1)->vflag, 1);
          EXPECT_EQ(t.R(1)->link2, 0x84);
        }},
       {"85 E to g", 89, "_E", {}, none, "_g", [](SecondTable& t) { EXPECT_EQ(t.R(2)->vflag, 1); }},
-      {"86 verb and participle", 88, "Z_E", {},
+      {"86 verb and participle",
+       88,
+       "Z_E",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 7, 13);
          SetBit(t.R(1), 7, 8);
        },
        "V_V"},
       {"86 without E7.8", 88, "Z_E", {}, [](SecondTable& t) { SetBit(t.R(1), 7, 13); }, "Z_E"},
-      {"87 V taken literally", 51, "PVH", {}, [](SecondTable& t) { t.R(2)->state = 3; }, "P#H",
+      {"87 V taken literally",
+       51,
+       "PVH",
+       {},
+       [](SecondTable& t) { t.R(2)->state = 3; },
+       "P#H",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(2)->state, 0);
          EXPECT_EQ(t.R(2)->link, '=');
@@ -196,18 +271,25 @@ TEST_F(SecondTable, VerbForms) {
       {"90 verb", 233, "uP", {}, none, "VP"},
       {"111 Z without E7.7", 225, "ZV", {}, none, "NV"},
       {"111 Z with E7.7", 225, "ZV", {}, [](SecondTable& t) { SetBit(t.R(1), 7, 7); }, "ZV"},
-      {"111 a verb with a person", 225, "ZV", {},
+      {"111 a verb with a person",
+       225,
+       "ZV",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 7, 7);
          t.R(2)->person = 3;
        },
        "NV"},
-      {"108 after a participle", 222, "D\x87", {},
+      {"108 after a participle",
+       222,
+       "D\x87",
+       {},
        [](SecondTable& t) {
          t.R(1)->scat = 'E';
          t.R(2)->vmark = 'X';
        },
-       "DV", [](SecondTable& t) { EXPECT_EQ(t.R(2)->vmark, 0); }},
+       "DV",
+       [](SecondTable& t) { EXPECT_EQ(t.R(2)->vmark, 0); }},
       {"108 otherwise", 222, "D\x87", {}, none, "D\x87"},
   };
   RunCases(*this, cases);
@@ -217,16 +299,31 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
   const std::vector<RowCase> cases = {
       {"7 plural", 11, "iAZ", {}, [](SecondTable& t) { t.R(3)->number = 1; }, "iAN"},
       {"7 singular", 11, "iAZ", {}, none, "iAZ"},
-      {"10 it and a participle", 146, "K_E", {"it"}, [](SecondTable& t) { t.R(3)->tense = 1; }, "V",
+      {"10 it and a participle",
+       146,
+       "K_E",
+       {"it"},
+       [](SecondTable& t) { t.R(3)->tense = 1; },
+       "V",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(3)->mood, 1);
          EXPECT_EQ(t.R(3)->tense, 0);
          EXPECT_EQ(t.R(3)->person, 3);
          EXPECT_EQ(t.R(3)->link, 'J');
        }},
-      {"12 infinitive", 148, "Bu", {}, [](SecondTable& t) { t.R(2)->tense = 1; }, "BV",
+      {"12 infinitive",
+       148,
+       "Bu",
+       {},
+       [](SecondTable& t) { t.R(2)->tense = 1; },
+       "BV",
        [](SecondTable& t) { EXPECT_EQ(t.R(2)->tense, 0); }},
-      {"21 finite infinitive", 187, "xY_G", {}, none, "V",
+      {"21 finite infinitive",
+       187,
+       "xY_G",
+       {},
+       none,
+       "V",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(4)->vmark, 'F');
          EXPECT_EQ(t.R(4)->person, 3);
@@ -234,13 +331,26 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(t.R(4)->hflag, 1);
          EXPECT_EQ(t.R(4)->vflag, 1);
        }},
-      {"21 with E6.27", 187, "xY_G", {}, [](SecondTable& t) { SetBit(t.R(4), 6, 27); t.R(4)->tense = 1; }, "V",
+      {"21 with E6.27",
+       187,
+       "xY_G",
+       {},
+       [](SecondTable& t) {
+         SetBit(t.R(4), 6, 27);
+         t.R(4)->tense = 1;
+       },
+       "V",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(4)->tense, 0);
          EXPECT_EQ(t.R(4)->mood, 9);
          EXPECT_EQ(t.R(4)->tf, 0);
        }},
-      {"22 like after E5.5", 18, "xDVb", {"", "", "like"}, [](SecondTable& t) { SetBit(t.R(1), 5, 5); }, "DVb",
+      {"22 like after E5.5",
+       18,
+       "xDVb",
+       {"", "", "like"},
+       [](SecondTable& t) { SetBit(t.R(1), 5, 5); },
+       "DVb",
        [](SecondTable& t) {
          in_word* like = t.R(3);
          EXPECT_EQ(like->link2, 0xE5);
@@ -248,27 +358,50 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(like->mood, 2);
          EXPECT_TRUE(has_bit(like, 7, 6) && has_bit(like, 7, 12) && has_bit(like, 6, 31));
        }},
-      {"22 without E5.5 the replacement alone", 19, "x,N,Vb", {"", "", "", "", "like"}, none, ",N,Vb",
+      {"22 without E5.5 the replacement alone",
+       19,
+       "x,N,Vb",
+       {"", "", "", "", "like"},
+       none,
+       ",N,Vb",
        [](SecondTable& t) { EXPECT_EQ(t.R(5)->link2, 0); }},
-      {"24 infinitive with X", 189, "xY_E", {}, none, "V",
+      {"24 infinitive with X",
+       189,
+       "xY_E",
+       {},
+       none,
+       "V",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(4)->vmark, 'X');
          EXPECT_EQ(t.R(4)->tf, 1);
          EXPECT_EQ(t.R(4)->mood, 2);
        }},
-      {"25 past infinitive", 188, "Y_G", {}, none, "V",
+      {"25 past infinitive",
+       188,
+       "Y_G",
+       {},
+       none,
+       "V",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(3)->tense, 1);
          EXPECT_TRUE(has_bit(t.R(3), 6, 27));
        }},
-      {"26 dative verb", 190, "Y_E", {}, [](SecondTable& t) { SetBit(t.R(3), 7, 16); }, "Y_v",
+      {"26 dative verb",
+       190,
+       "Y_E",
+       {},
+       [](SecondTable& t) { SetBit(t.R(3), 7, 16); },
+       "Y_v",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(3)->tense, 1);
          EXPECT_EQ(t.R(3)->number, 1);
          EXPECT_EQ(t.R(3)->person, 3);
        }},
       {"26 dative verb before P", 190, "Y_EP", {}, [](SecondTable& t) { SetBit(t.R(3), 7, 16); }, "VP"},
-      {"26 E6.29", 190, "Y_E", {},
+      {"26 E6.29",
+       190,
+       "Y_E",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(3), 6, 29);
          t.R(1)->person = 2;
@@ -279,7 +412,10 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(t.R(3)->person, 2);
          EXPECT_EQ(t.R(3)->vmark, 0);
        }},
-      {"26 otherwise", 190, "Y_E", {},
+      {"26 otherwise",
+       190,
+       "Y_E",
+       {},
        [](SecondTable& t) {
          t.R(1)->tense = 1;
          t.R(1)->person = 1;
@@ -291,7 +427,11 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(t.R(3)->person, 1);
          EXPECT_TRUE(has_bit(t.R(3), 5, 1) && has_bit(t.R(3), 4, 31));
        }},
-      {"27 tense and person", 130, "\xA2" "KY", {},
+      {"27 tense and person",
+       130,
+       "\xA2"
+       "KY",
+       {},
        [](SecondTable& t) {
          t.R(1)->tense = 2;
          t.R(1)->person = 1;
@@ -301,23 +441,61 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(t.R(3)->tense, 2);
          EXPECT_EQ(t.R(3)->person, 1);
        }},
-      {"28 tense and person", 131, "\xA2" "RY", {}, [](SecondTable& t) { t.R(1)->tense = 1; }, "\xA2" "RY",
+      {"28 tense and person",
+       131,
+       "\xA2"
+       "RY",
+       {},
+       [](SecondTable& t) { t.R(1)->tense = 1; },
+       "\xA2"
+       "RY",
        [](SecondTable& t) { EXPECT_EQ(t.R(3)->tense, 1); }},
-      {"29 infinitive of be", 192, "\xA2" "KXE", {"", "", "be"}, [](SecondTable& t) { t.R(4)->tense = 1; }, "KV",
+      {"29 infinitive of be",
+       192,
+       "\xA2"
+       "KXE",
+       {"", "", "be"},
+       [](SecondTable& t) { t.R(4)->tense = 1; },
+       "KV",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(4)->mood, 5);
          EXPECT_EQ(t.R(4)->tense, 0);
        }},
       {"31 finite", 110, "_E", {}, none, "A", [](SecondTable& t) { EXPECT_EQ(t.R(2)->tf, 1); }},
-      {"35 third person", 182, "UZ", {}, none, "UV",
+      {"35 third person",
+       182,
+       "UZ",
+       {},
+       none,
+       "UV",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(1)->person, 3);
          EXPECT_EQ(t.R(2)->tf, 1);
        }},
-      {"37 accusative", 15, "RX", {"", "like"}, none, "RV", [](SecondTable& t) { EXPECT_EQ(t.R(2)->cases, 8); }},
-      {"48 E5.19", 185, "\x83" "XE", {}, [](SecondTable& t) { SetBit(t.R(3), 5, 19); }, "\x83" "V",
+      {"37 accusative",
+       15,
+       "RX",
+       {"", "like"},
+       none,
+       "RV",
+       [](SecondTable& t) { EXPECT_EQ(t.R(2)->cases, 8); }},
+      {"48 E5.19",
+       185,
+       "\x83"
+       "XE",
+       {},
+       [](SecondTable& t) { SetBit(t.R(3), 5, 19); },
+       "\x83"
+       "V",
        [](SecondTable& t) { EXPECT_EQ(t.R(3)->vflag, 1); }},
-      {"48 otherwise", 185, "\x83" "XE", {}, [](SecondTable& t) { t.R(3)->tense = 1; }, "\x83" "V",
+      {"48 otherwise",
+       185,
+       "\x83"
+       "XE",
+       {},
+       [](SecondTable& t) { t.R(3)->tense = 1; },
+       "\x83"
+       "V",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(3)->mood, 1);
          EXPECT_EQ(t.R(3)->tense, 0);
@@ -325,7 +503,10 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
        }},
       {"71 E7.1", 208, "UXEBV", {}, [](SecondTable& t) { SetBit(t.R(3), 7, 1); }, "lDV"},
       {"71 without", 208, "UXEBV", {}, none, "UXEBV"},
-      {"72 future", 209, "XEBV", {},
+      {"72 future",
+       209,
+       "XEBV",
+       {},
        [](SecondTable& t) {
          t.R(1)->tense = 1;
          t.R(1)->person = 3;
@@ -340,7 +521,10 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(t.R(4)->person, 3);
          EXPECT_EQ(t.R(4)->number, 1);
        }},
-      {"72 with E7.12: \", that\"", 209, "XEBV", {},
+      {"72 with E7.12: \", that\"",
+       209,
+       "XEBV",
+       {},
        [](SecondTable& t) {
          t.R(1)->person = 3;
          SetBit(t.R(2), 7, 1);
@@ -352,15 +536,28 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_STREQ(t.R(3)->tr_cur, ", that");
          EXPECT_EQ(t.R(4)->tense, 1);
        }},
-      {"72 no tense, person or number", 209, "XEBV", {}, [](SecondTable& t) { SetBit(t.R(2), 7, 1); }, "XEBV"},
-      {"96 finite, all zero", 211, "XE", {}, none, "XE",
+      {"72 no tense, person or number",
+       209,
+       "XEBV",
+       {},
+       [](SecondTable& t) { SetBit(t.R(2), 7, 1); },
+       "XEBV"},
+      {"96 finite, all zero",
+       211,
+       "XE",
+       {},
+       none,
+       "XE",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(2)->tf, 1);
          EXPECT_EQ(t.R(2)->vflag, 1);
          EXPECT_EQ(t.R(2)->vmark, 'X');
          EXPECT_EQ(t.R(2)->mood, 8);
        }},
-      {"96 finite with a tense", 211, "XE", {},
+      {"96 finite with a tense",
+       211,
+       "XE",
+       {},
        [](SecondTable& t) {
          t.R(1)->tense = 1;
          t.R(1)->number = 1;
@@ -373,12 +570,20 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(t.R(2)->number, 1);
          EXPECT_EQ(t.R(2)->person, 3);
        }},
-      {"96 finite, present with a person", 211, "XE", {}, [](SecondTable& t) { t.R(1)->person = 3; }, "XE",
+      {"96 finite, present with a person",
+       211,
+       "XE",
+       {},
+       [](SecondTable& t) { t.R(1)->person = 3; },
+       "XE",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(2)->hflag, 1);
          EXPECT_EQ(t.R(2)->vmark, 0);
        }},
-      {"96 infinitive before P", 211, "XEP", {},
+      {"96 infinitive before P",
+       211,
+       "XEP",
+       {},
        [](SecondTable& t) {
          t.R(1)->tense = 2;
          t.R(2)->tf = 1;
@@ -391,34 +596,72 @@ TEST_F(SecondTable, MarksOfTheWordsOfAVerb) {
          EXPECT_EQ(t.R(2)->tf, 0);
          EXPECT_EQ(t.R(2)->vflag, 0);
        }},
-      {"96 E5.18 is an infinitive", 211, "XE", {}, [](SecondTable& t) { SetBit(t.R(2), 5, 18); }, "XE",
+      {"96 E5.18 is an infinitive",
+       211,
+       "XE",
+       {},
+       [](SecondTable& t) { SetBit(t.R(2), 5, 18); },
+       "XE",
        [](SecondTable& t) { EXPECT_EQ(t.R(2)->mood, 1); }},
-      {"96 E5.19 is finite before P", 211, "XEP", {}, [](SecondTable& t) { SetBit(t.R(2), 5, 19); }, "XEP",
+      {"96 E5.19 is finite before P",
+       211,
+       "XEP",
+       {},
+       [](SecondTable& t) { SetBit(t.R(2), 5, 19); },
+       "XEP",
        [](SecondTable& t) { EXPECT_EQ(t.R(2)->tf, 1); }},
-      {"96 after B", 211, "BXE", {}, [](SecondTable& t) { t.R(2)->number = 1; }, "BXE",
+      {"96 after B",
+       211,
+       "BXE",
+       {},
+       [](SecondTable& t) { t.R(2)->number = 1; },
+       "BXE",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(3)->number, 0);
          EXPECT_EQ(t.R(3)->tf, 0);
          EXPECT_EQ(t.R(3)->mood, 0);
        }},
-      {"121 mark before the last", 237, "DG", {}, none, "DF", [](SecondTable& t) { EXPECT_EQ(t.R(2)->link2, 0xA8); }},
+      {"121 mark before the last",
+       237,
+       "DG",
+       {},
+       none,
+       "DF",
+       [](SecondTable& t) { EXPECT_EQ(t.R(2)->link2, 0xA8); }},
       {"61 badly", 165, "DV", {"badly"}, none, "DV", [](SecondTable& t) { EXPECT_EQ(t.R(1)->link2, '1'); }},
-      {"44 combination word", 44, "kOP", {}, [](SecondTable& t) { t.R(3)->link = 'w'; }, "kOP",
+      {"44 combination word",
+       44,
+       "kOP",
+       {},
+       [](SecondTable& t) { t.R(3)->link = 'w'; },
+       "kOP",
        [](SecondTable& t) { EXPECT_EQ(t.R(3)->tf, 1); }},
       {"44 other", 44, "kOP", {}, none, "kOP", [](SecondTable& t) { EXPECT_EQ(t.R(3)->tf, 0); }},
-      {"6 gender", 3, "\x92" "N", {},
+      {"6 gender",
+       3,
+       "\x92"
+       "N",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 1, 0);
          SetBit(t.R(1), 1, 1);
          t.R(2)->gender = 2;
        },
-       "\x92" "N", [](SecondTable& t) { EXPECT_EQ(t.R(1)->gender, 2); }},
-      {"6 one gender bit", 3, "\x92" "N", {},
+       "\x92"
+       "N",
+       [](SecondTable& t) { EXPECT_EQ(t.R(1)->gender, 2); }},
+      {"6 one gender bit",
+       3,
+       "\x92"
+       "N",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 1, 0);
          t.R(2)->gender = 2;
        },
-       "\x92" "N", [](SecondTable& t) { EXPECT_EQ(t.R(1)->gender, 0); }},
+       "\x92"
+       "N",
+       [](SecondTable& t) { EXPECT_EQ(t.R(1)->gender, 0); }},
   };
   RunCases(*this, cases);
 }
@@ -435,7 +678,12 @@ void GovernsOf(SecondTable& t, int set8_bit, uint32_t kind) {
 
 TEST_F(SecondTable, OfGovernedByTheWordBefore) {
   const std::vector<RowCase> cases = {
-      {"4 from", 9, "NKX", {"", "", "of"}, [](SecondTable& t) { GovernsOf(t, 24, 3); }, "NKX",
+      {"4 from",
+       9,
+       "NKX",
+       {"", "", "of"},
+       [](SecondTable& t) { GovernsOf(t, 24, 3); },
+       "NKX",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(1)->link2, 0x90);
          EXPECT_EQ(t.R(3)->link, 'P');
@@ -443,38 +691,66 @@ TEST_F(SecondTable, OfGovernedByTheWordBefore) {
          EXPECT_EQ(t.R(3)->tf, 0);
          EXPECT_TRUE(has_bit(t.R(3), 7, 5));
        }},
-      {"4 E8.24 of another kind", 9, "NKX", {"", "", "of"}, [](SecondTable& t) { GovernsOf(t, 24, 1); }, "NKX",
+      {"4 E8.24 of another kind",
+       9,
+       "NKX",
+       {"", "", "of"},
+       [](SecondTable& t) { GovernsOf(t, 24, 1); },
+       "NKX",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(3)->link, 'P');
          EXPECT_STREQ(t.R(3)->tr_cur, "of");
        }},
-      {"4 about", 9, "VKX", {"", "", "of"}, [](SecondTable& t) { GovernsOf(t, 28, 1); }, "VKX",
+      {"4 about",
+       9,
+       "VKX",
+       {"", "", "of"},
+       [](SecondTable& t) { GovernsOf(t, 28, 1); },
+       "VKX",
        [](SecondTable& t) {
          EXPECT_EQ(t.R(1)->link2, 0x8F);
          EXPECT_EQ(t.R(3)->cases, 0x20);
          EXPECT_STREQ(t.R(3)->tr_cur, "about");
        }},
-      {"4 another letter code", 9, "NKX", {"", "", "of"},
+      {"4 another letter code",
+       9,
+       "NKX",
+       {"", "", "of"},
        [](SecondTable& t) {
          GovernsOf(t, 24, 3);
          t.R(1)->egram.letter = (0xA4u << 10) | (1u << 24);
        },
-       "NKX", [](SecondTable& t) { EXPECT_STREQ(t.R(3)->tr_cur, "of"); }},
-      {"4 S0.8", 9, "NKX", {"", "", "of"},
+       "NKX",
+       [](SecondTable& t) { EXPECT_STREQ(t.R(3)->tr_cur, "of"); }},
+      {"4 S0.8",
+       9,
+       "NKX",
+       {"", "", "of"},
        [](SecondTable& t) {
          GovernsOf(t, 24, 3);
          t.R(1)->sem[0] = 1u << 8;
        },
-       "NKX", [](SecondTable& t) { EXPECT_EQ(t.R(3)->tf, 1); }},
+       "NKX",
+       [](SecondTable& t) { EXPECT_EQ(t.R(3)->tf, 1); }},
   };
   RunCases(*this, cases);
 }
 
 TEST_F(SecondTable, WordClasses) {
   const std::vector<RowCase> cases = {
-      {"5 adjective", 2, "\x92" "NN", {}, [](SecondTable& t) { SetBit(t.R(2), 7, 2); }, "\x92" "AN"},
+      {"5 adjective",
+       2,
+       "\x92"
+       "NN",
+       {},
+       [](SecondTable& t) { SetBit(t.R(2), 7, 2); },
+       "\x92"
+       "AN"},
       {"8 singular of S0.23", 107, "NN", {}, [](SecondTable& t) { t.R(1)->sem[0] = 1u << 23; }, "AN"},
-      {"8 plural", 107, "NN", {},
+      {"8 plural",
+       107,
+       "NN",
+       {},
        [](SecondTable& t) {
          t.R(1)->sem[0] = 1u << 23;
          t.R(1)->number = 1;
@@ -482,11 +758,28 @@ TEST_F(SecondTable, WordClasses) {
        "NN"},
       {"9 singular of S0.23", 108, "KZN", {}, [](SecondTable& t) { t.R(2)->sem[0] = 1u << 23; }, "KAN"},
       {"13 verb", 34, "Z?,", {}, [](SecondTable& t) { SetBit(t.R(1), 7, 8); }, "V?,"},
-      {"15 same gender", 4, "N\x92" "N", {}, none, "NPN", [](SecondTable& t) { EXPECT_EQ(t.R(2)->tf, 1); }},
-      {"15 other gender", 4, "N\x92" "N", {}, [](SecondTable& t) { t.R(3)->gender = 1; }, "N\x92" "N"},
+      {"15 same gender",
+       4,
+       "N\x92"
+       "N",
+       {},
+       none,
+       "NPN",
+       [](SecondTable& t) { EXPECT_EQ(t.R(2)->tf, 1); }},
+      {"15 other gender",
+       4,
+       "N\x92"
+       "N",
+       {},
+       [](SecondTable& t) { t.R(3)->gender = 1; },
+       "N\x92"
+       "N"},
       {"20 apostrophe", 178, "RXE", {}, [](SecondTable& t) { t.R(2)->link = '\''; }, "RYE"},
       {"20 otherwise", 178, "RXE", {}, none, "RXE"},
-      {"30 it as subject", 176, "SXAB", {},
+      {"30 it as subject",
+       176,
+       "SXAB",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 5, 29);
          t.R(1)->gender = 2;
@@ -501,25 +794,37 @@ TEST_F(SecondTable, WordClasses) {
          EXPECT_TRUE(has_bit(t.R(2), 7, 6));
          EXPECT_STREQ(t.R(2)->tr_cur, "");
        }},
-      {"30 at the end of the sentence, with a tense", 176, "RXA", {},
+      {"30 at the end of the sentence, with a tense",
+       176,
+       "RXA",
+       {},
        [](SecondTable& t) {
          t.R(1)->scat = 's';
          SetTranslation(t.R(2), "was");
          t.R(2)->tense = 1;
          SetBit(t.R(3), 7, 13);
        },
-       "RXD", [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, "was"); }},
+       "RXD",
+       [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, "was"); }},
       {"30 without", 176, "SXAB", {}, [](SecondTable& t) { SetBit(t.R(3), 7, 4); }, "SXAB"},
       {"34 adjective", 72, "PNAN", {}, [](SecondTable& t) { SetBit(t.R(2), 7, 2); }, "PAAN"},
       {"38 adverb", 109, "XZ", {}, [](SecondTable& t) { SetBit(t.R(2), 7, 4); }, "Xd"},
       {"38 by translation", 109, "XKZ", {}, [](SecondTable& t) { SetTranslation(t.R(3), "bNA"); }, "XKN"},
       {"38 neither", 109, "XZ", {}, [](SecondTable& t) { SetTranslation(t.R(2), "bad"); }, "XZ"},
-      {"39 G by translation", 227, "NGN", {}, [](SecondTable& t) { SetTranslation(t.R(2), "Agoing"); }, "NAN"},
+      {"39 G by translation",
+       227,
+       "NGN",
+       {},
+       [](SecondTable& t) { SetTranslation(t.R(2), "Agoing"); },
+       "NAN"},
       {"39 neither", 227, "NGN", {}, none, "NGN"},
       {"40 plural Z", 20, "sZ", {}, [](SecondTable& t) { t.R(2)->number = 1; }, "sV"},
       {"40 E7.2", 20, "sZ", {}, [](SecondTable& t) { SetBit(t.R(2), 7, 2); }, "sA"},
       {"40 noun", 133, "?ZN;", {}, none, "?NN;"},
-      {"41 it and a verb", 177, "KXEs", {"it"},
+      {"41 it and a verb",
+       177,
+       "KXEs",
+       {"it"},
        [](SecondTable& t) {
          SetBit(t.R(3), 7, 13);
          SetTranslation(t.R(1), "es");
@@ -537,41 +842,71 @@ TEST_F(SecondTable, WordClasses) {
          EXPECT_EQ(v->tf, 0);
          EXPECT_EQ(v->gender, 1);
        }},
-      {"41 E7.1 makes l", 177, "KXEs", {"it"},
+      {"41 E7.1 makes l",
+       177,
+       "KXEs",
+       {"it"},
        [](SecondTable& t) {
          SetBit(t.R(3), 7, 12);
          SetBit(t.R(3), 7, 1);
        },
        "KXlJ"},
-      {"42 reflexive to subject", 61, "sT", {}, none, "ST", [](SecondTable& t) { EXPECT_EQ(t.R(1)->link2, 0xA8); }},
+      {"42 reflexive to subject",
+       61,
+       "sT",
+       {},
+       none,
+       "ST",
+       [](SecondTable& t) { EXPECT_EQ(t.R(1)->link2, 0xA8); }},
       {"43 e of E7.3", 156, "e", {}, [](SecondTable& t) { SetBit(t.R(1), 7, 3); }, "N"},
       {"43 without", 157, "eK", {"", "without"}, none, "eK"},
-      {"46 G by translation, Z to noun", 195, "TGZ", {}, [](SecondTable& t) { SetTranslation(t.R(2), "Nrun"); }, "TNN"},
-      {"46 no letter: adjective; a plural Z stays", 195, "TGZ", {}, [](SecondTable& t) { t.R(3)->number = 1; },
+      {"46 G by translation, Z to noun",
+       195,
+       "TGZ",
+       {},
+       [](SecondTable& t) { SetTranslation(t.R(2), "Nrun"); },
+       "TNN"},
+      {"46 no letter: adjective; a plural Z stays",
+       195,
+       "TGZ",
+       {},
+       [](SecondTable& t) { t.R(3)->number = 1; },
        "TAZ"},
       {"47 noun", 196, "(E)", {}, [](SecondTable& t) { SetTranslation(t.R(2), "n. run"); }, "(N)"},
       {"47 adjective", 196, "(E)", {}, [](SecondTable& t) { SetTranslation(t.R(2), "run"); }, "(A)"},
-      {"49 O to M", 202, "OV", {},
+      {"49 O to M",
+       202,
+       "OV",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 4, 21);
          SetBit(t.R(1), 1, 1);
        },
        "MV"},
       {"49 without E1.1", 202, "OV", {}, [](SecondTable& t) { SetBit(t.R(1), 4, 21); }, "OV"},
-      {"50 after E7.14", 203, "VON", {},
+      {"50 after E7.14",
+       203,
+       "VON",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 7, 14);
          SetBit(t.R(2), 4, 21);
          SetBit(t.R(2), 1, 1);
        },
        "VMN"},
-      {"50 without E7.14", 203, "VON", {},
+      {"50 without E7.14",
+       203,
+       "VON",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(2), 4, 21);
          SetBit(t.R(2), 1, 1);
        },
        "VON"},
-      {"51 verb before an ing form", 98, "ZOG", {},
+      {"51 verb before an ing form",
+       98,
+       "ZOG",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 6, 13);
          t.R(1)->tense = 1;
@@ -581,7 +916,10 @@ TEST_F(SecondTable, WordClasses) {
          EXPECT_EQ(t.R(1)->link2, 0xA3);
          EXPECT_EQ(t.R(1)->tf, 1);
        }},
-      {"51 dative verb", 98, "VBG", {},
+      {"51 dative verb",
+       98,
+       "VBG",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 6, 13);
          SetBit(t.R(1), 7, 16);
@@ -591,14 +929,20 @@ TEST_F(SecondTable, WordClasses) {
          EXPECT_EQ(t.R(1)->person, 3);
          EXPECT_EQ(t.R(1)->tf, 0);
        }},
-      {"51 with a mood", 98, "ZOG", {},
+      {"51 with a mood",
+       98,
+       "ZOG",
+       {},
        [](SecondTable& t) {
          SetBit(t.R(1), 6, 13);
          t.R(1)->mood = 1;
        },
        "ZOG"},
       {"66 before the last", 21, "ONZK", {}, [](SecondTable& t) { t.R(2)->number = 1; }, "ONVK"},
-      {"66 both plural", 21, "ONZK", {},
+      {"66 both plural",
+       21,
+       "ONZK",
+       {},
        [](SecondTable& t) {
          t.R(2)->number = 1;
          t.R(3)->number = 1;
@@ -610,19 +954,26 @@ TEST_F(SecondTable, WordClasses) {
       {"76 plural", 122, "#ZN", {}, [](SecondTable& t) { t.R(2)->number = 1; }, "#VN"},
       {"78 m", 143, "Ry", {}, [](SecondTable& t) { SetBit(t.R(2), 5, 12); }, "my"},
       {"78 r", 143, "Ry", {}, none, "ry"},
-      {"80 L with a person", 205, "QX", {},
+      {"80 L with a person",
+       205,
+       "QX",
+       {},
        [](SecondTable& t) {
          t.R(1)->sem[0] = 1u << 27;
          t.R(1)->person = 3;
        },
-       "LX", [](SecondTable& t) { EXPECT_EQ(t.R(1)->tf, 1); }},
+       "LX",
+       [](SecondTable& t) { EXPECT_EQ(t.R(1)->tf, 1); }},
       {"80 without S0.27", 205, "QX", {}, none, "QX"},
       {"91 G to N up to the boundary", 38, "GCG", {}, none, "NCN"},
       {"91 after a dash", 36, "-NG", {}, none, "-NN"},
       {"110 after a person", 224, "BZV", {}, [](SecondTable& t) { t.R(3)->person = 3; }, "BNV"},
       {"110 without", 224, "BZV", {}, none, "BZV"},
       {"114 plural S", 204, "ST", {}, [](SecondTable& t) { t.R(1)->number = 1; }, "OT"},
-      {"114 reflexive", 204, "ST", {},
+      {"114 reflexive",
+       204,
+       "ST",
+       {},
        [](SecondTable& t) {
          t.R(1)->number = 1;
          t.R(1)->scat = 's';
@@ -644,12 +995,21 @@ TEST_F(SecondTable, WordClasses) {
 TEST_F(SecondTable, NumbersAndNames) {
   auto capitals = [](SecondTable& t) { t.R(2)->sem[0] = 1u << 14; };
   const std::vector<RowCase> cases = {
-      {"55 three capitals", 228, "NNN", {"Hans", "Peter", "Meier"}, capitals, "\x89" "NN",
+      {"55 three capitals",
+       228,
+       "NNN",
+       {"Hans", "Peter", "Meier"},
+       capitals,
+       "\x89"
+       "NN",
        [](SecondTable& t) { EXPECT_EQ(t.R(1)->person, 3); }},
       {"55 no S0.14", 228, "NNN", {"Hans", "Peter", "Meier"}, none, "NNN"},
       {"55 second letter upper-case", 228, "NNN", {"HANS", "Peter", "Meier"}, capitals, "NNN"},
       {"55 lower-case middle", 228, "NNN", {"Hans", "peter", "Meier"}, capitals, "NNN"},
-      {"55 plural middle", 228, "NNN", {"Hans", "Peter", "Meier"},
+      {"55 plural middle",
+       228,
+       "NNN",
+       {"Hans", "Peter", "Meier"},
        [](SecondTable& t) {
          t.R(2)->sem[0] = 1u << 14;
          t.R(2)->number = 1;
@@ -663,14 +1023,23 @@ TEST_F(SecondTable, NumbersAndNames) {
       {"57 a range", 84, "H", {"3-4"}, none, "h"},
       {"57 a date", 84, "H", {"1/2"}, none, "h"},
       {"57 every number", 84, "HKH", {"1984", "", "1985"}, none, "hKh"},
-      {"82 numbers joined", 45, "HBH", {}, none, "HCH", [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, "-"); }},
+      {"82 numbers joined",
+       45,
+       "HBH",
+       {},
+       none,
+       "HCH",
+       [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, "-"); }},
   };
   RunCases(*this, cases);
 }
 
 TEST_F(SecondTable, TranslationsAndPrefixes) {
   const std::vector<RowCase> cases = {
-      {"62 the adverb's variant", 166, "DN", {},
+      {"62 the adverb's variant",
+       166,
+       "DN",
+       {},
        [](SecondTable& t) {
          SetTranslation(t.R(1), "Afast Dquickly;soon");
          std::strcpy(t.R(2)->pref_tr, "the ");
@@ -681,15 +1050,27 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
          EXPECT_STREQ(t.R(1)->tr_cur, "quickly");
          EXPECT_STREQ(t.R(1)->tr_text, "Afast Dquickly");
        }},
-      {"62 a text of one sense", 166, "DN", {}, [](SecondTable& t) { SetTranslation(t.R(1), "in"); }, "DN",
+      {"62 a text of one sense",
+       166,
+       "DN",
+       {},
+       [](SecondTable& t) { SetTranslation(t.R(1), "in"); },
+       "DN",
        [](SecondTable& t) { EXPECT_STREQ(t.R(2)->pref_tr, "in "); }},
-      {"62 an adjective", 166, "DN", {},
+      {"62 an adjective",
+       166,
+       "DN",
+       {},
        [](SecondTable& t) {
          SetTranslation(t.R(1), "Dsoon");
          t.R(1)->scat = 'A';
        },
-       "DN", [](SecondTable& t) { EXPECT_STREQ(t.R(2)->pref_tr, ""); }},
-      {"62 a link", 166, "DN", {},
+       "DN",
+       [](SecondTable& t) { EXPECT_STREQ(t.R(2)->pref_tr, ""); }},
+      {"62 a link",
+       166,
+       "DN",
+       {},
        [](SecondTable& t) {
          SetTranslation(t.R(1), "Dsoon");
          t.R(1)->link2 = 1;
@@ -699,7 +1080,10 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
          EXPECT_STREQ(t.R(1)->tr_cur, "Dsoon");
          EXPECT_STREQ(t.R(2)->pref_tr, "");
        }},
-      {"63 in and out", 167, "PCP", {},
+      {"63 in and out",
+       167,
+       "PCP",
+       {},
        [](SecondTable& t) {
          SetTranslation(t.R(1), "in");
          SetTranslation(t.R(2), "and");
@@ -711,7 +1095,10 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
          EXPECT_STREQ(t.R(1)->tr_cur, "in");
          EXPECT_STREQ(t.R(2)->tr_cur, "and");
        }},
-      {"63 texts of two variants", 167, "PCP", {},
+      {"63 texts of two variants",
+       167,
+       "PCP",
+       {},
        [](SecondTable& t) {
          SetTranslation(t.R(1), "Pin Dinside");
          SetTranslation(t.R(2), "and;as well as");
@@ -723,7 +1110,10 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
          EXPECT_STREQ(t.R(1)->tr_cur, "Pin");
          EXPECT_STREQ(t.R(2)->tr_cur, "and");
        }},
-      {"63 long texts are cut to the field", 167, "PCP", {},
+      {"63 long texts are cut to the field",
+       167,
+       "PCP",
+       {},
        [](SecondTable& t) {
          SetTranslation(t.R(1), std::string(200, 'a').c_str());
          SetTranslation(t.R(2), std::string(40, 'b').c_str());
@@ -734,26 +1124,51 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
          EXPECT_EQ(std::string(t.R(3)->pref_tr), std::string(kPrefTrSize - 1, 'a'));
          EXPECT_EQ(t.R(3)->pref_src[0], '\0');  // the field after it is untouched
        }},
-      {"63 after B", 167, "PCP", {},
+      {"63 after B",
+       167,
+       "PCP",
+       {},
        [](SecondTable& t) {
          t.R(1)->scat = 'B';
          SetTranslation(t.R(1), "in");
        },
-       "PCP", [](SecondTable& t) { EXPECT_STREQ(t.R(3)->pref_tr, ""); }},
-      {"98 with", 217, "\x87" "K", {"", "with"}, [](SecondTable& t) { SetTranslation(t.R(2), "with"); },
-       "\x87" "K", [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, ""); }},
-      {"99 it", 218, "K\x87", {"it"}, [](SecondTable& t) { SetTranslation(t.R(1), "it"); }, "K\x87",
+       "PCP",
+       [](SecondTable& t) { EXPECT_STREQ(t.R(3)->pref_tr, ""); }},
+      {"98 with",
+       217,
+       "\x87"
+       "K",
+       {"", "with"},
+       [](SecondTable& t) { SetTranslation(t.R(2), "with"); },
+       "\x87"
+       "K",
+       [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, ""); }},
+      {"99 it",
+       218,
+       "K\x87",
+       {"it"},
+       [](SecondTable& t) { SetTranslation(t.R(1), "it"); },
+       "K\x87",
        [](SecondTable& t) {
          EXPECT_STREQ(t.R(1)->tr_cur, "");
          EXPECT_EQ(t.R(2)->link, 1);
        }},
-      {"109 after a participle", 223, "DX", {},
+      {"109 after a participle",
+       223,
+       "DX",
+       {},
        [](SecondTable& t) {
          t.R(1)->scat = 'E';
          SetTranslation(t.R(2), "is");
        },
-       "DX", [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, ""); }},
-      {"109 otherwise", 223, "DX", {}, [](SecondTable& t) { SetTranslation(t.R(2), "is"); }, "DX",
+       "DX",
+       [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, ""); }},
+      {"109 otherwise",
+       223,
+       "DX",
+       {},
+       [](SecondTable& t) { SetTranslation(t.R(2), "is"); },
+       "DX",
        [](SecondTable& t) { EXPECT_STREQ(t.R(2)->tr_cur, "is"); }},
   };
   RunCases(*this, cases);
@@ -767,6 +1182,7 @@ TEST(TranslationBody, EndsAtTheNextVariantOrSense) {
     const char* body;
     const char* left;  // the translation after the cut
   };
+  // clang-format off
   const Case cases[] = {
       {"in", "in", "in"},
       {"in;into", "in", "in"},
@@ -778,6 +1194,7 @@ TEST(TranslationBody, EndsAtTheNextVariantOrSense) {
       {"", "", ""},
       {"P", "", "P"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     in_word w{};
@@ -790,14 +1207,27 @@ TEST(TranslationBody, EndsAtTheNextVariantOrSense) {
 
 TEST_F(SecondTable, WordOrder) {
   const std::vector<RowCase> cases = {
-      {"69 adjective before the noun", 132, "Z\x80", {}, none, "AN",
+      {"69 adjective before the noun",
+       132,
+       "Z\x80",
+       {},
+       none,
+       "AN",
        [](SecondTable& t) { EXPECT_EQ(t.Order()[1], t.R(2)); }},
-      {"94 inner words exchanged", 80, "T?EU", {}, none, "TE?U",
+      {"94 inner words exchanged",
+       80,
+       "T?EU",
+       {},
+       none,
+       "TE?U",
        [](SecondTable& t) {
          EXPECT_EQ(t.Order()[2], t.R(3));
          EXPECT_EQ(t.Order()[3], t.R(2));
        }},
-      {"95 participle before the noun", 210, "TNBXE", {},
+      {"95 participle before the noun",
+       210,
+       "TNBXE",
+       {},
        [](SecondTable& t) {
          in_word* p = t.R(5);
          p->tense = 1;
@@ -839,6 +1269,7 @@ TEST_F(SecondTable, Resumptions) {
     how kind;
     int16_t value = 0;
   };
+  // clang-format off
   const Case cases[] = {
       {"26 dative verb: s+1", 26, "Y_E", {}, 1, 3, [](SecondTable& t) { SetBit(t.R(3), 7, 16); }, how::at, 2},
       {"26 otherwise: replacement", 26, "Y_E", {}, 1, 3, none, how::replacement},
@@ -861,6 +1292,7 @@ TEST_F(SecondTable, Resumptions) {
       {"79 not at a line end: after", 79, "VN", {}, 0, 3, none, how::after},
       {"54 has no case: replacement", 54, "Yv", {}, 1, 2, none, how::replacement},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Words(c.middle, c.texts);
@@ -955,14 +1387,25 @@ TEST_F(SecondTable, TheEntryAfterAMatchAtTheEndOfTheViewIsNotThere) {
 // The categories the rows read, and a few bytes none of them names.
 constexpr char kCategories[] =
     "*()^,;:-/_\"'{&?#ABCDEFGHIJKLMNOPQRSTUVWXYZabdefghijklmpqrsuvwxy"
-    "\x80" "\x83" "\x87" "\x89" "\x8E" "\x92" "\xA2" "\xA7" "\xA8" "\xAC" "\xE9";
+    "\x80"
+    "\x83"
+    "\x87"
+    "\x89"
+    "\x8E"
+    "\x92"
+    "\xA2"
+    "\xA7"
+    "\xA8"
+    "\xAC"
+    "\xE9";
 
 // Random categories, grammar bits, numbers, texts and translations over a whole pass: no
 // hang, no overrun, and a view that still holds the queue's words.
 TEST_F(SecondTable, LongAndRandomSentencesThroughTheWholePass) {
   std::mt19937 random(16);
-  const char* texts[] = {"like", "it", "of", "be", "is", "was", "1984", "2004", "10:30", "Hans", "with",
-                         "badly", "again", "if", "may", "others", "about", "assuming", "remain", "type"};
+  const char* texts[] = {"like", "it",     "of",    "be",       "is",     "was",   "1984",
+                         "2004", "10:30",  "Hans",  "with",     "badly",  "again", "if",
+                         "may",  "others", "about", "assuming", "remain", "type"};
   const char* translations[] = {"", "in", "Afast Dquickly", "Pin Dinside;into", "n. thing", "AN", "D", "and"};
   auto fill = [&](int words) {
     clrtrans(q());
@@ -993,7 +1436,8 @@ TEST_F(SecondTable, LongAndRandomSentencesThroughTheWholePass) {
     int queued = 0;
     for (que_node* n = q()->head; n != nullptr; n = n->next) {
       ++queued;
-      EXPECT_LT(strnlen(static_cast<in_word*>(n)->pref_tr, kPrefTrSize), static_cast<std::size_t>(kPrefTrSize));
+      EXPECT_LT(strnlen(static_cast<in_word*>(n)->pref_tr, kPrefTrSize),
+                static_cast<std::size_t>(kPrefTrSize));
     }
     EXPECT_LE(parser.count, queued);
     EXPECT_LE(parser.count, kViewEntries);

@@ -41,12 +41,9 @@ TEST(PreRuleTables, RowCounts) {
 
 TEST(PreRuleTables, TheQuestionRowsOfTheFirstTable) {
   const WrittenRow rows[] = {
-      {682, R"(Q<XUFT>[ADG])", nullptr, 243},
-      {683, R"(Q<XUSTFAOo>[NGa])", nullptr, 244},
-      {684, R"(Q<XUSTAOo>[NGa])", nullptr, 245},
-      {685, R"(Q<XUSTFAOo>[NGa])", nullptr, 246},
-      {686, R"(Q<XUSTAOo>[NGa])", nullptr, 247},
-      {687, R"(Q<XUSTAOo>[NGa])", nullptr, 248},
+      {682, R"(Q<XUFT>[ADG])", nullptr, 243},     {683, R"(Q<XUSTFAOo>[NGa])", nullptr, 244},
+      {684, R"(Q<XUSTAOo>[NGa])", nullptr, 245},  {685, R"(Q<XUSTFAOo>[NGa])", nullptr, 246},
+      {686, R"(Q<XUSTAOo>[NGa])", nullptr, 247},  {687, R"(Q<XUSTAOo>[NGa])", nullptr, 248},
       {688, R"(Q<XBP>[VEhwueDG])", nullptr, 249},
   };
   for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_1, row.number), row);
@@ -55,6 +52,7 @@ TEST(PreRuleTables, TheQuestionRowsOfTheFirstTable) {
 // Every row of the first table that holds a byte above 0x7E or a double quote. An escape
 // that swallowed a following hex digit (rows 361, 370, 413, 423, 496, 566) shows here.
 TEST(PreRuleTables, TheRowsOfTheFirstTableWithEscapes) {
+  // clang-format off
   const WrittenRow rows[] = {
       {17, R"(U<Ddf>\x83)", R"(D)", 0},
       {19, R"([TSIO]<A,'\">e)", R"(@$N)", 0},
@@ -165,6 +163,7 @@ TEST(PreRuleTables, TheRowsOfTheFirstTableWithEscapes) {
       {635, R"(BZ\x89)", nullptr, 70},
       {690, R"(NCR[\x92T])", R"(@&)", 0},
   };
+  // clang-format on
   for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_1, row.number), row);
   ExpectRow(RowNumbered(pre_rules_1, 1), {1, "`o`~[-*]", ";", 0});
   ExpectRow(RowNumbered(pre_rules_1, 244), {244, "`last`N", "A", 16});
@@ -177,6 +176,7 @@ TEST(PreRuleTables, TheRowsOfTheFirstTableWithEscapes) {
 
 // Every row of the third table that holds a byte above 0x7E or a double quote.
 TEST(PreRuleTables, TheRowsOfTheThirdTableWithEscapes) {
+  // clang-format off
   const WrittenRow rows[] = {
       {2, R"([VEG]<N>[\xA4_])", nullptr, 26},
       {3, R"(*GN<P>,[\x89N]E)", nullptr, 56},
@@ -204,6 +204,7 @@ TEST(PreRuleTables, TheRowsOfTheThirdTableWithEscapes) {
       {99, R"(W,C\x89<P>CV)", R"(@&&)", 0},
       {100, R"(Z,C\x89<P>CV)", R"(@&&)", 0},
   };
+  // clang-format on
   for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_3, row.number), row);
   // The first and last rows hold their places too.
   ExpectRow(RowNumbered(pre_rules_3, 1), {1, ",`say`", "=", 0});
@@ -212,6 +213,7 @@ TEST(PreRuleTables, TheRowsOfTheThirdTableWithEscapes) {
 
 // Every row of the second table that holds a byte above 0x7E or a double quote.
 TEST(PreRuleTables, TheRowsOfTheSecondTableWithEscapes) {
+  // clang-format off
   const WrittenRow rows[] = {
       {1, R"(V<,>\x92)", R"(@$T)", 0},
       {2, R"(\x92NN)", nullptr, 5},
@@ -281,6 +283,7 @@ TEST(PreRuleTables, TheRowsOfTheSecondTableWithEscapes) {
       {224, R"(*BZ[V\x87])", nullptr, 110},
       {234, R"(_[\x87V])", R"(D)", 0},
   };
+  // clang-format on
   for (const WrittenRow& row : rows) ExpectRow(RowNumbered(pre_rules_2, row.number), row);
   ExpectRow(RowNumbered(pre_rules_2, 1), {1, R"(V<,>\x92)", "@$T", 0});
   ExpectRow(RowNumbered(pre_rules_2, 238), {238, ",EPN[;*]", "@e", 0});
@@ -334,7 +337,8 @@ TEST(PreRuleTables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
       EXPECT_TRUE(row.replacement != nullptr || row.op != 0);
       if (row.op == 0) continue;
       used.push_back(row.op);
-      const bool none = std::find(t.without_case.begin(), t.without_case.end(), row.op) != t.without_case.end();
+      const bool none =
+          std::find(t.without_case.begin(), t.without_case.end(), row.op) != t.without_case.end();
       EXPECT_NE(find_case(t.cases, row.op) != nullptr, none) << "action " << static_cast<int>(row.op);
     }
     for (std::size_t i = 0; i < t.cases.size(); ++i) {
@@ -462,6 +466,7 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
     int16_t kind = '.';
   };
   auto none = [](PreRules&) {};
+  // clang-format off
   const Case cases[] = {
       {"7 translation with A", 7, ",Z,E,", 1, 5, [](PreRules& t) { SetTranslation(t.W(2), "bAd"); }, ",A,E,"},
       {"7 translation without", 7, ",Z,E,", 1, 5, [](PreRules& t) { SetTranslation(t.W(2), "bad"); }, ",N,E,"},
@@ -600,6 +605,7 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
       {"77 plural", 77, "ZCZNC", 0, 5, [](PreRules& t) { t.W(3)->number = 1; }, "ZCZNC"},
       {"no case of its own", 4, "AR", 1, 2, none, "AR", how::replacement},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sentence(c.middle);
@@ -619,16 +625,19 @@ TEST_F(PreRules, RowsRunThroughTheRuleLoopWithTheirCases) {
   };
   Sentence("VN\xA4");
   SetBit(W(1), 0, 3);
-  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 2), scan_of(rule_table::pre_rules_3), third), std::nullopt);
+  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 2), scan_of(rule_table::pre_rules_3), third),
+            std::nullopt);
   EXPECT_EQ(Order()[1]->link2, 0xAE);
   EXPECT_EQ(Records(), "*VN\xA4*");
 
   // Row 37 has action 56, and row 75 action 4, which has no case: no replacement either.
   Sentence("VN,NCNEs");
-  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 37), scan_of(rule_table::pre_rules_3), third), std::nullopt);
+  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 37), scan_of(rule_table::pre_rules_3), third),
+            std::nullopt);
   EXPECT_EQ(Records(), "*VN;NCNEs*");
   Sentence("AR");
-  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 75), scan_of(rule_table::pre_rules_3), third), std::nullopt);
+  EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 75), scan_of(rule_table::pre_rules_3), third),
+            std::nullopt);
   EXPECT_EQ(Records(), "*AR*");
 
   // Row 71's case ends the pass.
@@ -663,10 +672,12 @@ TEST_F(PreRules, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
     int16_t e;
     const char* records;
   };
+  // clang-format off
   const Case cases[] = {
       {1, "JGNX", 0, 4, "JGNX"}, {2, "sPZNU", 1, 5, "sPZNU"}, {3, "PNU", 0, 3, "PNU"},
       {33, "EMZ", 1, 3, "EMZ"},  {48, "\xA2" "X", 1, 2, "\xA2" "X"}, {74, "BVZN", 0, 5, "BVZN"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
     Sentence(c.middle);

@@ -190,6 +190,7 @@ TEST_F(Answers, ChainsAnswerByTheBitsOfTheWordAskedAbout) {
     std::string out;
     std::vector<std::string> pictures;
   };
+  // clang-format off
   const Case cases[] = {
       // Form 2: the text, a blank and a second newline; then the picture.
       {"tree", {kWhat, kIs, kA, {"tree", 'N', {{2, 5}}}}, "A tree.\n \n", {Picture("tree.jpg")}},
@@ -257,6 +258,7 @@ TEST_F(Answers, ChainsAnswerByTheBitsOfTheWordAskedAbout) {
        {kWhat, kIs, kA, {"tree", 'N', {{2, 5}}}, {":", ':'}, kWhat, kIs, kA, {"fish", 'N', {{2, 11}}}},
        "A tree.\n \nA fish.\n \n", {Picture("tree.jpg"), Picture("fish.jpg")}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Asked a = Ask(c.words);
@@ -311,7 +313,7 @@ TEST_F(Answers, TheNounRowsRebuildTheViewEvenWithoutAQuestion) {
     unsigned char cat;
     bool rebuilds;
   };
-  const Case cases[] = {{244, 'N', false}, {245, 'N', false}, {246, 'N', true}, {247, 'N', true},
+  const Case cases[] = {{244, 'N', false}, {245, 'N', false}, {246, 'N', true},  {247, 'N', true},
                         {246, 'G', false}, {247, 'a', false}, {243, 'A', false}, {249, 'V', false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);

@@ -46,6 +46,7 @@ TEST(RulesATables, RowCounts) {
 // Every row that holds a byte above 0x7E or a double quote, as it is written down; the
 // first and last rows hold their places too.
 TEST(RulesATables, TheRowsWithEscapes) {
+  // clang-format off
   const WrittenRow first[] = {
       {1, R"(\"NV\")", R"(\"NN)", 0},
       {14, R"([Y\x93]B)", nullptr, 9},
@@ -63,7 +64,9 @@ TEST(RulesATables, TheRowsWithEscapes) {
       {2, R"(,N,[TP])", nullptr, 1},
       {143, R"(P[\x87VXYU*])", R"(\x8F)", 0},
   };
+  // clang-format on
   for (const WrittenRow& row : first) ExpectRow(RowNumbered(rules_a_1, row.number), row);
+  // clang-format off
   const WrittenRow segments[] = {
       {1, R"(\x88)", R"(V)", 16},
       {3, R"(\xA2[RN]\xA2)", nullptr, 15},
@@ -97,7 +100,9 @@ TEST(RulesATables, TheRowsWithEscapes) {
       {2, R"(*PZ)", R"(@@N)", 0},
       {182, R"(Y[MSN?#]<B>V)", nullptr, 66},
   };
+  // clang-format on
   for (const WrittenRow& row : segments) ExpectRow(RowNumbered(rules_a_2, row.number), row);
+  // clang-format off
   const WrittenRow last[] = {
       {1, R"(N`of`\x89)", nullptr, 3},
       {12, R"(\x99T)", R"(O )", 0},
@@ -109,6 +114,7 @@ TEST(RulesATables, TheRowsWithEscapes) {
       {2, R"(PA[P*])", nullptr, 22},
       {111, R"(Q<OA>N)", nullptr, 55},
   };
+  // clang-format on
   for (const WrittenRow& row : last) ExpectRow(RowNumbered(rules_a_3, row.number), row);
 }
 
@@ -152,7 +158,8 @@ TEST(RulesATables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
       EXPECT_TRUE(row.replacement != nullptr || row.op != 0);
       if (row.op == 0) continue;
       if (std::find(used.begin(), used.end(), row.op) == used.end()) used.push_back(row.op);
-      const bool none = std::find(t.without_case.begin(), t.without_case.end(), row.op) != t.without_case.end();
+      const bool none =
+          std::find(t.without_case.begin(), t.without_case.end(), row.op) != t.without_case.end();
       EXPECT_NE(find_case(t.cases, row.op) != nullptr, none) << "action " << static_cast<int>(row.op);
       // A number without a case acts as the replacement: these rows have none.
       if (none) {
@@ -286,6 +293,7 @@ TEST_F(RulesAPass, RandomSentencesRunThroughBothPassesAndEnd) {
   static constexpr char kCategories[] =
       "TANOMD?#\"()'NnVvZzEeGgFfAaDdPWwXxYyUuhSLMRbBIJKjlprsi&^123,;:*-_.C/{}|$%~!<>[]"
       "\x80\x81\x83\x84\x87\x88\x89\x8C\x8E\x8F\x92\x93\x97\x99\x9F\xA0\xA2\xA3\xA4\xA9\xAC\xAD\xE4\xE5\xEA ";
+  // clang-format off
   static constexpr const char* kTexts[] = {
       "to", "a", "is", "are", "have", "has", "i", "he", "she", "it", "we", "you", "they", "get", "of", "by",
       "with", "as", "be", "can", "do", "does", "more", "most", "those", "see", "on", "over", "middle",
@@ -317,6 +325,7 @@ TEST_F(RulesAPass, RandomSentencesRunThroughBothPassesAndEnd) {
     }
     enque_dlm(q(), '*', '*');
   };
+  // clang-format on
   auto run = [&](int16_t kind) {
     parser.kind = kind;
     if (parser.ApplyPreRules() == 1) {
@@ -325,7 +334,8 @@ TEST_F(RulesAPass, RandomSentencesRunThroughBothPassesAndEnd) {
     ASSERT_TRUE(testing_support::Sound(*q()));
     ASSERT_LE(parser.count, kViewEntries);
     ASSERT_EQ(parser.words[parser.count], nullptr);
-    for (que_node* n = q()->head; n != nullptr; n = n->next) ASSERT_EQ(static_cast<in_word*>(n)->subque.head, nullptr);
+    for (que_node* n = q()->head; n != nullptr; n = n->next)
+      ASSERT_EQ(static_cast<in_word*>(n)->subque.head, nullptr);
   };
   for (int round = 0; round < 400; ++round) {
     SCOPED_TRACE(round);

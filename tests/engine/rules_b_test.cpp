@@ -33,6 +33,7 @@ using how = rule_resume::how;
 TEST(RulesBTables, RowCountsAndTheRowsWithEscapes) {
   EXPECT_EQ(RowCount(rules_b_1), 33);
   EXPECT_EQ(RowCount(rules_b_2), 121);
+  // clang-format off
   const WrittenRow first[] = {
       {1, R"([ZGA][VXUxY][VEeu])", nullptr, 3},
       {4, R"([JD]\x81)", nullptr, 11},
@@ -43,9 +44,11 @@ TEST(RulesBTables, RowCountsAndTheRowsWithEscapes) {
       {32, R"(Q[RS\x89]V<$>\x8F)", R"(q)", 0},
       {33, R"(x<KkDd,>V)", nullptr, 45},
   };
+  // clang-format on
   for (const WrittenRow& row : first) ExpectRow(RowNumbered(rules_b_1, row.number), row);
   // Every row of the second table that holds a byte above 0x7E or a double quote, and
   // its first and last rows.
+  // clang-format off
   const WrittenRow second[] = {
       {1, R"(*<NEPD,C>,X)", nullptr, 74},
       {17, R"(N~<V>\xA3)", nullptr, 73},
@@ -68,6 +71,7 @@ TEST(RulesBTables, RowCountsAndTheRowsWithEscapes) {
       {116, R"(`if`\x81<$>V)", nullptr, 80},
       {121, R"(\x8B)", R"(O)", 0},
   };
+  // clang-format on
   for (const WrittenRow& row : second) ExpectRow(RowNumbered(rules_b_2, row.number), row);
   // Row 43 is two bytes: an escape that swallowed the "E" would leave one.
   EXPECT_EQ(std::string(RowNumbered(rules_b_2, 43).pattern), std::string("\xA3") + "E");
@@ -100,7 +104,8 @@ TEST(RulesBTables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
       EXPECT_TRUE(replacement_well_formed(row.pattern, row.replacement));
       if (row.op == 0) continue;
       used.push_back(row.op);
-      const bool none = std::find(t.without_case.begin(), t.without_case.end(), row.op) != t.without_case.end();
+      const bool none =
+          std::find(t.without_case.begin(), t.without_case.end(), row.op) != t.without_case.end();
       EXPECT_NE(find_case(t.cases, row.op) != nullptr, none) << "action " << static_cast<int>(row.op);
     }
     for (std::size_t i = 0; i < t.cases.size(); ++i) {
@@ -120,8 +125,8 @@ TEST(RulesBTables, ReplacementsAreCheckedOverTheirPatterns) {
   EXPECT_TRUE(replacement_well_formed("N", "``"));
   EXPECT_FALSE(replacement_well_formed("N", "`Nhouse"));
   EXPECT_FALSE(replacement_well_formed("N", "`"));
-  EXPECT_FALSE(replacement_well_formed("NV", "@$V"));       // no gap for the "$"
-  EXPECT_FALSE(replacement_well_formed("N<V>V", "$$"));     // one gap, two "$"
+  EXPECT_FALSE(replacement_well_formed("NV", "@$V"));    // no gap for the "$"
+  EXPECT_FALSE(replacement_well_formed("N<V>V", "$$"));  // one gap, two "$"
   EXPECT_FALSE(replacement_well_formed(nullptr, "$"));
 }
 
@@ -133,15 +138,13 @@ class RulesB : public testing_support::SentenceView<CEnQuestionParser> {
     const pattern_rule& row = RowNumbered(table == 1 ? rules_b_1 : rules_b_2, number);
     const pattern_rule rows[] = {row, {nullptr, nullptr, 0}};
     if (table == 1) {
-      return parser.RunRuleTable(rows, scan_of(rule_table::rules_b_1), [this](const pattern_rule& r, int16_t s,
-                                                                                int16_t e) {
-        return parser.RuleBAction1(r.op, s, e);
-      });
+      return parser.RunRuleTable(
+          rows, scan_of(rule_table::rules_b_1),
+          [this](const pattern_rule& r, int16_t s, int16_t e) { return parser.RuleBAction1(r.op, s, e); });
     }
-    return parser.RunOverlappingRuleTable(rows, scan_of(rule_table::rules_b_2),
-                                          [this](const pattern_rule& r, int16_t s, int16_t e) {
-                                            return parser.RuleBAction2(r.op, s, e);
-                                          });
+    return parser.RunOverlappingRuleTable(
+        rows, scan_of(rule_table::rules_b_2),
+        [this](const pattern_rule& r, int16_t s, int16_t e) { return parser.RuleBAction2(r.op, s, e); });
   }
 };
 
@@ -428,13 +431,12 @@ TEST_F(RulesB, TheReplacementRowsOfBothTables) {
     const char* records;
   };
   const Case cases[] = {
-      {1, 7, "NXBV", "NUV"},       {1, 7, "MXBV", "MXBV"},      {1, 32, "QRV\x8F", "qRV\x8F"},
-      {2, 3, "UYV", "UV"},         {2, 6, "xKX", "xK"},         {2, 12, "V,N", "V;N"},
-      {2, 16, "VEV", "VeV"},       {2, 24, "GNV", "NNV"},       {2, 25, "NG", "NF"},
-      {2, 27, "NGN", "NFN"},       {2, 28, "FG", "FN"},         {2, 29, "EV", "eV"},
-      {2, 30, "sN", "ON"},         {2, 36, "VACA", "VA&A"},     {2, 37, "A,A&", "A&A&"},
-      {2, 42, "dV", "DV"},         {2, 68, "W,N,", "W&N,"},     {2, 69, "P,NJ", "P&NJ"},
-      {2, 121, "\x8B", "O"},       {2, 58, "VN", "VN"},         {2, 114, "-V", "-V"},
+      {1, 7, "NXBV", "NUV"},   {1, 7, "MXBV", "MXBV"},  {1, 32, "QRV\x8F", "qRV\x8F"}, {2, 3, "UYV", "UV"},
+      {2, 6, "xKX", "xK"},     {2, 12, "V,N", "V;N"},   {2, 16, "VEV", "VeV"},         {2, 24, "GNV", "NNV"},
+      {2, 25, "NG", "NF"},     {2, 27, "NGN", "NFN"},   {2, 28, "FG", "FN"},           {2, 29, "EV", "eV"},
+      {2, 30, "sN", "ON"},     {2, 36, "VACA", "VA&A"}, {2, 37, "A,A&", "A&A&"},       {2, 42, "dV", "DV"},
+      {2, 68, "W,N,", "W&N,"}, {2, 69, "P,NJ", "P&NJ"}, {2, 121, "\x8B", "O"},         {2, 58, "VN", "VN"},
+      {2, 114, "-V", "-V"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "table " << c.table << ", row " << c.row);
@@ -903,6 +905,7 @@ TEST_F(RulesB, ThePrepositionByGovernment) {
     uint8_t link2;
     uint8_t cases;
   };
+  // clang-format off
   const Case cases[] = {
       {"24 with", 24, 7, "VP", "with", 0x90, 2},
       {"24 for", 24, 1, "VP", "for", 0x90, 2},
@@ -913,6 +916,7 @@ TEST_F(RulesB, ThePrepositionByGovernment) {
       {"28 without a text", 28, 2, "VP", "", 0x8F, 32},
       {"two bits: the first", 24, 4, "VP", "on", 0x90, 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sentence(c.middle);
@@ -923,7 +927,8 @@ TEST_F(RulesB, ThePrepositionByGovernment) {
     ws->egram.amp = c.value;
     we->egram.letter = 0xA3u << 10;
     SetTranslation(we, "mit");
-    ASSERT_EQ(parser.Match(parser.words, parser.cats, 1, parser.count, RowNumbered(rules_b_2, 54).pattern), 2);
+    ASSERT_EQ(parser.Match(parser.words, parser.cats, 1, parser.count, RowNumbered(rules_b_2, 54).pattern),
+              2);
     EXPECT_EQ(parser.RuleBAction2(4, 1, 2).kind, how::after);
     EXPECT_STREQ(we->tr_cur, c.translation);
     EXPECT_EQ(ws->link2, c.link2);
@@ -976,6 +981,7 @@ TEST_F(RulesB, TheParticleBeforeAVerb) {
     const char* records;
     std::function<void(in_word* ws, in_word* we)> check;
   };
+  // clang-format off
   const Case cases[] = {
       {"reflexive far on", "NNNNNJNV", 6, [](in_word* ws, in_word*) { SetBit(ws, 4, 30); }, "NNNNNJNV",
        [](in_word* ws, in_word*) { EXPECT_EQ(ws->link2, '1'); }},
@@ -1041,6 +1047,7 @@ TEST_F(RulesB, TheParticleBeforeAVerb) {
          EXPECT_EQ(we->vmark, 'F');
        }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sentence(c.middle);
@@ -1048,7 +1055,8 @@ TEST_F(RulesB, TheParticleBeforeAVerb) {
     in_word* ws = W(c.s);
     in_word* we = W(e);
     c.setup(ws, we);
-    ASSERT_EQ(parser.Match(parser.words, parser.cats, c.s, parser.count, RowNumbered(rules_b_2, 60).pattern), e);
+    ASSERT_EQ(parser.Match(parser.words, parser.cats, c.s, parser.count, RowNumbered(rules_b_2, 60).pattern),
+              e);
     EXPECT_EQ(parser.RuleBAction2(87, c.s, e).kind, how::after);
     EXPECT_EQ(Records(), std::string("*") + c.records + "*");
     if (c.check) c.check(ws, we);
@@ -1058,9 +1066,9 @@ TEST_F(RulesB, TheParticleBeforeAVerb) {
 // The words that cases 22, 38, 39, 41, 42, 43, 66, 72 and 75 were written to make are not
 // made: the sentence keeps its records (and the leak checker finds nothing lost).
 TEST_F(RulesB, NoRecordIsMadeForAWordThatNeverEntersTheSentence) {
-  const std::pair<int16_t, const char*> cases[] = {{22, "VN"}, {38, "NMvV"}, {39, "XNRV"}, {41, "VNR"},
-                                                   {42, "VNNV"}, {43, "VNV"},  {66, "VKV"},  {72, "LVV"},
-                                                   {75, "PgRU"}};
+  const std::pair<int16_t, const char*> cases[] = {{22, "VN"},  {38, "NMvV"}, {39, "XNRV"},
+                                                   {41, "VNR"}, {42, "VNNV"}, {43, "VNV"},
+                                                   {66, "VKV"}, {72, "LVV"},  {75, "PgRU"}};
   for (const auto& [op, middle] : cases) {
     SCOPED_TRACE(op);
     Sentence(middle);
@@ -1080,7 +1088,8 @@ TEST_F(RulesB, NoRecordIsMadeForAWordThatNeverEntersTheSentence) {
 TEST_F(RulesB, TheSecondTableLoopOverlapsItsMatchesAndRebuildsAtOnce) {
   const pattern_rule overlapping[] = {{"EE", "e", 0}, {nullptr, nullptr, 0}};
   Sentence("EEE");
-  EXPECT_EQ(parser.RunOverlappingRuleTable(overlapping, scan_of(rule_table::rules_b_2), nullptr), std::nullopt);
+  EXPECT_EQ(parser.RunOverlappingRuleTable(overlapping, scan_of(rule_table::rules_b_2), nullptr),
+            std::nullopt);
   EXPECT_EQ(Records(), "*eeE*");
   // The generic loop goes on after each match instead.
   Sentence("EEE");
@@ -1148,26 +1157,28 @@ TEST_F(RulesB, TheSecondTableLoopGoesBackWhereACaseSays) {
   Sentence("NNNNNV");
   int calls = 0;
   std::vector<int> seen;
-  parser.RunOverlappingRuleTable(row, scan_of(rule_table::rules_b_2), [&](const pattern_rule&, int16_t s, int16_t) {
-    seen.push_back(s);
-    if (++calls == 1) {
-      parser.words[s]->cat = 'A';
-      in_word* w2 = parser.words[2];
-      w2->cat = 'V';
-      parser.Rebuild();
-      return rule_resume::At(1);
-    }
-    return rule_resume::After();
-  });
+  parser.RunOverlappingRuleTable(row, scan_of(rule_table::rules_b_2),
+                                 [&](const pattern_rule&, int16_t s, int16_t) {
+                                   seen.push_back(s);
+                                   if (++calls == 1) {
+                                     parser.words[s]->cat = 'A';
+                                     in_word* w2 = parser.words[2];
+                                     w2->cat = 'V';
+                                     parser.Rebuild();
+                                     return rule_resume::At(1);
+                                   }
+                                   return rule_resume::After();
+                                 });
   EXPECT_EQ(seen, (std::vector<int>{6, 2}));
 
   // A case that always goes back ends all the same, after a bounded number of steps back.
   Sentence("NV");
   calls = 0;
-  parser.RunOverlappingRuleTable(row, scan_of(rule_table::rules_b_2), [&](const pattern_rule&, int16_t, int16_t) {
-    ++calls;
-    return rule_resume::At(0);
-  });
+  parser.RunOverlappingRuleTable(row, scan_of(rule_table::rules_b_2),
+                                 [&](const pattern_rule&, int16_t, int16_t) {
+                                   ++calls;
+                                   return rule_resume::At(0);
+                                 });
   EXPECT_EQ(calls, CParser::kBackwardResumptionLimit + 1);
 }
 
@@ -1212,7 +1223,8 @@ TEST_F(RulesB, AmpLettersLinkTheNearestPartner) {
     }
     parser.LinkAmpLetters();
     std::string linked;
-    for (std::size_t i = 0; i < c.letters.size(); ++i) linked += has_sem(W(static_cast<int>(i + 1)), 1, 1) ? '1' : '0';
+    for (std::size_t i = 0; i < c.letters.size(); ++i)
+      linked += has_sem(W(static_cast<int>(i + 1)), 1, 1) ? '1' : '0';
     EXPECT_EQ(linked, c.linked);
     EXPECT_EQ(W(c.upper)->amp_code[1], c.digit);
   }

@@ -59,6 +59,7 @@ TEST_F(SenseActions, VerbsTakeTheSenseOfTheirObject) {
     std::vector<std::pair<int, int>> gate;
     const char* sense;
   };
+  // clang-format off
   const Verb verbs[] = {
       {637, "shadows", {{1, 10}}, "follow"},     {638, "panned", {{1, 10}}, "criticize"},
       {642, "mugs", {{1, 10}}, "pilfer"},        {644, "mug", {{4, 6}}, "study"},
@@ -73,23 +74,46 @@ TEST_F(SenseActions, VerbsTakeTheSenseOfTheirObject) {
       {668, "scalds", {{1, 2}}, "cook"},         {669, "seized", {{4, 24}}, "capture"},
       {670, "STEWED", {{1, 4}}, "cook"},
   };
+  // clang-format on
   std::vector<Case> cases;
   for (const Verb& v : verbs) {
-    cases.push_back({v.verb, v.row, "VTN", 1, {v.verb, "the", "thing"}, object(v.gate), "VTN", how::after, -1,
+    cases.push_back({v.verb,
+                     v.row,
+                     "VTN",
+                     1,
+                     {v.verb, "the", "thing"},
+                     object(v.gate),
+                     "VTN",
+                     how::after,
+                     -1,
                      translation(1, v.sense)});
     // Without the gate nothing changes and the view is not rebuilt.
-    cases.push_back({v.verb, v.row, "VTN", 1, {v.verb, "the", "thing"},
+    cases.push_back({v.verb,
+                     v.row,
+                     "VTN",
+                     1,
+                     {v.verb, "the", "thing"},
                      [](T& t) {
                        object({})(t);
                        t.W(2)->cat = 'A';
                      },
-                     "VAN", how::replacement, -1,
+                     "VAN",
+                     how::replacement,
+                     -1,
                      [](T& t) {
                        EXPECT_STREQ(t.R(1)->tr_cur, "old");
                        EXPECT_EQ(t.Cats(), "*VTN*");
                      }});
     // Another verb passes the gate and keeps its translation; the view is rebuilt.
-    cases.push_back({v.verb, v.row, "VTN", 1, {"sees", "the", "thing"}, object(v.gate), "VTN", how::after, -1,
+    cases.push_back({v.verb,
+                     v.row,
+                     "VTN",
+                     1,
+                     {"sees", "the", "thing"},
+                     object(v.gate),
+                     "VTN",
+                     how::after,
+                     -1,
                      translation(1, "old")});
   }
   Run(cases);
@@ -98,11 +122,35 @@ TEST_F(SenseActions, VerbsTakeTheSenseOfTheirObject) {
 // The two-bit fields hold 1 only with the upper bit clear.
 TEST_F(SenseActions, AFieldGateWantsItsUpperBitClear) {
   const Case cases[] = {
-      {"field 1", 648, "VTN", 1, {"broil", "a", "fish"}, object({{1, 2}}), "VTN", how::after, -1,
+      {"field 1",
+       648,
+       "VTN",
+       1,
+       {"broil", "a", "fish"},
+       object({{1, 2}}),
+       "VTN",
+       how::after,
+       -1,
        translation(1, "cook")},
-      {"field 3", 648, "VTN", 1, {"broil", "a", "fish"}, object({{1, 2}, {1, 3}}), "VTN", how::replacement, -1,
+      {"field 3",
+       648,
+       "VTN",
+       1,
+       {"broil", "a", "fish"},
+       object({{1, 2}, {1, 3}}),
+       "VTN",
+       how::replacement,
+       -1,
        translation(1, "old")},
-      {"field 2", 648, "VTN", 1, {"broil", "a", "fish"}, object({{1, 3}}), "VTN", how::replacement, -1,
+      {"field 2",
+       648,
+       "VTN",
+       1,
+       {"broil", "a", "fish"},
+       object({{1, 3}}),
+       "VTN",
+       how::replacement,
+       -1,
        translation(1, "old")},
   };
   Run(cases);
@@ -116,6 +164,7 @@ TEST_F(SenseActions, FurtherChoicesOfTheSenseTable) {
       t.W(1)->tense = static_cast<uint8_t>(n);
     };
   };
+  // clang-format off
   const Case cases[] = {
       {"confined, a person only", 654, "VTN", 1, {"confined", "the", "man"}, object({{1, 10}}), "VTN", how::after,
        -1, translation(1, "old")},
@@ -146,6 +195,7 @@ TEST_F(SenseActions, FurtherChoicesOfTheSenseTable) {
       {"chase, an animal", 651, "VTN", 1, {"chase", "a", "fox"}, object({{4, 21}}), "VTN", how::after, -1,
        translation(1, "hunt")},
   };
+  // clang-format on
   Run(cases);
 }
 
@@ -168,6 +218,7 @@ TEST_F(SenseActions, ClassChoicesByTheWordBeside) {
       for (const auto& [set, bit] : bits) SetBit(t.W(i), set, bit);
     };
   };
+  // clang-format off
   const Case cases[] = {
       {"140 an animate", 639, "AN", 1, {"attractive"}, bits_of(2, {{1, 9}}), "FN"},
       {"140 a thing", 639, "AN", 1, {"attractive"}, bits_of(2, {}), "AN"},
@@ -181,6 +232,7 @@ TEST_F(SenseActions, ClassChoicesByTheWordBeside) {
       {"172", 671, "NXN", 1, {"", "", "tope"}, bits_of(1, {{1, 10}}), "NXC"},
       {"172 another word", 671, "NXN", 1, {"", "", "tree"}, bits_of(1, {{1, 10}}), "NXN"},
   };
+  // clang-format on
   Run(cases);
 }
 
@@ -191,6 +243,7 @@ TEST_F(SenseActions, OtherTranslations) {
       for (const auto& [i, set, bit] : bits) SetBit(t.W(i), set, bit);
     };
   };
+  // clang-format off
   const Case cases[] = {
       {"150 a person's career", 649, "NTN", 1, {"", "a", "career"}, setup({{1, 1, 10}}), "NTN", how::after, -1,
        translation(3, "job")},
@@ -218,6 +271,7 @@ TEST_F(SenseActions, OtherTranslations) {
       {"181", 677, "PHN", 1, {"since the last", "ten", "years"}, setup({}), "PHN", how::after, -1,
        translation(1, "for the past")},
   };
+  // clang-format on
   Run(cases);
 }
 
@@ -233,7 +287,8 @@ TEST_F(SenseActions, RowsWithoutACaseChangeNothing) {
     Sentence(p.middle);
     bool matches = false;
     for (int16_t at = 0; at < parser.count; ++at) {
-      matches = matches || parser.Match(parser.words, parser.cats, at, parser.count, RowNumbered(pre_rules_1, p.row).pattern) != 0;
+      matches = matches || parser.Match(parser.words, parser.cats, at, parser.count,
+                                        RowNumbered(pre_rules_1, p.row).pattern) != 0;
     }
     ASSERT_TRUE(matches);
     SetTranslation(W(2), "old");

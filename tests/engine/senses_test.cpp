@@ -124,8 +124,11 @@ TEST_F(Senses, AnAmpersandCodePicksItsSense) {
     const char* sense;
   } cases[] = {
       {'x', '1', "Nbank;x1)bench", "bench"},
-      {'X', '1', "Nbank;x1)bench", "bench"},               // the marker is in lower case
-      {'\x80', '2', "Nbank;\xA0" "2)bench", "bench"},      // a Cyrillic letter too
+      {'X', '1', "Nbank;x1)bench", "bench"},  // the marker is in lower case
+      {'\x80', '2',
+       "Nbank;\xA0"
+       "2)bench",
+       "bench"},  // a Cyrillic letter too
       {'x', '3', "Nbank;x1)bench", "bank"},
   };
   for (const auto& c : cases) {
@@ -185,9 +188,8 @@ TEST_F(Senses, TheClassCharacterBeforeTheSense) {
     int16_t class_char;
     int16_t w_variant;
   } cases[] = {
-      {"go", "go", 'g', 0},       {".go", "go", '.', 0},   {"V.go", "go", 'V', 0},
-      {"Vgo", "go", 'V', 0},      {"Wgo Pup", "go", 'W', 1}, {"V", "", 'V', 0},
-      {".", "", '.', 0},          {"", "", 0, 0},
+      {"go", "go", 'g', 0},      {".go", "go", '.', 0}, {"V.go", "go", 'V', 0}, {"Vgo", "go", 'V', 0},
+      {"Wgo Pup", "go", 'W', 1}, {"V", "", 'V', 0},     {".", "", '.', 0},      {"", "", 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -244,7 +246,9 @@ TEST_F(Senses, OtherVariantsWithMaFlag) {
 
 TEST_F(Senses, TheLeadOfAnotherVariantIsPassed) {
   s().ma_flag = 1;
-  in_word* w = Generated('N', "Nbank;V\x80\x81" "12, [x]rely");
+  in_word* w = Generated('N',
+                         "Nbank;V\x80\x81"
+                         "12, [x]rely");
   EXPECT_EQ(Alternatives(w), "rely");
 }
 
@@ -271,8 +275,8 @@ TEST_F(Senses, AlternativesComeOutBetweenTheWordMarkers) {
 class PieceGrammar : public generator_fixture {
  protected:
   PieceGrammar() {
-    LoadGrammar({"give*V[i]gave2given", "go*V[i]went2gone", "walk*V[]walk", "take*V[#3]took2taken",
-                 "up*V[]wrong"});
+    LoadGrammar(
+        {"give*V[i]gave2given", "go*V[i]went2gone", "walk*V[]walk", "take*V[#3]took2taken", "up*V[]wrong"});
     Open(gen);
   }
   // The word's piece grammar, then its form.

@@ -63,6 +63,7 @@ class WordForms : public generator_fixture {
 };
 
 TEST_F(WordForms, ThirdPersonSingularOfAVerb) {
+  // clang-format off
   const form_case cases[] = {
       {'V', 'V', 'V', "x", "try", 0, 0, 3, none, "tries"},
       {'V', 'V', 'V', "x", "play", 0, 0, 3, none, "plays"},
@@ -81,6 +82,7 @@ TEST_F(WordForms, ThirdPersonSingularOfAVerb) {
       {'V', 'X', 'V', "x", "run", 0, 0, 3, none, "run"},     // an auxiliary keeps its text
       {'V', 'X', 'V', "X", "run", 0, 0, 3, none, "runs"},    // unless its source is capitalised
   };
+  // clang-format on
   Check(cases, std::size(cases));
 }
 
@@ -88,6 +90,7 @@ TEST_F(WordForms, ThirdPersonSingularOfAVerb) {
 // text, marked by its grammar, is its past form already.
 TEST_F(WordForms, PastOfAVerb) {
   auto irregular = [](in_word* w) { w->egram.paradigm |= bit(14); };
+  // clang-format off
   const form_case cases[] = {
       {'V', 'V', 'V', "x", "walk", 0, 1, 0, none, "walked"},
       {'V', 'V', 'V', "x", "like", 0, 1, 0, none, "liked"},
@@ -100,10 +103,12 @@ TEST_F(WordForms, PastOfAVerb) {
       {'V', 'V', 'V', "x", "went2gone", 0, 1, 0, irregular, "went"},
       {'V', 'V', 'V', "x", "walk", 0, 1, 0, [](in_word* w) { w->paradigm = -1; }, "walk"},
   };
+  // clang-format on
   Check(cases, std::size(cases));
 }
 
 TEST_F(WordForms, ParticipleOfAnEWord) {
+  // clang-format off
   const form_case cases[] = {
       {'E', 'V', 'V', "x", "stop", 0, 1, 0, none, "stopped"},
       {'E', 'V', 'V', "x", "travel", 0, 1, 0, none, "travelled"},
@@ -119,12 +124,14 @@ TEST_F(WordForms, ParticipleOfAnEWord) {
       {'e', 'e', 'V', "x", "walk", 0, 1, 0, none, "walked"},
       {'h', 'N', 'V', "x", "walk", 0, 1, 0, none, "walk"},  // neither its class nor "E"
   };
+  // clang-format on
   Check(cases, std::size(cases));
 }
 
 TEST_F(WordForms, HavingBeforeAPerfectParticiple) {
   clrtrans(q());
-  in_word* w = Formed({'E', 'V', 'V', "x", "go1went2gone", 0, 1, 0, [](in_word* r) {
+  in_word* w = Formed({'E', 'V', 'V', "x", "go1went2gone", 0, 1, 0,
+                       [](in_word* r) {
                          r->rgram.paradigm |= bit(13);
                          r->tf = 1;
                        },
@@ -134,6 +141,7 @@ TEST_F(WordForms, HavingBeforeAPerfectParticiple) {
 }
 
 TEST_F(WordForms, VerbFormsOfAvWord) {
+  // clang-format off
   const form_case cases[] = {
       {'v', 'V', 'V', "x", "make", 0, 0, 0, none, "making"},
       {'v', 'V', 'V', "x", "see", 0, 0, 0, none, "seeing"},
@@ -151,10 +159,12 @@ TEST_F(WordForms, VerbFormsOfAvWord) {
       {'v', 'x', 'V', "x", "walk", 0, 0, 3, none, "walks"},
       {'v', 'x', 'V', "x", "walk", 0, 0, 3, [](in_word* w) { w->rgram.govern |= bit(2); }, "walk"},
   };
+  // clang-format on
   Check(cases, std::size(cases));
 }
 
 TEST_F(WordForms, IngFormOfAGWord) {
+  // clang-format off
   const form_case cases[] = {
       {'G', 'V', 'V', "x", "go", 0, 0, 0, none, "going"},
       {'G', 'G', 'V', "x", "run", 0, 0, 0, none, "running"},
@@ -168,11 +178,13 @@ TEST_F(WordForms, IngFormOfAGWord) {
       {'G', 'N', 'V', "x", "make", 0, 0, 0, none, "making"},
       {'G', 'N', 'V', "x", "stop", 0, 0, 0, none, "stopping"},
   };
+  // clang-format on
   Check(cases, std::size(cases));
 }
 
 TEST_F(WordForms, PluralOfANoun) {
   auto plural_text = [](in_word* w) { w->egram.form |= bit(7); };
+  // clang-format off
   const form_case cases[] = {
       {'N', 'N', 'N', "x", "city", 1, 0, 3, none, "cities"},
       {'N', 'N', 'N', "x", "box", 1, 0, 3, none, "boxes"},
@@ -196,6 +208,7 @@ TEST_F(WordForms, PluralOfANoun) {
       {'N', 'N', 'N', "x", "cat", 1, 0, 3, [](in_word* w) { w->rgram.paradigm |= bit(13); }, "cat"},
       {'N', 'N', 'N', "x", "house", 0, 0, 3, [](in_word* w) { w->mood = 3; }, "house to"},
   };
+  // clang-format on
   Check(cases, std::size(cases));
 }
 
@@ -258,13 +271,17 @@ TEST_F(WordForms, Pronouns) {
 TEST_F(WordForms, ArticlesFollowTheNextWord) {
   struct {
     const char* article;
-    const char* next;   // its translation; null for the boundary
-    uint8_t state;      // of the next word
+    const char* next;  // its translation; null for the boundary
+    uint8_t state;     // of the next word
     const char* form;
-    uint8_t cat;        // the article's category afterwards
+    uint8_t cat;  // the article's category afterwards
   } cases[] = {
-      {"a", "idea", 3, "an", ' '},   {"a", "apple", 3, "an", ' '}, {"a", "tree", 3, "a", ' '},
-      {"an", "tree", 3, "a", ' '},   {"a", "Idea", 3, "an", ' '},  {"a", nullptr, 0, "an", ' '},
+      {"a", "idea", 3, "an", ' '},
+      {"a", "apple", 3, "an", ' '},
+      {"a", "tree", 3, "a", ' '},
+      {"an", "tree", 3, "a", ' '},
+      {"a", "Idea", 3, "an", ' '},
+      {"a", nullptr, 0, "an", ' '},
       {"the", "idea", 3, "the", 'T'},
       // An untranslated word is written as its source ("big"), which then decides.
       {"a", "", 0, "a", ' '},
@@ -307,11 +324,12 @@ TEST_F(WordForms, DoubleFinalConsonant) {
     const char* text;
     const char* doubled;
   } cases[] = {
-      {"stop", "stopp"},   {"hit", "hitt"},        {"beg", "begg"},      {"travel", "travell"},
-      {"feel", "feell"},   {"rain", "rain"},       {"look", "look"},     {"fill", "fill"},
-      {"consider", "consider"}, {"prefer", "prefer"}, {"limit", "limit"}, {"deliver", "deliver"},
-      {"fix", "fix"},      {"walk", "walk"},       {"up", "up"},         {"l", "ll"},
-      {"visit", "visitt"}, {"", ""},
+      {"stop", "stopp"},     {"hit", "hitt"},     {"beg", "begg"},
+      {"travel", "travell"}, {"feel", "feell"},   {"rain", "rain"},
+      {"look", "look"},      {"fill", "fill"},    {"consider", "consider"},
+      {"prefer", "prefer"},  {"limit", "limit"},  {"deliver", "deliver"},
+      {"fix", "fix"},        {"walk", "walk"},    {"up", "up"},
+      {"l", "ll"},           {"visit", "visitt"}, {"", ""},
   };
   for (const auto& c : cases) {
     char text[16] = {};

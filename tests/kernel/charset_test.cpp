@@ -15,7 +15,6 @@ namespace {
 using testing_support::decode;
 using testing_support::encode;
 
-
 std::string oem_of(const std::u32string& text) {
   std::string s;
   for (char32_t c : text) s += static_cast<char>(encode("CP866", c));
@@ -104,7 +103,11 @@ TEST(CharsetTables, RussianRowsAreTheCodePagePositions) {
 }
 
 TEST(CharsetTables, VowelAndConsonantSets) {
-  EXPECT_STREQ(GetDeVowel(), "aeiouy" "\x84" "\x81" "\x94");
+  EXPECT_STREQ(GetDeVowel(),
+               "aeiouy"
+               "\x84"
+               "\x81"
+               "\x94");
   EXPECT_STREQ(GetEnVowel(), "aeiouy");
   EXPECT_STREQ(GetDeConsonant(), "bcdfghjklmnpqrstvwxz");
   EXPECT_EQ(GetEnConsonant(), GetDeConsonant());
@@ -158,6 +161,7 @@ struct class_case {
 };
 
 TEST(CharsetClasses, EveryByteFollowsTheRule) {
+  // clang-format off
   const class_case cases[] = {
       {"_isupper", _isupper, [](unsigned b) { return in(b, 'A', 'Z'); }},
       {"_islower", _islower, [](unsigned b) { return in(b, 'a', 'z'); }},
@@ -204,6 +208,7 @@ TEST(CharsetClasses, EveryByteFollowsTheRule) {
       {"isruansialnum", isruansialnum,
        [](unsigned b) { return in(b, '0', '9') || in(b, 0xC0, 0xFF) || b == 0xA8 || b == 0xB8; }},
   };
+  // clang-format on
   for (const class_case& c : cases) {
     for (unsigned b = 0; b < 256; ++b) {
       EXPECT_EQ(c.test(static_cast<int>(b)), c.expected(b) ? 1 : 0) << c.name << " of " << b;
@@ -248,6 +253,7 @@ unsigned pair_case(const accent_pair* table, unsigned b, bool to_upper) {
 }
 
 TEST(CharsetCase, EveryByteFollowsTheRule) {
+  // clang-format off
   const map_case cases[] = {
       {"toupper", toupper, [](unsigned b) { return in(b, 'a', 'z') ? b - 32 : b; }},
       {"tolower", tolower, [](unsigned b) { return in(b, 'A', 'Z') ? b + 32 : b; }},
@@ -294,6 +300,7 @@ TEST(CharsetCase, EveryByteFollowsTheRule) {
          return b == 0xA8 ? 0xB8 : b;
        }},
   };
+  // clang-format on
   for (const map_case& c : cases) {
     for (unsigned b = 0; b < 256; ++b) {
       EXPECT_EQ(c.map(static_cast<int>(b)), c.expected(b)) << c.name << " of " << b;
@@ -347,11 +354,16 @@ struct string_map_case {
 
 TEST(CharsetCase, StringMappingsInPlace) {
   const string_map_case cases[] = {
-      {"stroemupr", stroemupr, tooemupper},       {"stroemlwr", stroemlwr, tooemlower},
-      {"strruoemupr", strruoemupr, toruoemupper}, {"strruoemlwr", strruoemlwr, toruoemlower},
-      {"stransiupr", stransiupr, toansiupper},    {"stransilwr", stransilwr, toansilower},
-      {"strruansiupr", strruansiupr, toruansiupper}, {"strruansilwr", strruansilwr, toruansilower},
-      {"strupr", strupr, toupper},                {"strlwr", strlwr, tolower},
+      {"stroemupr", stroemupr, tooemupper},
+      {"stroemlwr", stroemlwr, tooemlower},
+      {"strruoemupr", strruoemupr, toruoemupper},
+      {"strruoemlwr", strruoemlwr, toruoemlower},
+      {"stransiupr", stransiupr, toansiupper},
+      {"stransilwr", stransilwr, toansilower},
+      {"strruansiupr", strruansiupr, toruansiupper},
+      {"strruansilwr", strruansilwr, toruansilower},
+      {"strupr", strupr, toupper},
+      {"strlwr", strlwr, tolower},
   };
   for (const string_map_case& c : cases) {
     char text[256];
@@ -376,12 +388,12 @@ TEST(CharsetDispatch, LanguageAndCodeSetChooseTheTest) {
     int16_t alpha, upper, lower;
   };
   const dispatch_case cases[] = {
-      {'a', "RU", 0, 0, 0, 0},      {'a', "EN", 0, 1, 0, 1},       {'a', "ru", 1, 0, 0, 0},
-      {0xE9, "RU", 2, 0, 0, 0},     {0x80, "RUEN", 0, 1, 1, 0},    {0x80, "DEEN", 0, 1, 1, 0},
-      {0xA0, "ru", 0, 1, 0, 1},     {0xA0, "DE", 0, 0, 0, 0},      {0xC0, "RU", 1, 1, 1, 0},
-      {0xC0, "DE", 1, 1, 1, 0},     {0xE0, "DE", 1, 1, 0, 1},      {0xF0, "RU", 1, 1, 0, 1},
-      {0xF0, "EN", 1, 0, 0, 0},     {'Q', "EN", 5, 1, 1, 0},       {0x84, "EN", 2, 0, 0, 0},
-      {'a', nullptr, 0, 1, 0, 1},   {0xA0, "R", 0, 0, 0, 0},
+      {'a', "RU", 0, 0, 0, 0},    {'a', "EN", 0, 1, 0, 1},    {'a', "ru", 1, 0, 0, 0},
+      {0xE9, "RU", 2, 0, 0, 0},   {0x80, "RUEN", 0, 1, 1, 0}, {0x80, "DEEN", 0, 1, 1, 0},
+      {0xA0, "ru", 0, 1, 0, 1},   {0xA0, "DE", 0, 0, 0, 0},   {0xC0, "RU", 1, 1, 1, 0},
+      {0xC0, "DE", 1, 1, 1, 0},   {0xE0, "DE", 1, 1, 0, 1},   {0xF0, "RU", 1, 1, 0, 1},
+      {0xF0, "EN", 1, 0, 0, 0},   {'Q', "EN", 5, 1, 1, 0},    {0x84, "EN", 2, 0, 0, 0},
+      {'a', nullptr, 0, 1, 0, 1}, {0xA0, "R", 0, 0, 0, 0},
   };
   for (const dispatch_case& c : cases) {
     SCOPED_TRACE(c.ch);
@@ -395,10 +407,10 @@ TEST(CharsetDispatch, LanguageAndCodeSetChooseTheTest) {
 
 TEST(CharsetPunct, EveryByteFollowsTheRule) {
   for (unsigned b = 0; b < 256; ++b) {
-    const bool oem_punct = in(b, 0x00, 0x2F) || in(b, 0x3A, 0x40) || in(b, 0x5B, 0x60) ||
-                           in(b, 0x7B, 0x7F) || in(b, 0xB0, 0xDF) || in(b, 0xF2, 0xFF);
-    const bool ansi_punct = !(in(b, '0', '9') || in(b, 'A', 'Z') || in(b, 'a', 'z') ||
-                              in(b, 0xC0, 0xFF) || b == 0xA8 || b == 0xB8);
+    const bool oem_punct = in(b, 0x00, 0x2F) || in(b, 0x3A, 0x40) || in(b, 0x5B, 0x60) || in(b, 0x7B, 0x7F) ||
+                           in(b, 0xB0, 0xDF) || in(b, 0xF2, 0xFF);
+    const bool ansi_punct = !(in(b, '0', '9') || in(b, 'A', 'Z') || in(b, 'a', 'z') || in(b, 0xC0, 0xFF) ||
+                              b == 0xA8 || b == 0xB8);
     EXPECT_EQ(ischpunct(b, 0), oem_punct) << b;
     EXPECT_EQ(IsSourcePunct(b), oem_punct) << b;
     EXPECT_EQ(ischpunct(b, 1), ansi_punct) << b;
@@ -421,8 +433,7 @@ TEST(CharsetPunct, EveryByteFollowsTheRule) {
     EXPECT_EQ(iscomma(b, 1), comma || b == 0x82) << b;
     EXPECT_EQ(isdash(b, 1), dash || b == 0x96 || b == 0x97 || b == 0xAD) << b;
     EXPECT_EQ(isapostrophe(b, 1), apostrophe || b == 0x91 || b == 0x92 || b == 0xB4) << b;
-    EXPECT_EQ(isqmark(b, 1), qmark || b == 0x84 || b == 0x93 || b == 0x94 || b == 0xAB || b == 0xBB)
-        << b;
+    EXPECT_EQ(isqmark(b, 1), qmark || b == 0x84 || b == 0x93 || b == 0x94 || b == 0xAB || b == 0xBB) << b;
   }
   // A Western capital outside the Russian ranges is punctuation to the source tests.
   EXPECT_EQ(IsSourcePunct(0xD4), 1);
@@ -437,6 +448,7 @@ TEST(CharsetVowels, MembersReturnThemselves) {
     int16_t (*test)(int);
     std::string members;
   };
+  // clang-format off
   const set_case cases[] = {
       {"IsDeVowel", IsDeVowel, GetDeVowel()},
       {"IsEnVowel", IsEnVowel, GetEnVowel()},
@@ -447,6 +459,7 @@ TEST(CharsetVowels, MembersReturnThemselves) {
       {"IsRuVoicedConsonant", IsRuVoicedConsonant, oem_of(U"\u0437\u0431\u0434\u0433\u0432\u0449")},
       {"IsRuVoiceLessConsonant", IsRuVoiceLessConsonant, oem_of(U"\u0441\u043F\u0442\u043A\u0444\u0448")},
   };
+  // clang-format on
   for (const set_case& c : cases) {
     for (unsigned b = 0; b < 256; ++b) {
       const bool member = b != 0 && c.members.find(static_cast<char>(b)) != std::string::npos;
@@ -490,6 +503,7 @@ struct converter_case {
   bool ansi_target;  // box-drawing rule last
 };
 
+// clang-format off
 const converter_case cyrillic_converters[] = {
     {"_ruansitooem", _ruansitooem, strruansitooem, "CP1251", "CP866", true, false},
     {"_ruoemtoansi", _ruoemtoansi, strruoemtoansi, "CP866", "CP1251", false, true},
@@ -506,15 +520,29 @@ const converter_case cyrillic_converters[] = {
     {"_oemtomac", _oemtomac, stroemtomac, "CP866", "MACCYRILLIC", false, false},
     {"_oemtomac", _oemtomac, strruoemtomac, "CP866", "MACCYRILLIC", false, false},
 };
+// clang-format on
 
 int punct_rule(unsigned b) {
   switch (b) {
-    case 0x82: return ',';
-    case 0x84: case 0x93: case 0x94: case 0xAB: case 0xBB: return '"';
-    case 0x91: return '`';
-    case 0x92: case 0xB4: return '\'';
-    case 0x96: case 0x97: case 0xAD: return '-';
-    default: return -1;
+    case 0x82:
+      return ',';
+    case 0x84:
+    case 0x93:
+    case 0x94:
+    case 0xAB:
+    case 0xBB:
+      return '"';
+    case 0x91:
+      return '`';
+    case 0x92:
+    case 0xB4:
+      return '\'';
+    case 0x96:
+    case 0x97:
+    case 0xAD:
+      return '-';
+    default:
+      return -1;
   }
 }
 
@@ -567,8 +595,14 @@ TEST(CharsetConvert, WesternPairs) {
       expected = static_cast<unsigned>(punct_rule(b));
     } else {
       for (int r = 0; r < 17; ++r) {
-        if (ansi_accent_pairs[r].lower == b) { expected = oem_accent_pairs[r].lower; break; }
-        if (ansi_accent_pairs[r].upper == b) { expected = oem_accent_pairs[r].upper; break; }
+        if (ansi_accent_pairs[r].lower == b) {
+          expected = oem_accent_pairs[r].lower;
+          break;
+        }
+        if (ansi_accent_pairs[r].upper == b) {
+          expected = oem_accent_pairs[r].upper;
+          break;
+        }
       }
     }
     EXPECT_EQ(_ansitooem(b), expected) << b;
@@ -576,8 +610,14 @@ TEST(CharsetConvert, WesternPairs) {
     // OEM to Windows-1252: the pair table (lower code first in each row), then box drawing.
     expected = box_rule(b);
     for (int r = 0; r < 17; ++r) {
-      if (oem_accent_pairs[r].lower == b) { expected = ansi_accent_pairs[r].lower; break; }
-      if (oem_accent_pairs[r].upper == b) { expected = ansi_accent_pairs[r].upper; break; }
+      if (oem_accent_pairs[r].lower == b) {
+        expected = ansi_accent_pairs[r].lower;
+        break;
+      }
+      if (oem_accent_pairs[r].upper == b) {
+        expected = ansi_accent_pairs[r].upper;
+        break;
+      }
     }
     EXPECT_EQ(_oemtoansi(b), expected) << b;
   }
@@ -660,12 +700,26 @@ TEST(CharsetConvert, RussianWordBothWays) {
 // --- Special letters --------------------------------------------------------------------
 
 TEST(CharsetSpecial, YoAndSharpSAndOe) {
-  char yo[] = "\xF1" "\xF0" "\xF1" "x";
+  char yo[] =
+      "\xF1"
+      "\xF0"
+      "\xF1"
+      "x";
   zq_codr_oem_ee(yo);
-  EXPECT_STREQ(yo, "\xA5" "\xF0" "\xA5" "x");
-  char ansi_yo[] = "\xB8" "\xA8" "\xB8";
+  EXPECT_STREQ(yo,
+               "\xA5"
+               "\xF0"
+               "\xA5"
+               "x");
+  char ansi_yo[] =
+      "\xB8"
+      "\xA8"
+      "\xB8";
   zq_codr_ansi_ee(ansi_yo);
-  EXPECT_STREQ(ansi_yo, "\xE5" "\xA8" "\xE5");
+  EXPECT_STREQ(ansi_yo,
+               "\xE5"
+               "\xA8"
+               "\xE5");
   zq_codr_oem_ee(nullptr);
   zq_codr_ansi_ee(nullptr);
 
@@ -675,6 +729,7 @@ TEST(CharsetSpecial, YoAndSharpSAndOe) {
     const char* dst;
     int16_t count;
   };
+  // clang-format off
   const expand_case cases[] = {
       {zq_codr_oem_ss, "Stra" "\xE1" "e " "\xE1", "Strasse ss", 2},
       {zq_codr_oem_ss, "Strasse", "Strasse", 0},
@@ -682,6 +737,7 @@ TEST(CharsetSpecial, YoAndSharpSAndOe) {
       {zq_codr_ansi_ss, "Stra" "\xDF" "e" "\xE1", "Strasse" "\xE1", 1},
       {zq_codr_ansi_oe, "\x9C" "uvre " "\x8C", "oeuvre " "\x8C", 1},
   };
+  // clang-format on
   for (const expand_case& c : cases) {
     char dst[32];
     std::memset(dst, 'x', sizeof dst);

@@ -59,8 +59,7 @@ std::string read_bytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-dic_build_options options_for(int16_t letters, int16_t depth, const char* pair,
-                              uint16_t version = 0x0211) {
+dic_build_options options_for(int16_t letters, int16_t depth, const char* pair, uint16_t version = 0x0211) {
   dic_build_options o;
   o.lang_pair = pair;
   o.letters = letters;
@@ -172,11 +171,13 @@ struct alphabet_case {
   const char* capital;  // a headword that fails the language test
 };
 
+// clang-format off
 const alphabet_case kAlphabets[] = {
     {26, "ENDE", "Ab"},
     {32, "RUEN", "\x80" "\xA0"},
     {43, "DEEN", "\x8E" "a"},
 };
+// clang-format on
 
 // --- header --------------------------------------------------------------------------------
 
@@ -212,17 +213,41 @@ TEST(DictionaryFileHeader, FieldsSitAtTheirOffsets) {
       {56, std::string("DEEN\0", 5)},
       {61, std::string("C\0", 2)},
       {63, std::string("T\0", 2)},
-      {104, "\x01" "\x02" "\x03" "\x04" "\x05" "\x06" "\x07" "\x08"},
+      {104,
+       "\x01"
+       "\x02"
+       "\x03"
+       "\x04"
+       "\x05"
+       "\x06"
+       "\x07"
+       "\x08"},
       {112, "\x5A"},
-      {113, "\x11" "\x02"},
+      {113,
+       "\x11"
+       "\x02"},
       {115, std::string("\x03\0", 2)},
       {117, std::string("\x2B\0", 2)},
-      {119, "\x44" "\x33" "\x22" "\x11"},
+      {119,
+       "\x44"
+       "\x33"
+       "\x22"
+       "\x11"},
       {123, std::string("\x8D\0\0\0", 4)},
-      {127, "\xD4" "\xC3" "\xB2" "\xA1"},
-      {131, "\xFE" "\xFF" "\xFF" "\xFF"},
+      {127,
+       "\xD4"
+       "\xC3"
+       "\xB2"
+       "\xA1"},
+      {131,
+       "\xFE"
+       "\xFF"
+       "\xFF"
+       "\xFF"},
       {135, std::string("\x03\x02\x01\0", 4)},
-      {139, "\xEF" "\xBE"},
+      {139,
+       "\xEF"
+       "\xBE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.at);
@@ -276,8 +301,8 @@ TEST(DictionaryFileIndex, SizesByAlphabetAndDepth) {
     int16_t letters, depth;
     int32_t bytes;
   } const cases[] = {
-      {26, 2, 2808}, {26, 3, 75816}, {32, 2, 4224}, {32, 3, 139392}, {43, 2, 7568},
-      {43, 3, 332992}, {26, 5, 2808}, {27, 2, -4}, {0, 2, -4},
+      {26, 2, 2808},   {26, 3, 75816}, {32, 2, 4224}, {32, 3, 139392}, {43, 2, 7568},
+      {43, 3, 332992}, {26, 5, 2808},  {27, 2, -4},   {0, 2, -4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.letters * 10 + c.depth);
@@ -291,12 +316,11 @@ TEST(DictionaryFileIndex, LetterNumbers) {
     int16_t n;
     int16_t index0, index1;
   } const cases[] = {
-      {'a', 26, 0, 0},     {'z', 26, 25, 25},   {'A', 26, 26, 26},   {0x84, 26, 26, 26},
-      {'*', 26, 26, 26},   {'5', 26, 26, 26},   {0, 26, 26, 26},     {0xA0, 32, 0, 0},
-      {0xAF, 32, 15, 15},  {0xE0, 32, 16, 16},  {0xEF, 32, 31, 31},  {0xF1, 32, 32, 32},
-      {'a', 32, 32, 32},   {' ', 32, 32, 32},   {'a', 43, 0, 0},     {0x85, 43, 1, 1},
-      {0x84, 43, 3, 3},    {0x9C, 43, 27, 27},  {0xE1, 43, 32, 32},  {0x81, 43, 37, 37},
-      {'z', 43, 42, 42},   {'1', 43, 43, 43},   {'-', 43, 43, 43},
+      {'a', 26, 0, 0},    {'z', 26, 25, 25},  {'A', 26, 26, 26},  {0x84, 26, 26, 26}, {'*', 26, 26, 26},
+      {'5', 26, 26, 26},  {0, 26, 26, 26},    {0xA0, 32, 0, 0},   {0xAF, 32, 15, 15}, {0xE0, 32, 16, 16},
+      {0xEF, 32, 31, 31}, {0xF1, 32, 32, 32}, {'a', 32, 32, 32},  {' ', 32, 32, 32},  {'a', 43, 0, 0},
+      {0x85, 43, 1, 1},   {0x84, 43, 3, 3},   {0x9C, 43, 27, 27}, {0xE1, 43, 32, 32}, {0x81, 43, 37, 37},
+      {'z', 43, 42, 42},  {'1', 43, 43, 43},  {'-', 43, 43, 43},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ch) * 100 + c.n);
@@ -325,10 +349,18 @@ TEST(DictionaryFileIndex, CharacterTests) {
       {"a!", 0, 1, 0},
       {"1a", 1, 1, 1},
       {"Ab", 0, 1, 0},
-      {"\x84" "b", 1, 1, 1},
-      {"\xA0" "\xA1", 1, 0, 1},
-      {"\x80" "\xA1", 0, 1, 1},
-      {"\x8E" "a", 0, 1, 1},
+      {"\x84"
+       "b",
+       1, 1, 1},
+      {"\xA0"
+       "\xA1",
+       1, 0, 1},
+      {"\x80"
+       "\xA1",
+       0, 1, 1},
+      {"\x8E"
+       "a",
+       0, 1, 1},
       {"", 0, 0, 0},
   };
   for (const auto& c : cases) {
@@ -344,9 +376,8 @@ TEST(DictionaryFileIndex, NamesAreCutAtTheLastSlashOrBackslash) {
     const char* path;
     const char* name;
   } const cases[] = {
-      {"lib/sub/deen.dic", "deen.dic"}, {"C:\\dic\\deen.dic", "deen.dic"},
-      {"a/b\\c.dic", "c.dic"},          {"a\\b/c.dic", "c.dic"},
-      {"deen.dic", "deen.dic"},         {"lib/", ""},
+      {"lib/sub/deen.dic", "deen.dic"}, {"C:\\dic\\deen.dic", "deen.dic"}, {"a/b\\c.dic", "c.dic"},
+      {"a\\b/c.dic", "c.dic"},          {"deen.dic", "deen.dic"},          {"lib/", ""},
   };
   for (const auto& c : cases) EXPECT_STREQ(dic_path_name(c.path), c.name) << c.path;
   EXPECT_EQ(dic_path_name(nullptr), nullptr);
@@ -413,6 +444,7 @@ TEST(DictionaryBuilder, RejectsBadOptionsAndLines) {
     EXPECT_EQ(dic_build_image({"a*x"}, o, &image, &bad), kDicErrHeader);
     EXPECT_EQ(bad, 0u);
   }
+  // clang-format off
   const std::vector<std::string> bad_lines[] = {
       {"a*x", "noasterisk"}, {"a*x", "*nohead"}, {"a*x", std::string("a\0*x", 4)}, {"a*x", ""}};
   for (const auto& lines : bad_lines) {
@@ -439,6 +471,7 @@ TEST(DictionaryBuilder, ReadsUtf8SourceIntoInternalCodes) {
       "\x9C" "uvre*N\x82" "t\x82",
       "  #not a comment*x",
   };
+  // clang-format on
   EXPECT_EQ(lines, expected);
 
   struct {
@@ -446,8 +479,14 @@ TEST(DictionaryBuilder, ReadsUtf8SourceIntoInternalCodes) {
     dic_source_status status;
     int line;
   } const failures[] = {
-      {"a*x\n\xC3" "(*y\n", dic_source_status::bad_utf8, 2},
-      {"a*x\n\xE6" "\x97" "\xA5" "*y\n", dic_source_status::no_code, 2},
+      {"a*x\n\xC3"
+       "(*y\n",
+       dic_source_status::bad_utf8, 2},
+      {"a*x\n\xE6"
+       "\x97"
+       "\xA5"
+       "*y\n",
+       dic_source_status::no_code, 2},
       {"# c\na*x\r\n\r\nnoasterisk\n", dic_source_status::not_article, 4},
       {"*x\n", dic_source_status::not_article, 1},
       {"a*\xC3", dic_source_status::bad_utf8, 1},
@@ -458,8 +497,14 @@ TEST(DictionaryBuilder, ReadsUtf8SourceIntoInternalCodes) {
     EXPECT_EQ(bad, f.line);
   }
   std::string title;
-  EXPECT_TRUE(dic_code_text("W\xC3" "\xB6" "rter", &title));
-  EXPECT_EQ(title, "W\x94" "rter");
+  EXPECT_TRUE(
+      dic_code_text("W\xC3"
+                    "\xB6"
+                    "rter",
+                    &title));
+  EXPECT_EQ(title,
+            "W\x94"
+            "rter");
 }
 
 // --- round trips --------------------------------------------------------------------------------
@@ -495,8 +540,7 @@ TEST(DictionaryFileRoundTrip, EveryHeadwordPrefixAndAbsentWordInBothModes) {
         }
         for (const std::string& w : absent) {
           const std::string expected = first_with(lines, w);
-          EXPECT_EQ(or_empty(dicfind(h.get(), w.c_str(), 1)),
-                    (w == a.capital) ? "" : expected) << w;
+          EXPECT_EQ(or_empty(dicfind(h.get(), w.c_str(), 1)), (w == a.capital) ? "" : expected) << w;
           EXPECT_EQ(dicfind(h.get(), w.c_str(), 0), nullptr) << w;
         }
         EXPECT_EQ(walk(h.get(), nullptr, 0), lines);
@@ -509,8 +553,17 @@ TEST(DictionaryFileRoundTrip, EveryHeadwordPrefixAndAbsentWordInBothModes) {
 // their own starts. Digits, which have no row, are searched through the whole text.
 TEST(DictionaryFileRoundTrip, RowsWhoseLetterOrderDiffersFromTheText) {
   scratch_dir dir;
-  std::vector<std::string> lines = {"haus*Nhouse", "haus t\x81" "r*Ndoor", "z\x84" "hne*Nteeth",
-                                    "\x84" "pfel*Napples", "\x85" " la*Dat", "\x9C" "uvre*Nwork",
+  std::vector<std::string> lines = {"haus*Nhouse",
+                                    "haus t\x81"
+                                    "r*Ndoor",
+                                    "z\x84"
+                                    "hne*Nteeth",
+                                    "\x84"
+                                    "pfel*Napples",
+                                    "\x85"
+                                    " la*Dat",
+                                    "\x9C"
+                                    "uvre*Nwork",
                                     "12*Hnumber"};
   for (int16_t depth : {2, 3}) {
     const std::string path = dir.file("accents");
@@ -540,10 +593,25 @@ TEST(DictionaryFileRoundTrip, RowsWhoseLetterOrderDiffersFromTheText) {
 // finds it as the whole-text mode does.
 TEST(DictionaryFileRoundTrip, HeadwordsWithoutAnIndexBlock) {
   scratch_dir dir;
-  const std::vector<std::string> lines = {
-      "haus*N[]house", "zzz*Nzzz",     "1st*Afirst",           "12*Hnumber",         "t*Tt",
-      "tz\x81" "*Ntz",  "tz~*Nz",       "t~ off*V[]take off",   "t\x93" "e*T[]the",    "h\x84" "*Nh",
-      "\x84" "pfel*Napples",            "\xE1" "baum*N[]tree",    "\xE1" "*Nsz"};
+  const std::vector<std::string> lines = {"haus*N[]house",
+                                          "zzz*Nzzz",
+                                          "1st*Afirst",
+                                          "12*Hnumber",
+                                          "t*Tt",
+                                          "tz\x81"
+                                          "*Ntz",
+                                          "tz~*Nz",
+                                          "t~ off*V[]take off",
+                                          "t\x93"
+                                          "e*T[]the",
+                                          "h\x84"
+                                          "*Nh",
+                                          "\x84"
+                                          "pfel*Napples",
+                                          "\xE1"
+                                          "baum*N[]tree",
+                                          "\xE1"
+                                          "*Nsz"};
   std::vector<std::string> sorted = lines;
   std::sort(sorted.begin(), sorted.end());
   for (int16_t letters : {26, 43}) {
@@ -561,7 +629,11 @@ TEST(DictionaryFileRoundTrip, HeadwordsWithoutAnIndexBlock) {
         EXPECT_EQ(or_empty(dicfind(h.get(), "1", 1)), "12*Hnumber");
         EXPECT_EQ(or_empty(dicnext(h.get())), "1st*Afirst");
         EXPECT_EQ(dicfind(h.get(), "1a", 0), nullptr);
-        EXPECT_EQ(dicfind(h.get(), "\x84" "x", 1), nullptr);
+        EXPECT_EQ(dicfind(h.get(),
+                          "\x84"
+                          "x",
+                          1),
+                  nullptr);
       }
     }
   }
@@ -639,8 +711,8 @@ TEST(DictionaryFileRoundTrip, LinesAcrossTheWindowBoundary) {
       // Block "\nbaa*<filler>\nbab*<target>\nbac*z": the "\n" before "bab" at 2048 - split.
       const int filler = kDicWindow - split - 1 - 4;
       const std::string target = "bab*" + body(1, target_length);
-      const std::vector<std::string> lines = {"baa*" + std::string(filler, 'f'), target,
-                                              "bac*z", "a*first", "c*last"};
+      const std::vector<std::string> lines = {"baa*" + std::string(filler, 'f'), target, "bac*z", "a*first",
+                                              "c*last"};
       write_bytes(path, build(lines, options_for(26, 2, "ENDE")));
       for (int16_t mode : {0, 1}) {
         handle_ptr h(dicopen(path.c_str(), mode));
@@ -708,15 +780,16 @@ TEST(DictionaryFileEdges, WholeTextLimit) {
     EXPECT_EQ(h->index == nullptr, c.mode_after == 1);
     EXPECT_EQ(h->fd < 0, c.mode_after == 1);
     const std::string found = or_empty(dicfind(h.get(), "a", 0));
-    EXPECT_EQ(found, c.mode_after == 1 ? line : line.substr(0, std::min<std::size_t>(line.size(), kDicWindow)));
+    EXPECT_EQ(found,
+              c.mode_after == 1 ? line : line.substr(0, std::min<std::size_t>(line.size(), kDicWindow)));
   }
 }
 
 TEST(DictionaryFileEdges, KeysOfTheSearch) {
   scratch_dir dir;
   const std::string path = dir.file("keys");
-  const std::vector<std::string> lines = {"a*Aone",      "ab*Atwo",   "ac*Athree", "running*Vrun",
-                                          "12*Hnumber",  "Berlin*N",  "b*Bb",      "bc*x"};
+  const std::vector<std::string> lines = {"a*Aone",     "ab*Atwo",  "ac*Athree", "running*Vrun",
+                                          "12*Hnumber", "Berlin*N", "b*Bb",      "bc*x"};
   for (int16_t depth : {2, 3}) {
     write_bytes(path, build(lines, options_for(26, depth, "ENDE")));
     for (int16_t mode : {0, 1}) {
@@ -728,11 +801,11 @@ TEST(DictionaryFileEdges, KeysOfTheSearch) {
         int16_t mode;
         const char* expected;
       } const cases[] = {
-          {"run", 0, nullptr},       {"run", 1, "running*Vrun"}, {"running", 0, "running*Vrun"},
-          {"Berlin", 0, nullptr},    {"Berlin", 1, nullptr},     {"12", 0, "12*Hnumber"},
-          {"1", 1, "12*Hnumber"},    {"a*", 1, "a*Aone"},        {"a*", 0, nullptr},
-          {"", 0, nullptr},          {"", 1, nullptr},           {"aB", 1, nullptr},
-          {"ac", 0, "ac*Athree"},    {"b", 0, "b*Bb"},
+          {"run", 0, nullptr},    {"run", 1, "running*Vrun"}, {"running", 0, "running*Vrun"},
+          {"Berlin", 0, nullptr}, {"Berlin", 1, nullptr},     {"12", 0, "12*Hnumber"},
+          {"1", 1, "12*Hnumber"}, {"a*", 1, "a*Aone"},        {"a*", 0, nullptr},
+          {"", 0, nullptr},       {"", 1, nullptr},           {"aB", 1, nullptr},
+          {"ac", 0, "ac*Athree"}, {"b", 0, "b*Bb"},
       };
       for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + " " + std::to_string(c.mode));
@@ -880,7 +953,7 @@ TEST(DictionaryFileMends, OpenFileHeaderChecksAndTime) {
   dic_header hdr{};
   int32_t time = 0;
   EXPECT_EQ(dic_open_file_header(path.c_str(), &hdr, &time), 0);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(time, static_cast<int32_t>(st.st_mtime));
   EXPECT_EQ(hdr.articles, 1);
@@ -922,8 +995,18 @@ TEST(DictionaryFileMends, MalformedFiles) {
       {"header cut", [](std::string& f) { f.resize(100); }, 202},
       {"file shorter than file_size", [](std::string& f) { f.pop_back(); }, 202},
       {"file longer than file_size", [](std::string& f) { f += "tail"; }, 0},
-      {"index cut", [&](std::string& f) { f.resize(index_offset + 100); put_le(&f, 127, index_offset + 100); }, 202},
-      {"letter table cut", [&](std::string& f) { f.resize(size - 4); put_le(&f, 127, size - 4); }, 0},
+      {"index cut",
+       [&](std::string& f) {
+         f.resize(index_offset + 100);
+         put_le(&f, 127, index_offset + 100);
+       },
+       202},
+      {"letter table cut",
+       [&](std::string& f) {
+         f.resize(size - 4);
+         put_le(&f, 127, size - 4);
+       },
+       0},
       {"letters 27", [](std::string& f) { put_le(&f, 117, 27, 2); }, 202},
       {"letters 0", [](std::string& f) { put_le(&f, 117, 0, 2); }, 202},
       {"index_offset 100", [](std::string& f) { put_le(&f, 119, 100); }, 202},
@@ -982,8 +1065,13 @@ TEST(DictionaryFileMends, BadOffsetsFindNothing) {
   const uint32_t index_offset = get_le(good, 119);
   const std::size_t cell_ba = index_offset + 4 * (1 * 27 + 0);
   const std::size_t letter_b = index_offset + 2808 + 8;
-  const uint32_t bad_values[] = {0, 5, 140, index_offset, index_offset + 500,
-                                 static_cast<uint32_t>(good.size()) + 10000, 0x80000000u,
+  const uint32_t bad_values[] = {0,
+                                 5,
+                                 140,
+                                 index_offset,
+                                 index_offset + 500,
+                                 static_cast<uint32_t>(good.size()) + 10000,
+                                 0x80000000u,
                                  0xFFFFFFFEu};
   const std::string path = dir.file("cells");
   for (uint32_t v : bad_values) {

@@ -141,15 +141,26 @@ TEST(GrammarReading, TextAfterTheGrammarJoinsLateWords) {
 TEST(GrammarReading, PartGrammar) {
   {
     word o('P');
-    EXPECT_STREQ(er_get_rgram_gt("\x82" "\x84" "rest", o.w), "rest");
+    EXPECT_STREQ(er_get_rgram_gt("\x82"
+                                 "\x84"
+                                 "rest",
+                                 o.w),
+                 "rest");
     EXPECT_EQ(o.w->cases, 4);  // the last letter wins
   }
   {
     const struct {
       const char* text;
       uint8_t cases;
-    } rows[] = {{"\x82", 8}, {"\x84", 4}, {"\x88", 0}, {"\x8F", 0x20}, {"\x90", 2}, {"\x92", 0x10},
-                {"\x90" "\x88", 0}};
+    } rows[] = {{"\x82", 8},
+                {"\x84", 4},
+                {"\x88", 0},
+                {"\x8F", 0x20},
+                {"\x90", 2},
+                {"\x92", 0x10},
+                {"\x90"
+                 "\x88",
+                 0}};
     for (const auto& r : rows) {
       word o('P');
       o.w->cases = 0x3F;
@@ -323,6 +334,7 @@ TEST(GrammarSetting, EnglishSourceNouns) {
     uint8_t result_cat;
     const char* result_src;
   };
+  // clang-format off
   const row rows[] = {
       {"glass", Bit(7), 0, 0, 'N', 0, 'N', "glass"},
       {"bus", Bit(7), 0, 0, 'N', 0, 'N', "bus"},
@@ -335,6 +347,7 @@ TEST(GrammarSetting, EnglishSourceNouns) {
       {"john", 0, Bit(5), 0, 'N', 0, 'N', "John"},
       {"paris", 0, 0, Bit(18), 'N', 0, 'N', "Paris"},
   };
+  // clang-format on
   for (const row& r : rows) {
     word o('N', r.src);
     o.w->egram.form = r.form;
@@ -362,8 +375,8 @@ TEST(GrammarSetting, EnglishSourceOtherClasses) {
       const char* src;
       uint32_t feat7;
       uint8_t tf;
-    } rows[] = {{"OF", 0, 1}, {"of", 0, 1}, {"Of", Bit(5), 0}, {"in", 0, 0}, {"in", Bit(17), 1},
-                {"off", 0, 0}};
+    } rows[] = {{"OF", 0, 1}, {"of", 0, 1},       {"Of", Bit(5), 0},
+                {"in", 0, 0}, {"in", Bit(17), 1}, {"off", 0, 0}};
     for (const auto& r : rows) {
       word o('P', r.src);
       o.w->egram.feat7 = r.feat7;
@@ -604,19 +617,33 @@ TEST(GrammarParts, TargetSplitCategoriesAndGrammar) {
 
 TEST(GrammarParts, SourceSplitAndReuse) {
   // "n", a Cyrillic part, then a Latin category letter starting the next part.
-  word o('V', "", "n\xAA" "\xAE" "\xE8" "\xAA" "\xA8" "V\xE1" "&\xA0");
+  word o('V', "",
+         "n\xAA"
+         "\xAE"
+         "\xE8"
+         "\xAA"
+         "\xA8"
+         "V\xE1"
+         "&\xA0");
   in_word* end = enque_word(nullptr, '*', "");
   o.w->next = end;
   EXPECT_EQ(get_tran_wc(o.w, o.w), 'N');
   EXPECT_EQ(o.w->number, 1);
   EXPECT_EQ(o.w->scat, 'N');
-  EXPECT_STREQ(o.w->tr_cur, "\xAA" "\xAE" "\xE8" "\xAA" "\xA8");
+  EXPECT_STREQ(o.w->tr_cur,
+               "\xAA"
+               "\xAE"
+               "\xE8"
+               "\xAA"
+               "\xA8");
   std::vector<in_word*> parts = Chain(o.w);
   ASSERT_EQ(parts.size(), 2u);
   in_word* first = parts[0];
   EXPECT_EQ(first->cat, 'V');
   EXPECT_EQ(first->id, 1);
-  EXPECT_STREQ(first->tr_cur, "\xE1" "&\xA0");  // "&" ends only the first part
+  EXPECT_STREQ(first->tr_cur,
+               "\xE1"
+               "&\xA0");  // "&" ends only the first part
 
   // A second split: part 1 takes over the old record, with its chosen variant's text.
   first->variants = static_cast<tr_variant*>(std::calloc(kVariantCount, sizeof(tr_variant)));
@@ -629,7 +656,10 @@ TEST(GrammarParts, SourceSplitAndReuse) {
   second->id = 2;
   first->next = second;
   second->next = end;
-  std::strcpy(o.w->tr_text, "\xA0" "D\xA1" "\xA2");
+  std::strcpy(o.w->tr_text,
+              "\xA0"
+              "D\xA1"
+              "\xA2");
   o.w->tr_cur = o.w->tr_text;
   o.w->cat = 'V';
   EXPECT_EQ(get_tran_wc(o.w, o.w), 'V');
@@ -640,8 +670,12 @@ TEST(GrammarParts, SourceSplitAndReuse) {
   EXPECT_EQ(first->cat, 'D');
   EXPECT_EQ(first->cases, 0);
   EXPECT_EQ(first->number, 0);
-  EXPECT_STREQ(first->tr_cur, "\xA1" "\xA2");
-  EXPECT_STREQ(first->variants[0].text, "\xA1" "\xA2");
+  EXPECT_STREQ(first->tr_cur,
+               "\xA1"
+               "\xA2");
+  EXPECT_STREQ(first->variants[0].text,
+               "\xA1"
+               "\xA2");
 }
 
 TEST(GrammarParts, SourceLeadingLetters) {
@@ -652,7 +686,10 @@ TEST(GrammarParts, SourceLeadingLetters) {
     uint8_t person;
   };
   const row rows[] = {
-      {'E', "D\xA0", 'E', 0}, {'V', "G\xA0", 'V', 0}, {'V', "A\xA0", 'A', 0}, {'N', "#\xA0", 'N', 3},
+      {'E', "D\xA0", 'E', 0},
+      {'V', "G\xA0", 'V', 0},
+      {'V', "A\xA0", 'A', 0},
+      {'N', "#\xA0", 'N', 3},
   };
   for (const row& r : rows) {
     word o(r.cat, "", r.text);
@@ -663,7 +700,11 @@ TEST(GrammarParts, SourceLeadingLetters) {
 }
 
 TEST(GrammarParts, ReusedPartIsCutToItsBuffer) {
-  word o('N', "", ("\xA0" "V" + std::string(100, '\xA1')).c_str());
+  word o('N', "",
+         ("\xA0"
+          "V" +
+          std::string(100, '\xA1'))
+             .c_str());
   in_word* old = enque_word(nullptr, 'V', "");
   in_word* end = enque_word(nullptr, '*', "");
   old->link = 'w';
@@ -687,11 +728,13 @@ TEST(GrammarParts, VerbClassAndVariantFinder) {
     const char* key;
     std::ptrdiff_t at;  // -1: null
   };
+  // clang-format off
   const row rows[] = {
       {"Na;Vb", "Na", 1},      {"xNa;Vb", "Vb", 5},    {"ab{Xc}dYe", "zz", 7},
       {"a[Q]bqz", "qy", 5},    {"ab\x80" "c", "zz", 2}, {"abc", "zz", -1},
       {"ab{X", "zz", -1},      {"", "", -1},           {"abc", "", -1},
   };
+  // clang-format on
   for (const row& r : rows) {
     const char* found = get_equ(r.text, r.key);
     if (r.at < 0) {

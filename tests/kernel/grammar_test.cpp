@@ -37,8 +37,7 @@ parsed Parse(int cat, const std::string& code) {
   parsed r;
   std::unique_ptr<char[]> text(new char[code.size() + 1]);
   std::memcpy(text.get(), code.c_str(), code.size() + 1);
-  const char* end = get_rgramc(text.get(), &r.cat_out, &r.gram, &r.sem,
-                               static_cast<int16_t>(cat), r.amp);
+  const char* end = get_rgramc(text.get(), &r.cat_out, &r.gram, &r.sem, static_cast<int16_t>(cat), r.amp);
   r.stop = end - text.get();
   return r;
 }
@@ -53,6 +52,7 @@ struct letter_case {
 };
 
 // Generated from the letter table: the sets each letter of each group sets.
+// clang-format off
 const letter_case kLetterCases[] = {
     {0, "M", {0, 0x1u, 0, 0, 0, 0, 0, 0, 0, 0}},
     {0, "F", {0, 0x2u, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -277,6 +277,7 @@ const letter_case kLetterCases[] = {
     {4, "A", {0, 0, 0, 0, 0, 0, 0, 0x4u, 0, 0}},
     {4, "i", {0, 0, 0, 0, 0, 0, 0, 0x10000u, 0, 0}},
 };
+// clang-format on
 
 TEST(GrammarLetters, TableHasEveryRowWithFiveColumns) {
   ASSERT_EQ(gram_letter_row_count, 130);
@@ -286,9 +287,20 @@ TEST(GrammarLetters, TableHasEveryRowWithFiveColumns) {
     EXPECT_LT(row.bit, 32);
   }
   // Rows that hold escapes keep their bytes.
-  EXPECT_STREQ(gram_letter_rows[8].letters, "\xA1" "\xA1" "\xA1" "..");
-  EXPECT_STREQ(gram_letter_rows[12].letters, "\x9F" ".\x9F" "..");
-  EXPECT_STREQ(gram_letter_rows[21].letters, "\xD1" "\xD1" "\xD1" "..");
+  EXPECT_STREQ(gram_letter_rows[8].letters,
+               "\xA1"
+               "\xA1"
+               "\xA1"
+               "..");
+  EXPECT_STREQ(gram_letter_rows[12].letters,
+               "\x9F"
+               ".\x9F"
+               "..");
+  EXPECT_STREQ(gram_letter_rows[21].letters,
+               "\xD1"
+               "\xD1"
+               "\xD1"
+               "..");
 }
 
 TEST(GrammarLetters, EachLetterOfEachGroupSetsItsBits) {
@@ -314,9 +326,28 @@ const letter_case* FindCase(int group, unsigned char b) {
 // Marks act in every group; the special letters are tested on their own below.
 bool MarkOrSpecial(int group, unsigned char b) {
   if (std::strchr("$.-%=&|]\\", b) != nullptr) return true;
-  const char* special[kGramGroups] = {"XV\x88" "\x90", "\x88" "\x90" "\x82" "\x92" "#H",
-                                      "\x88" "\x90" "\x82" "\x92" "#Cf", "\x88" "\x90" "\x82" "\x92",
-                                      "\x88" "\x90" "\x82" "\x92" "Tf"};
+  const char* special[kGramGroups] = {
+      "XV\x88"
+      "\x90",
+      "\x88"
+      "\x90"
+      "\x82"
+      "\x92"
+      "#H",
+      "\x88"
+      "\x90"
+      "\x82"
+      "\x92"
+      "#Cf",
+      "\x88"
+      "\x90"
+      "\x82"
+      "\x92",
+      "\x88"
+      "\x90"
+      "\x82"
+      "\x92"
+      "Tf"};
   return std::strchr(special[group], b) != nullptr;
 }
 
@@ -338,6 +369,7 @@ TEST(GrammarGroups, CategoriesBelongToTheirGroups) {
     int16_t parser;
     int16_t renderer;
   };
+  // clang-format off
   const row rows[] = {
       {"#NZnz\x89" "\x94", kNounGroup, kNounGroup},
       {"\x84", -1, kNounGroup},
@@ -349,10 +381,13 @@ TEST(GrammarGroups, CategoriesBelongToTheirGroups) {
       {"LMOQRSTmqrt\x92" "\xAC", kPronounGroup, kPronounGroup},
       {"CHKWbcjklosw?* 1\x80" "\xA0", -1, -1},
   };
+  // clang-format on
   for (const row& r : rows) {
     for (const char* p = r.cats; *p; ++p) {
-      EXPECT_EQ(gram_group_of(static_cast<unsigned char>(*p)), r.parser) << int(static_cast<unsigned char>(*p));
-      EXPECT_EQ(gram_render_group_of(static_cast<unsigned char>(*p)), r.renderer) << int(static_cast<unsigned char>(*p));
+      EXPECT_EQ(gram_group_of(static_cast<unsigned char>(*p)), r.parser)
+          << int(static_cast<unsigned char>(*p));
+      EXPECT_EQ(gram_render_group_of(static_cast<unsigned char>(*p)), r.renderer)
+          << int(static_cast<unsigned char>(*p));
     }
   }
   EXPECT_EQ(gram_group_of(0), -1);
@@ -371,6 +406,7 @@ struct special_case {
 constexpr uint32_t Cases(uint32_t c) { return c << 6; }
 
 TEST(GrammarSpecials, LettersWithFurtherEffects) {
+  // clang-format off
   const special_case cases[] = {
       {"noun X", 'N', "X", kGramForm, 0x4},
       {"noun V", 'N', "V", kGramForm, 0x10},
@@ -417,6 +453,7 @@ TEST(GrammarSpecials, LettersWithFurtherEffects) {
       {"equals switches group", 'A', "=NX", kGramForm, 0x4},
       {"equals to outside", 'N', "=KM", kGramForm, 0},
   };
+  // clang-format on
   for (const special_case& c : cases) {
     const parsed r = Parse(c.cat, c.code);
     words expected{};
@@ -442,7 +479,10 @@ TEST(GrammarSpecials, SemanticLettersRunToTheEnd) {
   EXPECT_EQ(r.sem, 0x12u);
   EXPECT_EQ(WordsOf(r.gram), words{});
   EXPECT_EQ(r.stop, 5);
-  r = Parse('N', "M%X\xA6" "VHTp\xEF" "z");
+  r = Parse('N',
+            "M%X\xA6"
+            "VHTp\xEF"
+            "z");
   EXPECT_EQ(r.sem, 0x2u | 0x4 | 0x8 | 0x10 | 0x100 | 0x200000 | 0x400000);
   EXPECT_EQ(r.gram.form, 1u);
   EXPECT_EQ(r.stop, 10);
@@ -482,6 +522,7 @@ TEST(GrammarEnds, SidesAndCodeEnds) {
     std::ptrdiff_t stop;
     uint32_t form;
   };
+  // clang-format off
   const row rows[] = {
       {"F|M", 1, 0x2},       // stops on the "|"
       {"M]S", 2, 0x1},       // after the "]"
@@ -505,12 +546,16 @@ TEST(GrammarEnds, SidesAndCodeEnds) {
       {"#", 1, 0},
       {"-", 1, 0},
   };
+  // clang-format on
   for (const row& r : rows) {
     const parsed p = Parse('N', r.code);
     EXPECT_EQ(p.stop, r.stop) << r.code;
     EXPECT_EQ(p.gram.form, r.form) << r.code;
   }
-  const parsed both = Parse('N', "&\xA0" "\x92" "7M");
+  const parsed both = Parse('N',
+                            "&\xA0"
+                            "\x92"
+                            "7M");
   EXPECT_EQ(both.gram.letter, (0xA0u << 10) | (1u << 27));
   EXPECT_EQ(both.gram.amp, 7u);
   EXPECT_EQ(both.gram.form, 1u);
@@ -548,6 +593,7 @@ TEST(GrammarReaders, ExtendedCategories) {
     const char* syn;  // after the category byte
     std::ptrdiff_t stop;
   };
+  // clang-format off
   const row rows[] = {
       {"V[", "V", 1},
       {"VX rest", "VX", 3},
@@ -564,6 +610,7 @@ TEST(GrammarReaders, ExtendedCategories) {
       {"AB\\C", "AB", 2},
       {"", "", 0},
   };
+  // clang-format on
   for (const row& r : rows) {
     word_owner o('N');
     o.w->syn[1] = 'Q';
@@ -585,9 +632,8 @@ TEST(GrammarReaders, InformationText) {
     std::ptrdiff_t stop;  // -1: null, the text ended
   };
   const row rows[] = {
-      {"abc]def", "abc", 3},  {"ab\\c", "ab", 2},  {"ab%c", "ab", 2}, {"abC:d", "ab", 2},
-      {"abCd", "abCd", -1},   {"C:d]", "C:d", 3},  {"]x]", "]x", 2}, {"xyz", "xyz", -1},
-      {"", "", -1},
+      {"abc]def", "abc", 3}, {"ab\\c", "ab", 2}, {"ab%c", "ab", 2},  {"abC:d", "ab", 2}, {"abCd", "abCd", -1},
+      {"C:d]", "C:d", 3},    {"]x]", "]x", 2},   {"xyz", "xyz", -1}, {"", "", -1},
   };
   for (const row& r : rows) {
     word_owner o('N');
@@ -609,11 +655,13 @@ TEST(GrammarReaders, NextPart) {
     const char* text;
     std::ptrdiff_t stop;
   };
+  // clang-format off
   const row rows[] = {
       {"abc def", 3},     {"ab{X Y}cd Ef", 9}, {"ab[N M]c#d", 8}, {"abc\x80" "x", 3},
       {"abcDef", 3},      {"ab{open X", 9},    {"ab[open", 7},    {"", 0},
       {"Xab", 0},         {"a\xF0" "b", 1},    {"a\xA0" "b", 3},
   };
+  // clang-format on
   for (const row& r : rows) EXPECT_EQ(GetNextPart(r.text) - r.text, r.stop) << r.text;
 }
 
@@ -627,9 +675,18 @@ TEST(GrammarRender, CasesAndSemantics) {
   char buf[16];
   std::memset(buf, '*', sizeof buf);
   EXPECT_EQ(c_case(0x3F, buf), buf + 6);
-  EXPECT_EQ(std::string(buf, 7), "\x88" "\x90" "\x84" "\x82" "\x92" "\x8F" "*");
+  EXPECT_EQ(std::string(buf, 7),
+            "\x88"
+            "\x90"
+            "\x84"
+            "\x82"
+            "\x92"
+            "\x8F"
+            "*");
   EXPECT_EQ(c_case(0x0A, buf), buf + 2);
-  EXPECT_EQ(std::string(buf, 2), "\x90" "\x82");
+  EXPECT_EQ(std::string(buf, 2),
+            "\x90"
+            "\x82");
 
   const struct {
     uint32_t sem;
@@ -638,7 +695,9 @@ TEST(GrammarRender, CasesAndSemantics) {
       {0, ""},
       {0x4, "%"},
       {0x80000042u, "%SXL"},
-      {0xFFFFFFFFu, "%SOTH\xEF" "XVL"},
+      {0xFFFFFFFFu,
+       "%SOTH\xEF"
+       "XVL"},
       {0x400190u, "%OTH\xEF"},
   };
   for (const auto& s : sems) {
@@ -668,6 +727,7 @@ struct render_case {
 };
 
 // Generated from the renderer's order: what a record with one bit set renders as.
+// clang-format off
 const render_case kRenderCases[] = {
     {0, 1, 0, "M"},
     {0, 1, 1, "F"},
@@ -897,6 +957,7 @@ const render_case kRenderCases[] = {
     {4, 6, 9, "y"},
     {4, 6, 10, "z"},
 };
+// clang-format on
 
 struct full_case {
   int16_t group;
@@ -904,6 +965,7 @@ struct full_case {
 };
 
 // Generated: every letter of each group's order, from a record with every bit set.
+// clang-format off
 const full_case kFullCases[] = {
     {0, "MFX\x8A" "VPS01Cmy=B(W\xEE" "fckg\xE9" "hAozdZIT\xF3" "\xF0" "KYR\xD1" "^\xA1" "\x8B" "\x91" "\xA4" "\xEC" "\x80" "\x9B" "\xEB" "\xE8" "\xA5" "\x9F" "Or\x8F" "\x9D" "\xD6" "\x82" "~#\xF8" "\x94" "\x9A" "\x97" "\xB7" "\xA0" "\xC7" "\xD4" "\xB5" "\xC6" "\xE5" "\xE4" "\xE1" "\xE2" "\x98" "\x8D" "\xF4" "\xF9" "\x93" "\xA2" "\xE0" "\x92" "\xA3" "\xED" "\x81" "\x84" "\xEA" "\x96" "\x85" "\xBD" "`\x89" "\xDD" "|\xF5" "\xD3" "\x8C" "\xD7" "\x88" "GULiNDHHq\xA3" "k\xE3" "s\x8E" "\x99" "aebv\x9B" "\xEF" "ptx3\x88" "\x90" "\x84" "\x82" "\x92" "\x8F"},
     {1, "PSMF3\x88" "\x90" "\x84" "\x82" "\x92" "\x8F" "01\xF0" "2\xA1" "\x8B" "\x98" "T\x91" "\xA4" "\xEC" "\xD1" "^\xF3" "\x93" "\x80" "\x9B" "\xE8" "\xA5" "\x9F" "rA\x8F" "\xD6" "\xF0" "yDWfhck|ozdZ\x8C" "\xD7" "\x88" "empga"},
@@ -911,6 +973,7 @@ const full_case kFullCases[] = {
     {3, "PS\x88" "\x90" "\x84" "\x82" "\x92" "\x8F"},
     {4, "RPHSMFIi?KNATfxyz"},
 };
+// clang-format on
 
 TEST(GrammarRender, OrderTablesHaveTheirRows) {
   const int counts[kGramGroups] = {122, 52, 47, 3, 17};
@@ -927,8 +990,7 @@ TEST(GrammarRender, EachBitOfEachGroup) {
     g.paradigm = kNoParadigm;
     gram_word(g, c.set) |= 1u << c.bit;
     set_crgram(static_cast<int16_t>(kGroupCat[c.group]), &g, nullptr, out);
-    EXPECT_STREQ(out, c.text) << "group " << c.group << " set " << int(c.set) << " bit "
-                              << int(c.bit);
+    EXPECT_STREQ(out, c.text) << "group " << c.group << " set " << int(c.set) << " bit " << int(c.bit);
   }
 }
 
@@ -939,7 +1001,10 @@ TEST(GrammarRender, EveryLetterInOrder) {
     for (int s = 0; s < kGramSets; ++s) gram_word(g, s) = 0xFFFFFFFFu;
     const uint32_t sem = 0xFFFFFFFFu;
     set_crgram(static_cast<int16_t>(kGroupCat[c.group]), &g, &sem, out);
-    EXPECT_EQ(std::string(out), std::string("$.&31") + c.text + "%SOTH\xEF" "XVL") << c.group;
+    EXPECT_EQ(std::string(out), std::string("$.&31") + c.text +
+                                    "%SOTH\xEF"
+                                    "XVL")
+        << c.group;
     EXPECT_LT(std::strlen(out), static_cast<std::size_t>(kGramTextSize));
   }
 }
@@ -965,7 +1030,9 @@ TEST(GrammarRender, FieldsAndEmptyRecords) {
   EXPECT_STREQ(set_crgram('I', &g, nullptr, out), "\x88");
   EXPECT_STREQ(set_crgram('R', &g, nullptr, out), "");
   g.govern = Cases(0x12);
-  EXPECT_STREQ(set_crgram('N', &g, nullptr, out), "\x90" "\x92");
+  EXPECT_STREQ(set_crgram('N', &g, nullptr, out),
+               "\x90"
+               "\x92");
   // The second "C" list, with "C" only when the first list is empty.
   g = gram_rec{};
   g.paradigm = kNoParadigm | (0x8u << 18);
@@ -988,7 +1055,14 @@ TEST(GrammarRender, FieldsAndEmptyRecords) {
 TEST(GrammarRender, FullCodeBothSidesRoundTrip) {
   // E side of a governing word: marks, number, cases, paradigm and both "C" lists; R side:
   // marks, number, case, "&" letter with number, semantics.
-  const std::string code = "[$P\x88" "\x82" "#12C\x90" ":\x92" "|.S\x90" "&\xA0" "7%XV]rest";
+  const std::string code =
+      "[$P\x88"
+      "\x82"
+      "#12C\x90"
+      ":\x92"
+      "|.S\x90"
+      "&\xA0"
+      "7%XV]rest";
   in_word* w = enque_word(nullptr, 'V', "");
   const char* text = code.c_str() + 1;
   text = get_rgramc(text, &w->ecat, &w->egram, &w->sem[0], 'V', w->amp_code);
@@ -1003,8 +1077,14 @@ TEST(GrammarRender, FullCodeBothSidesRoundTrip) {
   EXPECT_EQ(w->rgram.amp, 7u);
   EXPECT_EQ(w->sem[0], 0xAu);
   char out[kGramTextSize];
-  EXPECT_STREQ(set_crgram('V', &w->egram, nullptr, out), "$P\x88" "\x82" ":\x92" "#12");
-  EXPECT_STREQ(set_crgram('V', &w->rgram, &w->sem[0], out), ".&7S\x90" "#0%XV");
+  EXPECT_STREQ(set_crgram('V', &w->egram, nullptr, out),
+               "$P\x88"
+               "\x82"
+               ":\x92"
+               "#12");
+  EXPECT_STREQ(set_crgram('V', &w->rgram, &w->sem[0], out),
+               ".&7S\x90"
+               "#0%XV");
   free_wrd(w);
   std::free(w);
 }

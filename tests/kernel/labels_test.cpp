@@ -152,6 +152,7 @@ TEST_F(Labels, SkippingPrefixesAtTheCursor) {
     std::ptrdiff_t cursor;
     int added;  // labels entered into table 0
   };
+  // clang-format off
   const row rows[] = {
       {"\xA0" "\xA1" ")\xA2" "\xA3" ")\xAA" "\xAE", false, 6, 2},
       {"\xA0" "\xA1" ")\xA2" "\xA3" ")\xAA" "\xAE", true, 0, 0},
@@ -168,6 +169,7 @@ TEST_F(Labels, SkippingPrefixesAtTheCursor) {
       {"ab)", true, 3, 1},
       {"ab", true, 0, 0},
   };
+  // clang-format on
   for (const row& r : rows) {
     engine.AllocLabelTables(0);
     in_word* w = Word(r.text);
@@ -191,7 +193,10 @@ TEST_F(Labels, SkippingWithoutRecording) {
   EXPECT_STREQ(skipsemr(&engine, v, &mask, 0), "word");
   EXPECT_EQ(mask, 0x2u);
   EXPECT_EQ(Count(0), 0);
-  const char* text = "\xA0" "\xA1" ")x";
+  const char* text =
+      "\xA0"
+      "\xA1"
+      ")x";
   EXPECT_EQ(skipsems(&engine, text, nullptr, 0), text + 3);
   EXPECT_EQ(skipsemsr(&engine, text, nullptr, 0), text);
   EXPECT_STREQ(skipsemsr(nullptr, "ab)x", nullptr, 0), "x");
@@ -250,7 +255,10 @@ TEST_F(Labels, SenseMovesToTheFront) {
     EXPECT_EQ(w->tr_cur, w->tr_text);
   }
   // The Cyrillic variant skips Cyrillic labels of the rest.
-  in_word* c = Word("\xA0" "\xA1" ")t1;ab)t2");
+  in_word* c = Word(
+      "\xA0"
+      "\xA1"
+      ")t1;ab)t2");
   get_sem1(&engine, c->tr_text + 6, c);
   EXPECT_STREQ(c->tr_text, "ab)t2;t1;");
   // The rebuilt translation is cut to the buffer.
@@ -274,8 +282,8 @@ TEST_F(Labels, SentenceMaskFromLabelledWords) {
   };
   uint32_t mask = 0x100;
   add(0x1, 1);
-  add(0x2, 0, 0);                  // not translated
-  add(0x4, 0, 3, '?');             // not looked up
+  add(0x2, 0, 0);       // not translated
+  add(0x4, 0, 3, '?');  // not looked up
   enque_dlm(&q, '*', '*');
   SetWordLabelMask(&q, &mask);
   EXPECT_EQ(mask, 0x100u);  // one word with several senses gives no context

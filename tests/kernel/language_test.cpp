@@ -24,10 +24,21 @@ std::unique_ptr<char[]> heap(const char* text) {
 
 TEST(LanguageTables, GermanFoldingAndTyping) {
   ASSERT_EQ(german_fold_rows, 4);
-  EXPECT_STREQ(german_fold[0].letters, "aA" "\x84" "\x8E");
-  EXPECT_STREQ(german_fold[1].letters, "oO" "\x94" "\x99");
-  EXPECT_STREQ(german_fold[2].letters, "uU" "\x81" "\x9A");
-  EXPECT_STREQ(german_fold[3].letters, "sS" "\xE1");
+  EXPECT_STREQ(german_fold[0].letters,
+               "aA"
+               "\x84"
+               "\x8E");
+  EXPECT_STREQ(german_fold[1].letters,
+               "oO"
+               "\x94"
+               "\x99");
+  EXPECT_STREQ(german_fold[2].letters,
+               "uU"
+               "\x81"
+               "\x9A");
+  EXPECT_STREQ(german_fold[3].letters,
+               "sS"
+               "\xE1");
   EXPECT_EQ(german_fold[0].base, 'a');
   EXPECT_EQ(german_fold[1].base, 'o');
   EXPECT_EQ(german_fold[2].base, 'u');
@@ -48,8 +59,8 @@ TEST(LanguageCodes, TwoLettersIgnoringCase) {
     const char* language;
   };
   const code_case cases[] = {
-      {"RU", 1, 0, 0, "RU"},    {"ruen", 1, 0, 0, "RU"}, {"En", 0, 1, 0, "EN"},
-      {"deEN", 0, 0, 1, "DE"},  {"R", 0, 0, 0, nullptr}, {"", 0, 0, 0, nullptr},
+      {"RU", 1, 0, 0, "RU"},       {"ruen", 1, 0, 0, "RU"},  {"En", 0, 1, 0, "EN"},
+      {"deEN", 0, 0, 1, "DE"},     {"R", 0, 0, 0, nullptr},  {"", 0, 0, 0, nullptr},
       {nullptr, 0, 0, 0, nullptr}, {"FR", 0, 0, 0, nullptr}, {"rU!", 1, 0, 0, "RU"},
   };
   for (const code_case& c : cases) {
@@ -73,9 +84,9 @@ TEST(LanguageCodes, IsLanguage) {
     int16_t expected;
   };
   const is_case cases[] = {
-      {"de", "DE", 'd'},   {"FR", "FRDE", 0},   {"fr", "FR", 'f'},   {"DEEN", "de", 'D'},
-      {"ENRU", "EN", 'E'}, {"RU", "EN", 0},     {"", "", 0},         {nullptr, "RU", 0},
-      {"RU", nullptr, 0},  {"R", "RU", 0},      {"ruen", "RUDE", 'r'},
+      {"de", "DE", 'd'},   {"FR", "FRDE", 0}, {"fr", "FR", 'f'},     {"DEEN", "de", 'D'},
+      {"ENRU", "EN", 'E'}, {"RU", "EN", 0},   {"", "", 0},           {nullptr, "RU", 0},
+      {"RU", nullptr, 0},  {"R", "RU", 0},    {"ruen", "RUDE", 'r'},
   };
   for (const is_case& c : cases) {
     EXPECT_EQ(zq_codr_is_language(c.a, c.b), c.expected)
@@ -104,8 +115,8 @@ TEST(LanguageCodes, InvertLanguages) {
 
 TEST(LanguageSpecial, SpecialLettersOfEachLanguage) {
   for (int b = 0; b < 256; ++b) {
-    const bool german = b == 0x84 || b == 0x8E || b == 0x94 || b == 0x99 || b == 0x81 ||
-                        b == 0x9A || b == 0xE1;
+    const bool german =
+        b == 0x84 || b == 0x8E || b == 0x94 || b == 0x99 || b == 0x81 || b == 0x9A || b == 0xE1;
     EXPECT_EQ(zq_codr_is_spec_char(b, "DEEN"), german ? b : 0) << b;
     EXPECT_EQ(zq_codr_is_spec_char(b, "ru"), b == 0xF1 ? b : 0) << b;
     EXPECT_EQ(zq_codr_is_spec_char(b, "EN"), 0) << b;
@@ -134,6 +145,7 @@ TEST(LanguageSpecial, CreateSpecChars) {
     const char* text;
     const char* expected;
   };
+  // clang-format off
   const create_case cases[] = {
       {"Ma\"dchen", "M" "\x84" "dchen"},
       {"StraSse", "Stra" "\xE1" "e"},
@@ -144,6 +156,7 @@ TEST(LanguageSpecial, CreateSpecChars) {
       {"\"", "\""},
       {"", ""},
   };
+  // clang-format on
   for (const create_case& c : cases) {
     char out[32];
     std::memset(out, 'x', sizeof out);
@@ -174,6 +187,7 @@ struct compare_case {
 };
 
 TEST(LanguageCompare, AccentBlind) {
+  // clang-format off
   const compare_case cases[] = {
       {"M" "\x84" "dchen", "Madchen", "DEEN", 0},
       {"M" "\x84" "dchen", "madchen", "DEEN", 'M' - 'm'},
@@ -187,6 +201,7 @@ TEST(LanguageCompare, AccentBlind) {
       {"", "", "DEEN", 0},
       {"\xA0", "a", nullptr, 0xA0 - 'a'},
   };
+  // clang-format on
   for (const compare_case& c : cases) {
     EXPECT_EQ(stroemacmp(c.a, c.b, c.language), c.expected) << c.a << " / " << c.b;
   }
@@ -198,6 +213,7 @@ TEST(LanguageCompare, AccentBlind) {
 }
 
 TEST(LanguageCompare, AccentAndCaseBlind) {
+  // clang-format off
   const compare_case cases[] = {
       {"M" "\x84" "dchen", "MADCHEN", "DEEN", 0},
       {"Stra" "\xE1" "e", "STRASE", "DEEN", 0},
@@ -206,12 +222,23 @@ TEST(LanguageCompare, AccentAndCaseBlind) {
       {"\x82" "t" "\x82", "\x90" "T" "\x90", "EN", 0},  // e-acute against E-acute
       {"\x84", "A", "EN", 0x8E - 'A'},
   };
+  // clang-format on
   for (const compare_case& c : cases) {
     EXPECT_EQ(stroemaicmp(c.a, c.b, c.language), c.expected) << c.a << " / " << c.b;
   }
   // Russian goes to the Russian case-blind walk.
-  EXPECT_EQ(stroemaicmp("\xA0" "\xA1", "\x80" "\x81", "RU"), 0);
-  EXPECT_EQ(stroemaicmp("\xA0" "\xA1", "\x80" "\x82", "RU"), 0x81 - 0x82);
+  EXPECT_EQ(stroemaicmp("\xA0"
+                        "\xA1",
+                        "\x80"
+                        "\x81",
+                        "RU"),
+            0);
+  EXPECT_EQ(stroemaicmp("\xA0"
+                        "\xA1",
+                        "\x80"
+                        "\x82",
+                        "RU"),
+            0x81 - 0x82);
 }
 
 TEST(LanguageCompare, BoundedAccentBlind) {
@@ -223,6 +250,7 @@ TEST(LanguageCompare, BoundedAccentBlind) {
     int ancmp;
     int anicmp;
   };
+  // clang-format off
   const bounded_case cases[] = {
       {"M" "\x84" "dchen", "Madchen", 7, "DEEN", 0, 0},
       {"M" "\x84" "dchen", "Madchen!", 8, "DEEN", -'!', -'!'},
@@ -234,13 +262,19 @@ TEST(LanguageCompare, BoundedAccentBlind) {
       {"\xF1", "\xA5", 1, "ru", 0, 0},  // every byte is folded, and "ru" folds yo
       {"\x84" "-", "A-", 2, "DE", 0, 0},
   };
+  // clang-format on
   for (const bounded_case& c : cases) {
     EXPECT_EQ(stroemancmp(c.a, c.b, c.n, c.language), c.ancmp) << c.a << " / " << c.b;
     EXPECT_EQ(stroemanicmp(c.a, c.b, c.n, c.language), c.anicmp) << c.a << " / " << c.b;
   }
   EXPECT_EQ(sign(stroemancmp("abX", "abY", 3, "RU")), -1);
   EXPECT_EQ(stroemancmp("abX", "abY", 2, "RU"), 0);
-  EXPECT_EQ(stroemanicmp("\xA0" "\xE0", "\x80" "\x90", 2, "RU"), 0);
+  EXPECT_EQ(stroemanicmp("\xA0"
+                         "\xE0",
+                         "\x80"
+                         "\x90",
+                         2, "RU"),
+            0);
 }
 
 TEST(LanguageCompare, CaseBlindWithoutFolding) {
@@ -249,16 +283,32 @@ TEST(LanguageCompare, CaseBlindWithoutFolding) {
   EXPECT_EQ(stroemicmp("\x84", "a"), 0x8E - 'A');
   EXPECT_EQ(stroemicmp("a-", "A_"), '-' - '_');
   EXPECT_EQ(stroemicmp("ab", "A"), 'b');
-  EXPECT_EQ(strruoemicmp("\xA0" "\xE0" "\xF1", "\x80" "\x90" "\xF0"), 0);
+  EXPECT_EQ(strruoemicmp("\xA0"
+                         "\xE0"
+                         "\xF1",
+                         "\x80"
+                         "\x90"
+                         "\xF0"),
+            0);
   EXPECT_EQ(strruoemicmp("abc", "ABC"), 'a' - 'A');  // ASCII letters are no Russian letters
-  EXPECT_EQ(stroemnicmp("\x9C", "\xD7", 1), 0);  // oe upper-cased twice is I-circumflex
+  EXPECT_EQ(stroemnicmp("\x9C", "\xD7", 1), 0);      // oe upper-cased twice is I-circumflex
   EXPECT_EQ(stroemnicmp("\x9C", "\x8C", 1), 0);
   EXPECT_EQ(stroemnicmp("abcd", "ABCE", 3), 0);
   EXPECT_EQ(stroemnicmp("abcd", "ABCE", 4), 'D' - 'E');
   EXPECT_EQ(stroemnicmp("ab", "AB", 5), 0);
   EXPECT_EQ(stroemnicmp("a", "AB", 5), -'B');
-  EXPECT_EQ(strruoemnicmp("\xA0" "\xA1", "\x80" "\x81", 2), 0);
-  EXPECT_EQ(strruoemnicmp("\xA0" "\xA1", "\x80" "\x82", 2), 0x81 - 0x82);
+  EXPECT_EQ(strruoemnicmp("\xA0"
+                          "\xA1",
+                          "\x80"
+                          "\x81",
+                          2),
+            0);
+  EXPECT_EQ(strruoemnicmp("\xA0"
+                          "\xA1",
+                          "\x80"
+                          "\x82",
+                          2),
+            0x81 - 0x82);
   EXPECT_EQ(strruoemnicmp("\xA0", "\x80", 0), 0);
 }
 
@@ -303,32 +353,71 @@ TEST(LanguageCompare, CharacterOrder) {
 
 TEST(LanguageScript, BufferAndWord) {
   // Two Cyrillic and two Latin letters.
-  const char* mixed = "\xA0" "\xA1" "ab";
+  const char* mixed =
+      "\xA0"
+      "\xA1"
+      "ab";
   EXPECT_EQ(zq_codr_is_buf_ru_language(mixed, 10, "RUEN"), -1);
   EXPECT_EQ(zq_word_is_rus_language(mixed, "RUEN"), 0);
   EXPECT_EQ(zq_codr_is_buf_ru_language(mixed, 2, "RUEN"), 2);
   EXPECT_EQ(zq_codr_is_buf_ru_language(mixed, 3, "RUEN"), 2);
-  EXPECT_EQ(zq_codr_is_buf_ru_language("abc" "\xA0", 4, nullptr), 0);
+  EXPECT_EQ(zq_codr_is_buf_ru_language("abc"
+                                       "\xA0",
+                                       4, nullptr),
+            0);
   EXPECT_EQ(zq_codr_is_buf_ru_language("123", 3, nullptr), -1);
   EXPECT_EQ(zq_codr_is_buf_ru_language(nullptr, 3, nullptr), -1);
   EXPECT_EQ(zq_codr_is_buf_ru_language("\xA0", 0, nullptr), -1);
 
-  EXPECT_EQ(zq_word_is_rus_language("M" "\x84" "dchen", "DEEN"), 0);
+  EXPECT_EQ(zq_word_is_rus_language("M"
+                                    "\x84"
+                                    "dchen",
+                                    "DEEN"),
+            0);
   EXPECT_EQ(zq_word_is_rus_language("\x8E", "DEEN"), 1);
-  EXPECT_EQ(zq_word_is_rus_language("\xA0" "-" "\xA1" ".'&/* ", "ENRU"), 2);
+  EXPECT_EQ(zq_word_is_rus_language("\xA0"
+                                    "-"
+                                    "\xA1"
+                                    ".'&/* ",
+                                    "ENRU"),
+            2);
   EXPECT_EQ(zq_word_is_rus_language("123", "ENRU"), -1);
   EXPECT_EQ(zq_word_is_rus_language("", "ENRU"), -1);
   EXPECT_EQ(zq_word_is_rus_language(nullptr, "ENRU"), -1);
-  EXPECT_EQ(zq_word_is_rus_language("a" "\xA0" "\xA1", "ENRU"), 2);
+  EXPECT_EQ(zq_word_is_rus_language("a"
+                                    "\xA0"
+                                    "\xA1",
+                                    "ENRU"),
+            2);
 
   // A Western capital outside the Russian ranges (E-grave, D4) counts as Latin only for
   // a pair that is not English-Russian.
-  EXPECT_EQ(zq_word_is_rus_language("\xD4" "\xA0", "DEEN"), 0);
-  EXPECT_EQ(zq_word_is_rus_language("\xD4" "\xA0", "ENRU"), 1);
-  EXPECT_EQ(zq_word_is_rus_language("\xD4" "\xA0", "enru"), 0);  // compared case-sensitively
-  EXPECT_EQ(zq_word_is_rus_language("\xD4" "\xA0", nullptr), 1);
-  EXPECT_EQ(zq_codr_is_buf_ru_language("\xD4" "\xD4" "\xA0", 3, "DEEN"), 0);
-  EXPECT_EQ(zq_codr_is_buf_ru_language("\xD4" "\xD4" "\xA0", 3, "RUEN"), 1);
+  EXPECT_EQ(zq_word_is_rus_language("\xD4"
+                                    "\xA0",
+                                    "DEEN"),
+            0);
+  EXPECT_EQ(zq_word_is_rus_language("\xD4"
+                                    "\xA0",
+                                    "ENRU"),
+            1);
+  EXPECT_EQ(zq_word_is_rus_language("\xD4"
+                                    "\xA0",
+                                    "enru"),
+            0);  // compared case-sensitively
+  EXPECT_EQ(zq_word_is_rus_language("\xD4"
+                                    "\xA0",
+                                    nullptr),
+            1);
+  EXPECT_EQ(zq_codr_is_buf_ru_language("\xD4"
+                                       "\xD4"
+                                       "\xA0",
+                                       3, "DEEN"),
+            0);
+  EXPECT_EQ(zq_codr_is_buf_ru_language("\xD4"
+                                       "\xD4"
+                                       "\xA0",
+                                       3, "RUEN"),
+            1);
 }
 
 // --- Dictionary text --------------------------------------------------------------------
@@ -340,6 +429,7 @@ struct dic_case {
 };
 
 TEST(LanguageDictionaryText, AnsiToOem) {
+  // clang-format off
   const dic_case cases[] = {
       {"\xC0" "\xE4", "ENRU", "\x80" "\xA4"},   // Russian table
       {"\xC0" "\xE4", "RUEN", "\x80" "\xA4"},
@@ -348,6 +438,7 @@ TEST(LanguageDictionaryText, AnsiToOem) {
       {"\xC4" "\xE4", "ENRUX", "\x8E" "\x84"},  // only the exact pair is Russian
       {"\x93" "x" "\x94", "ENRU", "\"x\""},
   };
+  // clang-format on
   for (const dic_case& c : cases) {
     char out[16];
     char* end = strdicansitooem(c.src, out, c.pair);
@@ -357,6 +448,7 @@ TEST(LanguageDictionaryText, AnsiToOem) {
 }
 
 TEST(LanguageDictionaryText, OemToAnsiByWord) {
+  // clang-format off
   const dic_case cases[] = {
       {"\xA0" "\xF1", "ENRU", "\xE0" "\xB8"},
       // English has no special letters: a-umlaut is the Russian letter DE.
@@ -379,6 +471,7 @@ TEST(LanguageDictionaryText, OemToAnsiByWord) {
       {"a" "\x84", "DE", "a" "\xE4"},
       {"a" "\x84", nullptr, "a" "\xC4"},
   };
+  // clang-format on
   for (const dic_case& c : cases) {
     char out[32];
     std::memset(out, 'x', sizeof out);

@@ -63,8 +63,7 @@ class SupportNewWordLists : public ::testing::Test {
   }
   void Clear() {
     for (int n = 0; n < kNewWordLists; ++n) {
-      for (uint32_t i = 0; i < engine.new_word_counts[n]; ++i)
-        std::free(engine.new_word_lists[n][i].text);
+      for (uint32_t i = 0; i < engine.new_word_counts[n]; ++i) std::free(engine.new_word_lists[n][i].text);
       engine.new_word_counts[n] = 0;
     }
   }
@@ -124,9 +123,8 @@ TEST_F(SupportNewWordLists, EntryCategoryFilter) {
     unsigned char category;
     int16_t expected;
   } const cases[] = {
-      {"all", 'N', 1}, {"ALL", 'A', 1}, {"", 'A', 1},   {"NV", 'V', 1},
-      {"NV", 'A', 0},  {"NV", 'W', 1},  {"NV", 'w', 1}, {"NV", '\0', 1},
-      {"alls", 'N', 0}, {"NV", 0x8E, 0}, {"N\x8E", 0x8E, 1},
+      {"all", 'N', 1}, {"ALL", 'A', 1}, {"", 'A', 1},     {"NV", 'V', 1},  {"NV", 'A', 0},     {"NV", 'W', 1},
+      {"NV", 'w', 1},  {"NV", '\0', 1}, {"alls", 'N', 0}, {"NV", 0x8E, 0}, {"N\x8E", 0x8E, 1},
   };
   for (const auto& c : cases) {
     std::strcpy(engine.settings.new_word_classes, c.classes);
@@ -170,8 +168,8 @@ std::string expected_date() {
   std::tm local{};
   localtime_r(&t, &local);
   char date[32];
-  std::snprintf(date, sizeof date, "%s %2d %02d:%02d:%02d %d\n", months[local.tm_mon],
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
+  std::snprintf(date, sizeof date, "%s %2d %02d:%02d:%02d %d\n", months[local.tm_mon], local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
   return date;
 }
 
@@ -271,8 +269,7 @@ TEST(SupportMessageBoxDeathTest, AnswersFromStandardInput) {
       {"y\n", 6}, {"Yes\n", 6}, {"c\n", 2}, {"C", 2}, {"n\n", 7}, {"x", 7}, {"", 7}, {"\n", 7},
   };
   for (const auto& c : cases) {
-    EXPECT_EXIT(std::exit(answer_from(c.input, false)), ::testing::ExitedWithCode(c.expected),
-                "\nGo on >")
+    EXPECT_EXIT(std::exit(answer_from(c.input, false)), ::testing::ExitedWithCode(c.expected), "\nGo on >")
         << c.input;
   }
   const char* prompt = "\nCaption - Text >";
@@ -282,12 +279,8 @@ TEST(SupportMessageBoxDeathTest, AnswersFromStandardInput) {
 
 // Numbers ---------------------------------------------------------------------------------
 
-std::string hex_error(char c) {
-  return std::string("\nError: Invalid hexadecimal digit ") + c + ".\n";
-}
-std::string decimal_error(char c) {
-  return std::string("\nError: Invalid decimal digit ") + c + ".\n";
-}
+std::string hex_error(char c) { return std::string("\nError: Invalid hexadecimal digit ") + c + ".\n"; }
+std::string decimal_error(char c) { return std::string("\nError: Invalid decimal digit ") + c + ".\n"; }
 
 TEST(SupportNumbers, ConvertNumberReportsBadDigitsAndStillConverts) {
   struct {
@@ -341,8 +334,8 @@ TEST(SupportNumbers, ConvertWideNumberIsNotCut) {
     std::string text;
     int64_t expected;
   } const cases[] = {
-      {"65608", 65608}, {" 72", 72}, {"4294967368", 4294967368LL}, {"-5", -5}, {"$10000", 0x10000},
-      {"111111111111", 111111111111LL},
+      {"65608", 65608}, {" 72", 72},         {"4294967368", 4294967368LL},
+      {"-5", -5},       {"$10000", 0x10000}, {"111111111111", 111111111111LL},
   };
   for (const auto& c : cases) {
     auto text = exact_copy(c.text);
@@ -405,12 +398,8 @@ TEST(SupportPaths, SetExtCutsToTheDestination) {
     std::string source;
     const char* expected;
   } const cases[] = {
-      {8, "abcdefghij", "abcdefg"},
-      {8, "ab", "ab.dic"},
-      {6, "ab", "ab.di"},
-      {8, "abcdef.txt", "abcdef."},
-      {1, "abc", ""},
-      {kPathSize, std::string(1000, 'n'), nullptr},
+      {8, "abcdefghij", "abcdefg"}, {8, "ab", "ab.dic"}, {6, "ab", "ab.di"},
+      {8, "abcdef.txt", "abcdef."}, {1, "abc", ""},      {kPathSize, std::string(1000, 'n'), nullptr},
   };
   for (const auto& c : cases) {
     auto destination = std::make_unique<char[]>(c.size);
@@ -430,15 +419,9 @@ TEST(SupportPaths, FileNameExtensionAndWildCards) {
     const char* extension;
     int16_t wild;
   } const cases[] = {
-      {"/a/b.txt", "b.txt", ".txt", 0},
-      {"a\\b", "b", nullptr, 0},
-      {"a/b\\c.d", "c.d", ".d", 0},
-      {"/a.b/c", "c", nullptr, 0},
-      {"c:x", "c:x", nullptr, 0},
-      {"dir/", "", nullptr, 0},
-      {"x.tar.gz", "x.tar.gz", ".gz", 0},
-      {"*.txt", "*.txt", ".txt", 1},
-      {"dir/fil?", "fil?", nullptr, 1},
+      {"/a/b.txt", "b.txt", ".txt", 0},   {"a\\b", "b", nullptr, 0},     {"a/b\\c.d", "c.d", ".d", 0},
+      {"/a.b/c", "c", nullptr, 0},        {"c:x", "c:x", nullptr, 0},    {"dir/", "", nullptr, 0},
+      {"x.tar.gz", "x.tar.gz", ".gz", 0}, {"*.txt", "*.txt", ".txt", 1}, {"dir/fil?", "fil?", nullptr, 1},
   };
   for (const auto& c : cases) {
     const char* name = GetFileName(c.path);
@@ -473,7 +456,10 @@ TEST(SupportPaths, SetPathsep) {
 TEST(SupportFiles, CopyIsBinaryAndWhole) {
   std::string bytes;
   for (int i = 0; i < 40000; ++i) bytes.push_back(static_cast<char>((i * 7) & 0xFF));
-  bytes += std::string("\r\n\x1A" "after\0end", 13);
+  bytes += std::string(
+      "\r\n\x1A"
+      "after\0end",
+      13);
   std::string source = temp_path("copy_source");
   std::string target = temp_path("copy_target");
   write_file(source, bytes);
@@ -525,7 +511,8 @@ TEST(SupportFiles, OnlyRegularFilesOpenForReading) {
   const struct {
     std::string path;
     int error;
-  } refused[] = {{fifo, EINVAL}, {"/dev/zero", EINVAL}, {::testing::TempDir(), EISDIR}, {temp_path("none"), ENOENT}};
+  } refused[] = {
+      {fifo, EINVAL}, {"/dev/zero", EINVAL}, {::testing::TempDir(), EISDIR}, {temp_path("none"), ENOENT}};
   for (const auto& c : refused) {
     errno = 0;
     EXPECT_EQ(zq_misc_file_open_regular(c.path.c_str()), -1) << c.path;
@@ -636,9 +623,8 @@ TEST(SupportStrings, StrcatrnWritesCrLf) {
     const char* text;
     const char* expected;
   } const cases[] = {
-      {"", "a\rb", "ab"},          {"x", "a\nb", "xa\r\nb"}, {"", "a\r\nb", "a\r\nb"},
-      {"", "\r\r\n", "\r\n"},      {"", "a\r", "a"},         {"", "\n\n", "\r\n\r\n"},
-      {"ab", "", "ab"},
+      {"", "a\rb", "ab"}, {"x", "a\nb", "xa\r\nb"}, {"", "a\r\nb", "a\r\nb"}, {"", "\r\r\n", "\r\n"},
+      {"", "a\r", "a"},   {"", "\n\n", "\r\n\r\n"}, {"ab", "", "ab"},
   };
   for (const auto& c : cases) {
     char buffer[32];
@@ -656,7 +642,7 @@ TEST(SupportStrings, IsflexAndIsiflex) {
     const char* ending;
     int16_t exact, ignoring_case;
   } const cases[] = {
-      {"walking", 7, "ing", 3, 3}, {"walking", 5, "ing", 0, 0}, {"walking", 7, "", 0, 0},
+      {"walking", 7, "ing", 3, 3}, {"walking", 5, "ing", 0, 0},  {"walking", 7, "", 0, 0},
       {"walkING", 7, "ing", 0, 3}, {"walking", 4, "walk", 4, 4}, {"ng", 2, "ing", 0, 0},
       {"ing", 3, "ing", 3, 3},     {"walk", 10, "walk", 0, 0},   {"walk", 0, "k", 0, 0},
       {"\x8E", 1, "\x84", 0, 0},
@@ -664,8 +650,7 @@ TEST(SupportStrings, IsflexAndIsiflex) {
   for (const auto& c : cases) {
     auto word = exact_copy(c.word);
     EXPECT_EQ(isflex(word.get(), c.length, c.ending), c.exact) << c.word << " " << c.length;
-    EXPECT_EQ(isiflex(word.get(), c.length, c.ending), c.ignoring_case)
-        << c.word << " " << c.length;
+    EXPECT_EQ(isiflex(word.get(), c.length, c.ending), c.ignoring_case) << c.word << " " << c.length;
   }
 }
 

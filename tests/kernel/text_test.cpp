@@ -13,13 +13,14 @@ namespace {
 struct cut_case {
   const char* before;  // the field's text beforehand (for appends)
   const char* text;
-  std::size_t length;  // how much of text to take
-  std::size_t size;    // the field's size
-  const char* copied;  // the field after copy_cut
+  std::size_t length;    // how much of text to take
+  std::size_t size;      // the field's size
+  const char* copied;    // the field after copy_cut
   const char* appended;  // the field after append_cut
 };
 
 TEST(Text, CopiesAndAppendsAreCutToFit) {
+  // clang-format off
   const cut_case cases[] = {
       {"", "abc", SIZE_MAX, 4, "abc", "abc"},
       {"", "abcd", SIZE_MAX, 4, "abc", "abc"},
@@ -30,6 +31,7 @@ TEST(Text, CopiesAndAppendsAreCutToFit) {
       {"x", nullptr, SIZE_MAX, 4, "", "x"},
       {"", "abc", SIZE_MAX, 1, "", ""},
   };
+  // clang-format on
   for (const cut_case& c : cases) {
     SCOPED_TRACE(std::string(c.text != nullptr ? c.text : "(null)") + " into " + std::to_string(c.size));
     // Exactly sized heap fields, so that a write past the end shows under the sanitizers.
@@ -73,6 +75,7 @@ TEST(Text, PrependsAreCutToFit) {
     std::size_t size;
     const char* after;
   };
+  // clang-format off
   const prepend_case cases[] = {
       {"cd", "ab", 8, "abcd"},
       {"", "ab", 8, "ab"},
@@ -84,6 +87,7 @@ TEST(Text, PrependsAreCutToFit) {
       {"cd", "ab", 1, ""},
       {"", "", 1, ""},
   };
+  // clang-format on
   for (const prepend_case& c : cases) {
     SCOPED_TRACE(std::string(c.text != nullptr ? c.text : "(null)") + " before " + c.before + " in " +
                  std::to_string(c.size));
@@ -125,6 +129,7 @@ TEST(Text, MembersOfAByteSet) {
     const char* set;
     bool member;
   };
+  // clang-format off
   const member_case cases[] = {
       {'N', "AN", true},
       {'n', "AN", false},
@@ -133,7 +138,9 @@ TEST(Text, MembersOfAByteSet) {
       {0, "AN", false},  // the NUL that ends the set is no member
       {'A', "", false},
   };
-  for (const member_case& c : cases) EXPECT_EQ(is_one_of(c.c, c.set), c.member) << int{c.c} << " in " << c.set;
+  // clang-format on
+  for (const member_case& c : cases)
+    EXPECT_EQ(is_one_of(c.c, c.set), c.member) << int{c.c} << " in " << c.set;
 }
 
 }  // namespace

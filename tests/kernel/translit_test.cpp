@@ -61,8 +61,8 @@ TEST(TranslitTables, LookAlikeRows) {
   }
 }
 
-const char* const capital_forms[32] = {"A", "B", "V", "G", "D", "E",  "J",  "Z",  "I",  "J", "K",
-                                       "L", "M", "N", "O", "P", "R",  "S",  "T",  "U",  "F", "H",
+const char* const capital_forms[32] = {"A", "B",  "V",  "G",  "D", "E", "J", "Z", "I",  "J", "K",
+                                       "L", "M",  "N",  "O",  "P", "R", "S", "T", "U",  "F", "H",
                                        "C", "CH", "SH", "SC", "J", "Y", "J", "E", "IU", "YA"};
 
 TEST(TranslitTables, LatinForms) {
@@ -108,6 +108,7 @@ struct xlit_case {
 };
 
 TEST(TranslitXliterate, WordsBySound) {
+  // clang-format off
   const xlit_case cases[] = {
       {"the", 0, U""},
       {"Smith", 1, U"\u0421\u043C\u0438\u0442"},
@@ -172,6 +173,7 @@ TEST(TranslitXliterate, WordsBySound) {
       {"ewe", 0, U"\u044E\u0435"},
       {"Ewe", 1, U"\u042E\u0435"},
   };
+  // clang-format on
   for (const xlit_case& c : cases) {
     char out[64];
     std::memset(out, 'x', sizeof out);
@@ -201,6 +203,7 @@ TEST(TranslitXliterate, LetterCounts) {
     int16_t count;
     std::u32string piece;
   };
+  // clang-format off
   const letter_case cases[] = {
       {0, "the", 3, U""},
       {0, "the end", 3, U""},
@@ -214,6 +217,7 @@ TEST(TranslitXliterate, LetterCounts) {
       {3, "cake", 1, U""},
       {3, "cakes", 2, U"\u0437"},
   };
+  // clang-format on
   for (const letter_case& c : cases) {
     char piece[8];
     std::memset(piece, 'x', sizeof piece);
@@ -237,14 +241,30 @@ std::string latin_form_of(int b) {
   const size_t at = alphabet.find(static_cast<char>(b));
   if (b >= 0x80 && at != std::string::npos) return capital_forms[at % 32];
   switch (b) {
-    case ';': return ",";
-    case '<': case '[': return "(";
-    case '>': case ']': return ")";
-    case '@': return "::";
-    case '{': case '}': case ' ': case ',': case '.': case '(': case ')': case '+': case '-':
-    case ':': case '\n':
+    case ';':
+      return ",";
+    case '<':
+    case '[':
+      return "(";
+    case '>':
+    case ']':
+      return ")";
+    case '@':
+      return "::";
+    case '{':
+    case '}':
+    case ' ':
+    case ',':
+    case '.':
+    case '(':
+    case ')':
+    case '+':
+    case '-':
+    case ':':
+    case '\n':
       return std::string(1, static_cast<char>(b));
-    default: return "";
+    default:
+      return "";
   }
 }
 

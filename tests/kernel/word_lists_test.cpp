@@ -110,6 +110,7 @@ TEST(WordListsStrLex, DelimiterSets) {
     const char* source;
     std::vector<std::string> tokens;
   };
+  // clang-format off
   const Case cases[] = {
       {nullptr, "one\ttwo\r\nthree\f\vfour", {"one", "two", "three", "four"}},
       {",", "a, b,,c", {"a", " b", "c"}},
@@ -117,6 +118,7 @@ TEST(WordListsStrLex, DelimiterSets) {
       {nullptr, "", {}},
       {"\x8E", "x\x8E" "y", {"x", "y"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CStrLex lex("?");
     lex.SetPic(c.delimiters);
@@ -149,8 +151,8 @@ TEST(WordListsListFile, FindInList) {
     int expected;  // index, -1 for null
   };
   const Case cases[] = {
-      {"unterwegs", 0, 0}, {"unter", 0, 0}, {"u", 0, -1},     {"haus", 0, -1}, {"Hausboot", 0, 2},
-      {"UNTER", 1, 1},     {"unterwegs", 1, -1}, {"HAUS", 1, 2}, {"", 0, -1},    {nullptr, 1, -1},
+      {"unterwegs", 0, 0}, {"unter", 0, 0},      {"u", 0, -1},   {"haus", 0, -1}, {"Hausboot", 0, 2},
+      {"UNTER", 1, 1},     {"unterwegs", 1, -1}, {"HAUS", 1, 2}, {"", 0, -1},     {nullptr, 1, -1},
   };
   for (const Case& c : cases) {
     tagLIST_ITEM* found = zq_comm_find_word_in_list(items, c.word, c.exact);
@@ -171,12 +173,15 @@ TEST(WordListsListFile, LineFormsAndLineEnds) {
                                " blank first\n"
                                "gamma\r"
                                "delta\tepsilon zeta\n"
-                               "\x8E" "rger \x99l\n"
+                               "\x8E"
+                               "rger \x99l\n"
                                "\x80\x81 \x82\n"
                                "omega last");
   CListFile list(0);
   EXPECT_EQ(list.Load(file.c_str(), nullptr), 0);
-  EXPECT_EQ(Items(list), (std::vector<std::string>{"alpha>beta", "gamma", "delta>epsilon", "\x8E" "rger>\x99l",
+  EXPECT_EQ(Items(list), (std::vector<std::string>{"alpha>beta", "gamma", "delta>epsilon",
+                                                   "\x8E"
+                                                   "rger>\x99l",
                                                    "\x80\x81>\x82", "omega>last"}));
   EXPECT_EQ(list.GetCurrentItem(), list.GetList());
 }
@@ -309,6 +314,7 @@ TEST(WordListsFindBuffer, LoadLineEndsAndBounds) {
   const std::string big(15999, 'a');
   std::string many_lf;
   for (int i = 0; i < 5000; ++i) many_lf += "ab\n";  // 15,000 bytes, 20,000 in CR LF form
+  // clang-format off
   const Case cases[] = {
       {"", 0, "\r\n"},
       {"abc  \r\n\n", 0, "\r\nabc\r\n"},
@@ -321,6 +327,7 @@ TEST(WordListsFindBuffer, LoadLineEndsAndBounds) {
       {big + "a", 202, "\r\n"},
       {many_lf, 202, "\r\n"},
   };
+  // clang-format on
   TempDir dir;
   int n = 0;
   for (const Case& c : cases) {
@@ -390,8 +397,8 @@ TEST(WordListsFindBuffer, FindModes) {
     int offset;  // -1 for null
   };
   const Case cases[] = {
-      {"ab", 0, -1}, {"ab", 2, 2},   {"abc", 0, 2},  {"abc", 1, -1}, {"from", 1, 7},
-      {"from", 0, -1}, {"fr", 2, 7}, {"to", 2, -1},  {"", 2, -1},    {nullptr, 0, -1},
+      {"ab", 0, -1},   {"ab", 2, 2}, {"abc", 0, 2}, {"abc", 1, -1}, {"from", 1, 7},
+      {"from", 0, -1}, {"fr", 2, 7}, {"to", 2, -1}, {"", 2, -1},    {nullptr, 0, -1},
   };
   for (const Case& c : cases) {
     char* found = buffer.Find(c.word, c.mode);
@@ -545,6 +552,7 @@ TEST(WordListsChangeWord, Rewrites) {
   const std::string long_to(400, 'T');
   const std::string long_list = long_from + "=" + long_to + "\r\n";
   const std::string long_text = "<" + long_from + ">";
+  // clang-format off
   const Case cases[] = {
       {"ss=\xE1\r\n", "Strasse", 64, "Stra\xE1" "e"},
       {"x\r\n", "axb", 64, "ab"},
@@ -560,6 +568,7 @@ TEST(WordListsChangeWord, Rewrites) {
       {long_list.c_str(), long_text.c_str(), 1000, "<" + long_to + ">"},
       {long_list.c_str(), long_text.c_str(), 100, "<" + long_to.substr(0, 98)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CFindBuffer buffer(1);
     ASSERT_EQ(buffer.SetBuffer(c.list), 1);

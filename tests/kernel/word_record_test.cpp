@@ -117,6 +117,7 @@ struct NewWordCase {
 
 TEST(WordRecord, EnqueWordPlacesTheText) {
   const std::string a78(78, 'a'), a79(79, 'a'), a120(120, 'a'), t300(300, 't');
+  // clang-format off
   const NewWordCase cases[] = {
       {'?', "word", '?', "word", "", 4},
       {'?', a78, '?', a78, "", 78},
@@ -127,9 +128,9 @@ TEST(WordRecord, EnqueWordPlacesTheText) {
       {'T', "the", 'T', "", "the", 3},
       {'T', t300, 'T', "", std::string(254, 't'), 300},
   };
+  // clang-format on
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(1, static_cast<char>(c.cat)) + " of " +
-                 std::to_string(c.text.size()));
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.cat)) + " of " + std::to_string(c.text.size()));
     QUE q;
     initque(&q);
     in_word* w = enque_word(&q, c.cat, c.text.c_str());
@@ -495,6 +496,7 @@ TEST_F(Sentence, ChangeSeg) {
     int16_t i, j, n;
     const char* order;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 3, 2, "*cdabef*"},  // adjacent
       {1, 4, 2, "*dec abf*"},  // apart
@@ -506,9 +508,9 @@ TEST_F(Sentence, ChangeSeg) {
       {1, 3, 0, "*abcdef*"},  // no words
       {2, 6, 1, "*afcdeb*"},  // one word: change_wrd
   };
+  // clang-format on
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.i) + ", " + std::to_string(c.j) + ", " +
-                 std::to_string(c.n));
+    SCOPED_TRACE(std::to_string(c.i) + ", " + std::to_string(c.j) + ", " + std::to_string(c.n));
     clrtrans(&q);
     Build("abcdef");
     std::string expected = c.order;
@@ -551,6 +553,7 @@ TEST_F(Sentence, MoveSeg) {
     int16_t to, from, n;
     const char* order;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 3, 2, "*cdabe*"},  // forward to the front
       {5, 1, 2, "*cdabe*"},  // back
@@ -562,9 +565,9 @@ TEST_F(Sentence, MoveSeg) {
       {1, 4, 4, "*abcde*"},  // past the end
       {1, 3, 0, "*abcde*"},
   };
+  // clang-format on
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.to) + ", " + std::to_string(c.from) + ", " +
-                 std::to_string(c.n));
+    SCOPED_TRACE(std::to_string(c.to) + ", " + std::to_string(c.from) + ", " + std::to_string(c.n));
     clrtrans(&q);
     Build("abcde");
     EXPECT_EQ(move_seg(&q, words, cats, c.to, c.from, c.n), 7);

@@ -45,9 +45,12 @@ class PlatformCommand : public testing::Test {
     record_ = dir_ + "/record";
     write_file(dir_ + "/mspaint.exe",
                "#!/bin/sh\n"
-               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + record_ + "'; done\n"
-               "sleep 0.3\n"
-               "echo done >> '" + record_ + "'\n",
+               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
+                   record_ +
+                   "'; done\n"
+                   "sleep 0.3\n"
+                   "echo done >> '" +
+                   record_ + "'\n",
                0755);
     if (const char* path = std::getenv("PATH")) saved_path_ = path;
     std::string path = dir_;
@@ -245,9 +248,8 @@ TEST(PlatformConsole, ConsoleNames) {
     const char* name;
     bool console;
   };
-  const Case cases[] = {{"CON", true},  {"con", true}, {"Con", true}, {"cOn", true},
-                        {"CONX", false}, {"", false},   {"co", false}, {"C0N", false},
-                        {"CO", false},  {"xCON", false}};
+  const Case cases[] = {{"CON", true}, {"con", true}, {"Con", true},  {"cOn", true}, {"CONX", false},
+                        {"", false},   {"co", false}, {"C0N", false}, {"CO", false}, {"xCON", false}};
   for (const Case& c : cases) EXPECT_EQ(is_console_name(c.name), c.console) << c.name;
 }
 

@@ -51,8 +51,8 @@ struct applied_combination {
 class CombinationRecorder : public CFinder {
  public:
   CombinationRecorder() : CFinder("DE") {}
-  in_word* HandleWc(char* text, in_word*, in_word** last, in_word* end_word, in_word* gap,
-                    int16_t m, QUE* = nullptr) override {
+  in_word* HandleWc(char* text, in_word*, in_word** last, in_word* end_word, in_word* gap, int16_t m,
+                    QUE* = nullptr) override {
     applied.push_back({text, end_word->src, gap != nullptr ? gap->src : "", m});
     if (gap != nullptr) release_record(gap);
     *last = end_word;

@@ -22,7 +22,9 @@ namespace pexora::testing_support {
 inline void SetSem(in_word* w, int word, int bit) { w->sem[word] |= 1u << bit; }
 
 // Sets the letter code of the record's E-side grammar (bits 10 to 17 of its letter set).
-inline void SetLetter(in_word* w, unsigned code) { w->egram.letter = (w->egram.letter & ~(0xFFu << 10)) | code << 10; }
+inline void SetLetter(in_word* w, unsigned code) {
+  w->egram.letter = (w->egram.letter & ~(0xFFu << 10)) | code << 10;
+}
 
 class FirstTable : public SentenceView<CEnQuestionParser> {
  public:
@@ -36,9 +38,9 @@ class FirstTable : public SentenceView<CEnQuestionParser> {
     int16_t s;                       // where the row must match
     std::vector<std::string> texts;  // source texts of the words, "" for "w<i>"
     Step setup;
-    const char* records;             // the categories between the boundaries afterwards
+    const char* records;  // the categories between the boundaries afterwards
     how resume = how::after;
-    int16_t at = -1;                 // where the scan goes on, for how::at
+    int16_t at = -1;  // where the scan goes on, for how::at
     Step check = nullptr;
     int16_t kind = '.';
   };

@@ -49,7 +49,9 @@ class RulesARows : public SentenceView<CEnQuestionParser> {
 
   // Runs one row of a table of rule pass A (1, 2 or 3) as the pass runs the table.
   void RunTableRow(int table, const pattern_rule& row) {
-    const rule_table which = table == 1 ? rule_table::rules_a_1 : table == 2 ? rule_table::rules_a_2 : rule_table::rules_a_3;
+    const rule_table which = table == 1   ? rule_table::rules_a_1
+                             : table == 2 ? rule_table::rules_a_2
+                                          : rule_table::rules_a_3;
     EXPECT_EQ(RunRow(parser, row, scan_of(which), Cases(table)), std::nullopt);
   }
 };

@@ -141,7 +141,9 @@ std::string written_body(const std::string& out) {
   std::size_t header = out.find("Enter\n");
   std::size_t start = out.find('\n', header + 6) + 2;  // the header line and its empty line
   std::size_t end = out.rfind("\n\nLines: ");
-  return header == std::string::npos || end == std::string::npos || end < start ? out : out.substr(start, end - start);
+  return header == std::string::npos || end == std::string::npos || end < start
+             ? out
+             : out.substr(start, end - start);
 }
 
 }  // namespace pexora::testing_support

@@ -12,7 +12,9 @@ int no_key() { return -1; }
 void no_picture(std::string_view) {}
 
 class SafePlatform : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { platform::set_hooks({no_key, no_picture, nullptr}); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    platform::set_hooks({no_key, no_picture, nullptr});
+  }
 };
 
 const bool installed = [] {

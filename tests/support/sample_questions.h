@@ -17,6 +17,7 @@ struct sample_question {
   const char* sentence = nullptr;
 };
 
+// clang-format off
 inline constexpr sample_question sample_questions[] = {
     // 244, first part.
     {"What is harm?", "Means damage.\n \n", ""},
@@ -235,5 +236,6 @@ inline constexpr sample_question sample_questions[] = {
     // rules_b_1, row 7
     {"What is to procrastinate?", "\n The meaning of procrastinate is unknown to me.\n", "", "What to procrastinate?"},
 };
+// clang-format on
 
 }  // namespace pexora::testing_support

@@ -61,8 +61,10 @@ TEST(Layers, APlantedUpwardIncludeIsFound) {
   fs::create_directories(fs::path(tree.path()) / "kernel");
   fs::create_directories(fs::path(tree.path()) / "engine");
   fs::create_directories(fs::path(tree.path()) / "tools");
-  std::ofstream(fs::path(tree.path()) / "kernel" / "a.cpp") << "#include \"kernel/b.h\"\n#include \"app/application.h\"\n";
-  std::ofstream(fs::path(tree.path()) / "engine" / "c.h") << "#include \"kernel/b.h\"\n  #  include \"engine/d.h\"\n";
+  std::ofstream(fs::path(tree.path()) / "kernel" / "a.cpp")
+      << "#include \"kernel/b.h\"\n#include \"app/application.h\"\n";
+  std::ofstream(fs::path(tree.path()) / "engine" / "c.h")
+      << "#include \"kernel/b.h\"\n  #  include \"engine/d.h\"\n";
   std::ofstream(fs::path(tree.path()) / "tools" / "t.cpp") << "#include \"engine/parser.h\"\n";
   const std::vector<std::string> found = UpwardIncludes(tree.path());
   ASSERT_EQ(found.size(), 2u);
