@@ -344,9 +344,12 @@ void CEngine::RelocateProfile(const std::string& kept_path, const std::string& d
 }
 
 // How this process was started and the times of its own run stay; the line settings
-// stay within what the switches accept and the buffers were made for.
+// stay within what the switches accept and the buffers were made for. The directory the
+// run started in is this run's own: the one a profile stored belongs to the run that
+// wrote it, and the engine goes back to the start directory when it ends.
 void CEngine::KeepRunOwnValues(const engine_settings& before) {
   settings.front_end_kind = before.front_end_kind;
+  std::memcpy(settings.start_dir, before.start_dir, sizeof settings.start_dir);
   settings.run_state = before.run_state;
   settings.start_time = before.start_time;
   settings.mark_time = before.mark_time;

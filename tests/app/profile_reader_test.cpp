@@ -386,6 +386,7 @@ TEST_F(ProfileReading, TextsOfTheBlockAndTheListAreCutInsideTheirPlaces) {
   bytes[bytes.size() - 1] = 'x';
   dir.write("full.pro", bytes);
   copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+  const std::string start_dir = e.settings.start_dir;
   EXPECT_EQ(e.ReadProfile(dir.file("full.pro").c_str()), 0);
   const engine_settings& s = e.settings;
 #define PX_CUT_TEXT(name, size) EXPECT_EQ(strnlen(s.name, size), (size)-1) << #name;
@@ -398,11 +399,14 @@ TEST_F(ProfileReading, TextsOfTheBlockAndTheListAreCutInsideTheirPlaces) {
 #define PX_CUT_F32 PX_CUT_OTHER
 #define PX_CUT_F64 PX_CUT_OTHER
 #define PX_CUT(kind, name, size, offset, acc, Name, init, value) PX_CUT_##kind(name, size)
-  // The logs are named after the profile; every other text stays cut in its field.
+  // The logs are named after the profile and the start directory is the run's own; every
+  // other text stays cut in its field.
   EXPECT_STREQ(s.unknown_log_name, "FULL.UNW");
+  EXPECT_EQ(std::string(s.start_dir), start_dir);
   EXPECT_STREQ(s.unknown_log2_name, "FULL.UNG");
   copy_cut(e.settings.unknown_log_name, std::string(259, 'A').c_str());
   copy_cut(e.settings.unknown_log2_name, std::string(259, 'A').c_str());
+  copy_cut(e.settings.start_dir, std::string(259, 'A').c_str());
   PX_SETTINGS_FIELDS(PX_CUT)
   EXPECT_EQ(std::string(e.settings.input_name), std::string(259, 'A'));
   // The list is the one entry the x's make, its name cut; no pending text lies behind it.
@@ -448,6 +452,8 @@ TEST_F(ProfileReading, LineSettingsStayWithinTheBuffersAndTheRunKeepsItsOwn) {
     s.start_time = 12;
     s.front_end_kind = 1;
     s.run_state = 3;
+    copy_cut(s.start_dir, "/elsewhere/");
+    const std::string start_dir = e.settings.start_dir;
     const int32_t mark_time = e.settings.mark_time;
     const int32_t start_time = e.settings.start_time;
     const std::string path = write("lines.pro", block_of(s));
@@ -459,6 +465,7 @@ TEST_F(ProfileReading, LineSettingsStayWithinTheBuffersAndTheRunKeepsItsOwn) {
     EXPECT_EQ(e.settings.start_time, start_time);
     EXPECT_EQ(e.settings.front_end_kind, 0);
     EXPECT_EQ(e.settings.run_state, 0);
+    EXPECT_EQ(e.settings.start_dir, start_dir);
     // The next case starts from the defaults.
     e.settings.max_lines = 20;
     e.settings.line_buffer_size = 3073;
