@@ -1,4 +1,4 @@
-// The English generator's grammar of a translation piece: the target class and grammar of one piece of a
+// The English generator's grammar of translation pieces: the target class and grammar of one piece of a
 // translation, from a grammar code written in its text or from the English grammar
 // dictionary, where a verb's article also gives the forms it is built from.
 #include <cstring>
