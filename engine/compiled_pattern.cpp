@@ -1,6 +1,5 @@
 // Rule tables read once: the compiler of a pattern into its elements, the matcher that
-// walks them, the index of a table's rows by their first categories and the compiled forms
-// of the static tables.
+// walks them, the index of a table's rows and the compiled forms of the static tables.
 #include "engine/compiled_pattern.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 
 #include "engine/parser.h"
 #include "engine/rules/rule_tables.h"
+#include "kernel/charset.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -27,10 +27,6 @@ category_mask mask_of(const char* chars, std::size_t length) {
 }
 
 target_kind target_of(const compiled_element& e) { return static_cast<target_kind>(e.category); }
-
-// A first element that passes on this many categories or more is tried against the view's
-// categories as a whole rather than filed under each of them.
-constexpr int kBroadMask = 32;
 
 }  // namespace
 
@@ -154,11 +150,22 @@ int16_t compiled_table::Match(CParser& parser, in_word** arr, unsigned char* cs,
   return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], 0, start);
 }
 
-int16_t compiled_table::MatchAfter(CParser& parser, in_word** arr, unsigned char* cs, int16_t start,
-                                   int16_t n, int row, int passed) const {
-  if (arr == nullptr || cs == nullptr || start < 0 || row < 0 || row >= size() || passed < 0) return 0;
-  return Walk(parser, arr, cs, start, n, rows_[static_cast<std::size_t>(row)], static_cast<uint32_t>(passed),
-              start + passed);
+int16_t compiled_table::MatchBegun(CParser& parser, in_word** arr, unsigned char* cs, int16_t start,
+                                   int16_t n, int row) const {
+  if (arr == nullptr || cs == nullptr || start < 0 || start >= kViewEntries || row < 0 || row >= size() ||
+      arr[start] == nullptr) {
+    return 0;
+  }
+  const row_index& r = rows_[static_cast<std::size_t>(row)];
+  if (r.first_word) {
+    // The index found where the word may pass; the test decides.
+    const compiled_element& e = elements_[r.first_element];
+    if ((parser.MatchLiteral(literal_record(arr[start]), texts_.data() + e.text) != 0) == e.negated) return 0;
+    return Walk(parser, arr, cs, start, n, r, 1, start + 1);
+  }
+  // A first (and second) element that tests the category alone has passed.
+  const int passed = r.first_alone ? (r.second_alone ? 2 : 1) : 0;
+  return Walk(parser, arr, cs, start, n, r, static_cast<uint32_t>(passed), start + passed);
 }
 
 // ---- the compiler ----
@@ -342,98 +349,197 @@ element_demand demand_of(const compiled_element& e, const category_mask& set) {
 
 void compiled_table::IndexRow(row_index& r) {
   r.first_required = static_cast<uint32_t>(required_.size());
+  r.first_in_string = static_cast<uint32_t>(required_in_string_.size());
+  r.first_word_needed = static_cast<uint32_t>(required_words_.size());
+  // The first elements up to one that hands its entry to a test of the parser's say where
+  // a match may begin; every element says what the view must hold for one.
+  bool opening = true;
   for (uint32_t i = 0; i < r.element_count; ++i) {
     const compiled_element& e = elements_[r.first_element + i];
-    const element_demand d = demand_of(e, e.what == element_kind::set ? masks_[e.mask] : category_mask());
-    if (d.malformed) {
-      // Reached with no test of the parser's on the way: the row never matches.
-      r = row_index{r.first_element, r.element_count};
+    if (e.what == element_kind::malformed) {
+      // Reached, it fails; so the row never matches.
       required_.resize(r.first_required);
+      required_in_string_.resize(r.first_in_string);
+      required_words_.resize(r.first_word_needed);
+      r = row_index{r.first_element, r.element_count};
       r.first_required = static_cast<uint32_t>(required_.size());
+      r.first_in_string = static_cast<uint32_t>(required_in_string_.size());
+      r.first_word_needed = static_cast<uint32_t>(required_words_.size());
+      r.never = true;
       return;
     }
-    if (d.asks_parser) {
+    const element_demand d = demand_of(e, e.what == element_kind::set ? masks_[e.mask] : category_mask());
+    if (opening && d.asks_parser) {
       r.first_any = r.first_any || i == 0;
       r.first_word = i == 0 && e.what == element_kind::word;
-      break;
-    }
-    const bool alone =
-        !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
-    if (i == 0) {
-      r.first_any = d.any;
-      if (!d.any) r.first = KeepMask(d.mask);
-      r.first_alone = alone;
-    } else if (!d.any) {
-      required_.push_back(KeepMask(d.mask));
-      if (i == 1 && r.first_alone && alone) {
-        r.second = required_.back();
+      opening = false;
+    } else if (opening) {
+      const bool alone =
+          !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
+      if (i == 0) {
+        r.first_any = d.any;
+        if (!d.any) r.first = KeepMask(d.mask);
+        r.first_alone = alone;
+      } else if (i == 1 && r.first_alone && alone) {
+        r.second = KeepMask(d.mask);
         r.second_alone = true;
       }
+      if (d.last) opening = false;
     }
-    if (d.last) break;
+    // What the first element asks of its entry, the index of where a match may begin holds.
+    if (i > 0 && !d.any && !d.asks_parser) required_.push_back(d.mask);
+    if (i > 0 && e.what == element_kind::word && !e.negated) {
+      required_words_.push_back(WordNumber(texts_.data() + e.text));
+    }
+    if (e.what != element_kind::gap) continue;
+    // A gap's target is sought before the gap's own tests, negated or not.
+    const char* target = texts_.data() + e.text + e.chars_length + 1;
+    switch (target_of(e)) {
+      case target_kind::set:
+        required_in_string_.push_back(masks_[e.mask]);
+        break;
+      case target_kind::run:
+        for (uint16_t k = 0; k < e.text_length; ++k) {
+          category_mask one;
+          one.Add(static_cast<unsigned char>(target[k]));
+          required_in_string_.push_back(one);
+        }
+        break;
+      case target_kind::word:
+        required_words_.push_back(WordNumber(target));
+        break;
+      case target_kind::label:
+        break;
+    }
   }
   r.required_count = static_cast<uint32_t>(required_.size()) - r.first_required;
+  r.in_string_count = static_cast<uint32_t>(required_in_string_.size()) - r.first_in_string;
+  r.words_needed = static_cast<uint32_t>(required_words_.size()) - r.first_word_needed;
+  // A first element that takes one entry leaves the next elements an entry to ask for.
+  const element_kind first = elements_[r.first_element].what;
+  r.needs_next = r.element_count >= 2 && first != element_kind::gap && first != element_kind::check;
 }
 
 // ---- the index ----
 
+namespace {
+
+// The key a word is filed under: its first eight bytes with ASCII letters in upper case.
+// Texts that the word test takes as equal have equal keys.
+uint64_t word_key(const char* text) {
+  uint64_t key = 0;
+  for (int i = 0; i < 8 && text[i] != '\0'; ++i) key |= uint64_t{toupper(text[i])} << (8 * i);
+  return key;
+}
+
+std::size_t word_slot_of(uint64_t key, std::size_t slots) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 55) & (slots - 1);
+}
+
+}  // namespace
+
+uint32_t compiled_table::KeepRows(const std::vector<uint64_t>& rows,
+                                  std::vector<std::vector<uint64_t>>& kept) {
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i] == rows) return static_cast<uint32_t>(i);
+  }
+  kept.push_back(rows);
+  row_sets_.insert(row_sets_.end(), rows.begin(), rows.end());
+  return static_cast<uint32_t>(kept.size() - 1);
+}
+
+uint32_t compiled_table::WordNumber(const char* text) {
+  const uint64_t key = word_key(text);
+  const auto at = std::find(word_keys_.begin(), word_keys_.end(), key);
+  if (at != word_keys_.end()) return static_cast<uint32_t>(at - word_keys_.begin());
+  word_keys_.push_back(key);
+  return static_cast<uint32_t>(word_keys_.size() - 1);
+}
+
 void compiled_table::IndexFirstCategories() {
-  words_ = (size() + 63) / 64;
-  any_.assign(static_cast<std::size_t>(words_), 0);
-  int slots = 0;
+  words_ = std::max((size() + 63) / 64, 1);
+  const auto n = static_cast<std::size_t>(words_);
+  std::vector<std::vector<uint64_t>> kept;
+  KeepRows(std::vector<uint64_t>(n, 0), kept);
+  const auto set_of = [&](auto&& holds) {
+    std::vector<uint64_t> rows(n, 0);
+    for (int r = 0; r < size(); ++r) {
+      if (holds(rows_[static_cast<std::size_t>(r)]))
+        rows[static_cast<std::size_t>(r >> 6)] |= uint64_t{1} << (r & 63);
+    }
+    return KeepRows(rows, kept);
+  };
+  const auto by_word = [&](const row_index& r) {
+    return r.first_word && !elements_[r.first_element].negated;
+  };
+  for (int c = 0; c < 256; ++c) {
+    by_first_[static_cast<std::size_t>(c)] = set_of([&](const row_index& r) {
+      if (r.never || by_word(r)) return false;
+      return r.first_any || masks_[r.first].Has(static_cast<unsigned char>(c));
+    });
+  }
+  for (int d = 0; d < kNoNext; ++d) {
+    by_second_[static_cast<std::size_t>(d)] = set_of([&](const row_index& r) {
+      return !r.second_alone || masks_[r.second].Has(static_cast<unsigned char>(d));
+    });
+  }
+  by_second_[kNoNext] = set_of([&](const row_index& r) { return !r.needs_next; });
+  // The rows that begin with each word, filed under its key with the word's number.
+  std::vector<std::pair<uint64_t, std::vector<uint64_t>>> words;
+  for (uint64_t key : word_keys_) words.emplace_back(key, std::vector<uint64_t>(n, 0));
   for (int r = 0; r < size(); ++r) {
     const row_index& row = rows_[static_cast<std::size_t>(r)];
-    const uint64_t bit = uint64_t{1} << (r & 63);
-    const auto word = static_cast<std::size_t>(r >> 6);
-    if (row.first_any) {
-      any_[word] |= bit;
-      continue;
-    }
-    const category_mask& m = masks_[row.first];
-    bool fits = m.Count() < kBroadMask;
-    for (std::size_t b = 0; fits && b < 4; ++b) {
-      for (uint64_t bits = m.bits()[b]; bits != 0; bits &= bits - 1) {
-        const auto c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
-        if (slot_[c] == 0 && slots < 255) {
-          slot_[c] = static_cast<uint8_t>(++slots);
-          by_slot_.resize(static_cast<std::size_t>(slots + 1) * static_cast<std::size_t>(words_), 0);
-        }
-        if (slot_[c] == 0) fits = false;
-      }
-    }
-    if (!fits) {
-      broad_.push_back(r);
-      continue;
-    }
-    for (std::size_t b = 0; b < 4; ++b) {
-      for (uint64_t bits = m.bits()[b]; bits != 0; bits &= bits - 1) {
-        const auto c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
-        by_slot_[slot_[c] * static_cast<std::size_t>(words_) + word] |= bit;
-      }
+    if (row.never || !by_word(row)) continue;
+    const uint64_t key = word_key(texts_.data() + elements_[row.first_element].text);
+    auto at = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.first == key; });
+    if (at == words.end()) at = words.insert(words.end(), {key, std::vector<uint64_t>(n, 0)});
+    at->second[static_cast<std::size_t>(r >> 6)] |= uint64_t{1} << (r & 63);
+  }
+  if (words.empty()) return;
+  std::size_t slots = kWordSlots;
+  while (slots < words.size() * 2) slots *= 2;
+  by_word_.assign(slots, word_slot{});
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const auto& [key, rows] = words[w];
+    for (std::size_t i = word_slot_of(key, slots);; i = (i + 1) & (slots - 1)) {
+      if (by_word_[i].used) continue;
+      by_word_[i] = word_slot{key, KeepRows(rows, kept),
+                              w < word_keys_.size() ? static_cast<uint32_t>(w) : kNoWord, true};
+      break;
     }
   }
 }
 
-void compiled_table::Candidates(const category_mask& starts, std::vector<uint64_t>& rows) const {
-  rows.assign(static_cast<std::size_t>(words_), 0);
-  bool some = false;
-  for (std::size_t b = 0; b < 4; ++b) {
-    for (uint64_t bits = starts.bits()[b]; bits != 0; bits &= bits - 1) {
-      some = true;
-      const auto c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
-      if (slot_[c] == 0) continue;
-      const uint64_t* of = by_slot_.data() + slot_[c] * static_cast<std::size_t>(words_);
-      for (int w = 0; w < words_; ++w) rows[static_cast<std::size_t>(w)] |= of[w];
+void compiled_table::AddWord(uint64_t key, uint64_t* rows, uint64_t* words) const {
+  const std::size_t slots = by_word_.size();  // a power of two
+  for (std::size_t i = word_slot_of(key, slots);; i = (i + 1) & (slots - 1)) {
+    const word_slot& slot = by_word_[i];
+    if (!slot.used) return;
+    if (slot.key != key) continue;
+    if (slot.rows != 0) {
+      const uint64_t* of = Rows(slot.rows);
+      for (int w = 0; w < words_; ++w) rows[w] |= of[w];
+    }
+    if (slot.word != kNoWord && words != nullptr) words[slot.word >> 6] |= uint64_t{1} << (slot.word & 63);
+    return;
+  }
+}
+
+void compiled_table::RowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t* rows,
+                                     uint64_t* words) const {
+  const uint64_t* first = Rows(by_first_[c]);
+  for (int i = 0; i < words_; ++i) rows[i] = first[i];
+  if (!by_word_.empty() && w != nullptr) {
+    const uint64_t key = word_key(w->src);
+    AddWord(key, rows, words);
+    if (w->lemma != nullptr) {
+      const uint64_t lemma = word_key(w->lemma);
+      if (lemma != key) AddWord(lemma, rows, words);
     }
   }
-  // With no entry to begin at, no row can match.
-  if (!some) return;
-  for (int w = 0; w < words_; ++w) rows[static_cast<std::size_t>(w)] |= any_[static_cast<std::size_t>(w)];
-  for (int r : broad_) {
-    if (masks_[rows_[static_cast<std::size_t>(r)].first].Intersects(starts)) {
-      rows[static_cast<std::size_t>(r >> 6)] |= uint64_t{1} << (r & 63);
-    }
-  }
+  const uint64_t* second =
+      Rows(by_second_[static_cast<std::size_t>(next < 0 || next > 255 ? kNoNext : next)]);
+  for (int i = 0; i < words_; ++i) rows[i] &= second[i];
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // Rule tables read once: each pattern as the elements the matcher walks without reading
-// its text again, and each table's rows indexed by the categories their first elements
-// ask of the entry a match begins at, so that the rule loop tries a row only where it
-// can match.
+// its text again, and each table's rows indexed by what their first elements ask of the
+// entries a match begins at and by what the view must hold for a match, so that the rule
+// loop tries a row only where it can match.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -26,10 +26,6 @@ class category_mask {
   bool Intersects(const category_mask& other) const {
     return ((bits_[0] & other.bits_[0]) | (bits_[1] & other.bits_[1]) | (bits_[2] & other.bits_[2]) |
             (bits_[3] & other.bits_[3])) != 0;
-  }
-  int Count() const {
-    return __builtin_popcountll(bits_[0]) + __builtin_popcountll(bits_[1]) + __builtin_popcountll(bits_[2]) +
-           __builtin_popcountll(bits_[3]);
   }
   bool operator==(const category_mask& other) const = default;
   const std::array<uint64_t, 4>& bits() const { return bits_; }
@@ -71,7 +67,7 @@ struct compiled_element {
   uint32_t chars_length = 0;  // of a gap's set
 };
 
-// A rule table read once, with its rows indexed by their first categories.
+// A rule table read once, with its rows indexed by where they may begin.
 class compiled_table {
  public:
   // The rows up to the one whose pattern is null.
@@ -85,53 +81,44 @@ class compiled_table {
   // the pattern interpreter (CParser::Match) answers for its text, with the same calls of
   // the parser's tests in the same order.
   int16_t Match(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n, int row) const;
-  // The same when the row's first `passed` elements, each a test of one entry, have
-  // passed on the entries from start on.
-  int16_t MatchAfter(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n, int row,
-                     int passed) const;
-  // The text of row's first element when that is a word (which asks the parser at every
-  // entry) and whether it is negated; null otherwise.
-  const char* FirstWord(int row, bool* negated) const {
-    const row_index& r = rows_[static_cast<std::size_t>(row)];
-    if (!r.first_word) return nullptr;
-    const compiled_element& e = elements_[r.first_element];
-    *negated = e.negated;
-    return texts_.data() + e.text;
-  }
-  // Whether row's first element tests one entry's category alone, so that passing
-  // MayBegin is passing the element.
-  bool FirstIsCategoryAlone(int row) const { return rows_[static_cast<std::size_t>(row)].first_alone; }
-  // When the first element tests the category alone and so does the second: whether the
-  // second passes on an entry of category c, so that passing is passing the element.
-  bool SecondIsCategoryAlone(int row) const { return rows_[static_cast<std::size_t>(row)].second_alone; }
-  bool SecondPasses(int row, unsigned char c) const {
-    return masks_[rows_[static_cast<std::size_t>(row)].second].Has(c);
-  }
+  // The 64-bit words of a row set: a bit a row, in table order.
+  int row_words() const { return words_; }
+  // The 64-bit words of a set of the words the rows ask for: a bit a word.
+  int word_words() const { return static_cast<int>((word_keys_.size() + 63) / 64) + 1; }
 
-  // Whether row's first element may pass on an entry of category c (as its record holds
-  // it); false means it fails there without asking the parser anything.
-  bool MayBegin(int row, unsigned char c) const {
-    const row_index& r = rows_[static_cast<std::size_t>(row)];
-    return r.first_any || masks_[r.first].Has(c);
-  }
-  bool BeginsAnywhere(int row) const { return rows_[static_cast<std::size_t>(row)].first_any; }
-  // The rows (a bit each, in table order) whose first element may pass on an entry of one
-  // of the categories in starts; none when starts is empty.
-  void Candidates(const category_mask& starts, std::vector<uint64_t>& rows) const;
-  // Whether a view whose entries have the categories in entries holds what the further
-  // elements of row ask before any test of the parser's.
-  bool Covered(int row, const category_mask& entries) const {
+  // The rows that may begin a match at an entry of category c (as its record holds it)
+  // whose record for word tests is w, when the next entry has category next (-1 when there
+  // is none), written to rows (row_words() words); the words the rows ask for that w may
+  // be added to words (word_words() words). Every other row fails there. Word tests are
+  // read by their own folding (ASCII case, or the headword as it stands).
+  void RowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t* rows, uint64_t* words) const;
+  // The match of row from start, where RowsBeginningAt names it, as Match answers there,
+  // with the same calls of the parser's tests.
+  int16_t MatchBegun(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
+                     int row) const;
+  // Whether a view can hold a match of row: its entries from where matches begin on have
+  // the categories in entries (as their records hold them) and in string (as the view's
+  // category string does), and may be the words in words.
+  bool Covered(int row, const category_mask& entries, const category_mask& string,
+               const uint64_t* words) const {
     const row_index& r = rows_[static_cast<std::size_t>(row)];
     for (uint32_t i = 0; i < r.required_count; ++i) {
-      if (!masks_[required_[r.first_required + i]].Intersects(entries)) return false;
+      if (!required_[r.first_required + i].Intersects(entries)) return false;
+    }
+    for (uint32_t i = 0; i < r.in_string_count; ++i) {
+      if (!required_in_string_[r.first_in_string + i].Intersects(string)) return false;
+    }
+    for (uint32_t i = 0; i < r.words_needed; ++i) {
+      const uint32_t word = required_words_[r.first_word_needed + i];
+      if ((words[word >> 6] >> (word & 63) & 1) == 0) return false;
     }
     return true;
   }
 
  private:
   // What a row's first elements ask, up to the first element that hands an entry to one
-  // of the parser's tests (whose calls must all be made): the first of them where a match
-  // can begin, the others what categories the view must hold for one.
+  // of the parser's tests: the first two where a match can begin; and what the view must
+  // hold for one, of all its elements.
   struct row_index {
     uint32_t first_element = 0;
     uint32_t element_count = 0;
@@ -139,10 +126,16 @@ class compiled_table {
     uint32_t second = 0;  // mask
     uint32_t first_required = 0;
     uint32_t required_count = 0;
+    uint32_t first_in_string = 0;
+    uint32_t in_string_count = 0;
+    uint32_t first_word_needed = 0;
+    uint32_t words_needed = 0;
     bool first_any = false;
     bool first_word = false;
     bool first_alone = false;
     bool second_alone = false;
+    bool needs_next = false;  // an entry after the first
+    bool never = false;       // a malformed element: no match anywhere
   };
 
   void AddRow(const char* pattern, pattern_detail::pattern_element& scratch);
@@ -165,15 +158,36 @@ class compiled_table {
   std::vector<category_mask> masks_;                    // each one once; 0 is empty
   static constexpr std::size_t kMaskLookupSize = 4096;  // hash >> 52 is below it
   std::vector<uint16_t> mask_lookup_;                   // while the table is read
-  std::vector<uint32_t> required_;
+  // Each row's, in row order: categories of records, categories of the category string,
+  // numbers of words.
+  std::vector<category_mask> required_;
+  std::vector<category_mask> required_in_string_;
+  std::vector<uint32_t> required_words_;
+  std::vector<uint64_t> word_keys_;  // by number
+  uint32_t WordNumber(const char* text);
   std::vector<alternative_texts> alternatives_;
-  // The rows a category may begin, by slot; rows whose first element passes on most
-  // categories are kept apart and tried against the view's categories as a whole.
-  int words_ = 0;                    // 64-bit words of a row set
-  std::array<uint8_t, 256> slot_{};  // 0: no row begins on the category alone
-  std::vector<uint64_t> by_slot_;
-  std::vector<uint64_t> any_;
-  std::vector<int> broad_;
+  // The index: row sets kept once each, by number. The rows whose first element may pass
+  // on a category, those whose second passes on the next entry's category (or on none,
+  // at kNoNext), and those whose first element is a word, by the word's folded key.
+  static constexpr int kNoNext = 256;
+  static constexpr std::size_t kWordSlots = 512;  // at least; a power of two
+  static constexpr uint32_t kNoWord = 0xFFFFFFFF;
+  struct word_slot {
+    uint64_t key = 0;
+    uint32_t rows = 0;        // the rows that begin with the word; 0 for none
+    uint32_t word = kNoWord;  // its number when a row asks for it further on
+    bool used = false;
+  };
+  uint32_t KeepRows(const std::vector<uint64_t>& rows, std::vector<std::vector<uint64_t>>& kept);
+  const uint64_t* Rows(uint32_t set) const {
+    return row_sets_.data() + set * static_cast<std::size_t>(words_);
+  }
+  void AddWord(uint64_t key, uint64_t* rows, uint64_t* words) const;
+  int words_ = 0;
+  std::vector<uint64_t> row_sets_;  // set 0 is empty
+  std::array<uint32_t, 256> by_first_{};
+  std::array<uint32_t, kNoNext + 1> by_second_{};
+  std::vector<word_slot> by_word_;  // empty when no row begins with a word
 };
 
 // The compiled form of one of the static rule tables, read at its first use; null for any

@@ -64,6 +64,9 @@ class CParser : public virtual engine_binding {
   virtual int16_t GroupPhrases2(QUE* q, in_word** arr, unsigned char* cs);
   virtual void UngroupQueue();
   virtual void Ungroup(QUE* q);
+  // The tests a pattern hands entries to (the word test, the set tests, the alternatives)
+  // answer from what they are given and change nothing, so the rule loop leaves out the
+  // calls whose answers cannot make a row match.
   // 1 when w's source text equals text (ASCII case ignored), or else its headword does.
   virtual int16_t MatchLiteral(const in_word* w, const char* text);
   virtual int16_t IsLetter(const char* text);

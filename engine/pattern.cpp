@@ -524,9 +524,10 @@ int16_t CParser::ApplyReplacement(in_word** arr, unsigned char* cs, int16_t star
 
 namespace {
 
-// How the rule loop matches the rows of a table: through their compiled forms, passing
-// over the rows whose first elements pass on no entry of the view, or through the pattern
-// interpreter. Both answer alike, with the same calls of the parser's tests.
+// How the rule loop matches the rows of a table: through their compiled forms, trying a
+// row only at the entries where the index says it may begin, or through the pattern
+// interpreter. Both find the same matches, with the same calls of the parser's tests but
+// for word tests that fail.
 class row_matcher {
  public:
   row_matcher(CParser& parser, const pattern_rule* table, rule_scan scan)
@@ -537,6 +538,7 @@ class row_matcher {
       own_ = std::make_unique<compiled_table>(table);
       compiled_ = own_.get();
     }
+    words_ = compiled_->row_words();
   }
 
   // The first row from i on that may match in the view as it is now (the rows between
@@ -552,18 +554,32 @@ class row_matcher {
         continue;
       }
       i += __builtin_ctzll(left);
-      if (i < n && compiled_->Covered(i, entries_)) return i;
+      if (i < n && compiled_->Covered(i, entries_, string_, words_present_.data())) return i;
     }
     return n;
   }
 
-  // The first match of row i from entry j on that begins below bound: its end, with j
-  // at its start; 0, with j at bound, when there is none. Every call of the parser's tests
-  // that matching from each entry in turn would make is made, in that order.
+  // The first match of row i from entry start on that begins below bound: its end, with
+  // start moved to its start; 0, with start at bound, when there is none.
   int16_t NextMatch(int i, int& start, int bound) {
+    CParser& p = parser_;
     int j = start;
-    const int16_t end = FindMatch(i, j, bound);
-    start = j;
+    int16_t end = 0;
+    if (compiled_ == nullptr) {
+      for (; j < bound && end == 0; ++j) {
+        end = p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
+      }
+    } else {
+      if (!known_) Survey();
+      const int last = std::min(bound, limit_);
+      const std::size_t word = static_cast<std::size_t>(i >> 6);
+      const uint64_t bit = uint64_t{1} << (i & 63);
+      for (; j < last && end == 0; ++j) {
+        if ((begins_[static_cast<std::size_t>(j) * words_ + word] & bit) == 0) continue;
+        end = compiled_->MatchBegun(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
+      }
+    }
+    start = end != 0 ? j - 1 : std::max(j, bound);
     return end;
   }
 
@@ -575,84 +591,40 @@ class row_matcher {
     return compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
   }
 
-  // An action or a replacement ran, or the view was rebuilt: its categories are read again
+  // An action or a replacement ran, or the view was rebuilt: its entries are read again
   // when next asked.
   void Changed() { known_ = false; }
 
  private:
-  static constexpr uint16_t kNoEntry = 0x100;
-
-  // NextMatch, with j held here while it moves.
-  int16_t FindMatch(int i, int& j, int bound) {
-    CParser& p = parser_;
-    if (compiled_ == nullptr) {
-      for (; j < bound; ++j) {
-        const int16_t end = p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
-        if (end != 0) return end;
-      }
-      return 0;
-    }
-    if (!known_) Survey();
-    const int last = std::min(bound, limit_);
-    bool negated = false;
-    if (const char* word = compiled_->FirstWord(i, &negated)) {
-      // The most common first element that asks the parser: its calls made here.
-      for (; j < last; ++j) {
-        const in_word* w = literal_at_[static_cast<std::size_t>(j)];
-        if (w == nullptr || (p.MatchLiteral(w, word) != 0) == negated) continue;
-        if (const int16_t end =
-                compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, 1)) {
-          return end;
-        }
-      }
-    } else if (compiled_->BeginsAnywhere(i)) {
-      for (; j < last; ++j) {
-        if (const int16_t end = compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i))
-          return end;
-      }
-    } else {
-      // The first element fails at once, asking the parser nothing, on an entry the index
-      // passes over; one that tests the category alone has passed where it does not.
-      // So for a second element that tests the category alone, on the entry after.
-      const int passed =
-          compiled_->FirstIsCategoryAlone(i) ? (compiled_->SecondIsCategoryAlone(i) ? 2 : 1) : 0;
-      for (; j < last; ++j) {
-        const uint16_t c = cat_at_[static_cast<std::size_t>(j)];
-        if (c == kNoEntry || !compiled_->MayBegin(i, static_cast<unsigned char>(c))) continue;
-        if (passed == 2) {
-          const uint16_t d = j + 1 < limit_ ? cat_at_[static_cast<std::size_t>(j + 1)] : kNoEntry;
-          if (d == kNoEntry || !compiled_->SecondPasses(i, static_cast<unsigned char>(d))) continue;
-        }
-        if (const int16_t end =
-                compiled_->MatchAfter(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i, passed)) {
-          return end;
-        }
-      }
-    }
-    j = std::max(j, bound);
-    return 0;
-  }
-
-  // For every entry a match can reach, its category (as its record holds it) and the
-  // record its word tests read; the categories of the entries a match may begin at and of
-  // every entry a match may cover, and the rows whose first elements pass on the former.
+  // For every entry a match may begin at, the rows that may begin there, and the rows that
+  // may begin at any of them; the categories and words of every entry a match may cover.
   void Survey() {
     const CParser& p = parser_;
-    category_mask starts;
     entries_ = category_mask();
+    string_ = category_mask();
     limit_ = std::max(std::min<int>(p.count, kViewEntries), 0);
-    const int bound = p.count - scan_.bound_less;
-    for (int j = 0; j < limit_; ++j) {
+    const int bound = std::min(p.count - scan_.bound_less, limit_);
+    const int from = std::max<int>(scan_.start, 0);
+    begins_.resize(static_cast<std::size_t>(limit_ + 1) * words_);
+    rows_.assign(words_, 0);
+    words_present_.assign(static_cast<std::size_t>(compiled_->word_words()), 0);
+    for (int j = from; j < limit_; ++j) {
       const in_word* w = p.words[j];
-      cat_at_[static_cast<std::size_t>(j)] = w == nullptr ? kNoEntry : w->cat;
-      literal_at_[static_cast<std::size_t>(j)] = w == nullptr ? nullptr : pattern_detail::literal_record(w);
-      if (w == nullptr || j < scan_.start) continue;
+      if (p.cats != nullptr) string_.Add(p.cats[j]);
+      // Past the bound no match begins: the rows found there go to a spare row set.
+      uint64_t* at = begins_.data() + static_cast<std::size_t>(j < bound ? j : limit_) * words_;
+      if (w == nullptr) {
+        std::fill(at, at + words_, 0);
+        continue;
+      }
       entries_.Add(w->cat);
-      if (j < bound) starts.Add(w->cat);
+      const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
+      compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, pattern_detail::literal_record(w),
+                                 at, words_present_.data());
+      if (j < bound) {
+        for (std::size_t k = 0; k < words_; ++k) rows_[k] |= at[k];
+      }
     }
-    // A change seldom changes the categories a match may begin at.
-    if (rows_.empty() || !(starts == starts_)) compiled_->Candidates(starts, rows_);
-    starts_ = starts;
     known_ = true;
   }
 
@@ -661,13 +633,14 @@ class row_matcher {
   const rule_scan scan_;
   const compiled_table* compiled_ = nullptr;
   std::unique_ptr<compiled_table> own_;  // a table that is not one of the static ones
+  std::size_t words_ = 0;
   bool known_ = false;
-  category_mask starts_;
   category_mask entries_;
+  category_mask string_;
+  std::vector<uint64_t> words_present_;
   std::vector<uint64_t> rows_;
+  std::vector<uint64_t> begins_;  // words_ an entry, and a spare set
   int limit_ = 0;
-  std::array<uint16_t, kViewEntries> cat_at_;
-  std::array<const in_word*, kViewEntries> literal_at_;  // the record a word test reads
 };
 
 }  // namespace

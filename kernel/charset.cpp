@@ -407,32 +407,13 @@ int16_t ru_oem_abc_index(int ch) {
 
 // ASCII -------------------------------------------------------------------------------
 
-int16_t _isupper(int ch) { return in_range(byte_of(ch), 'A', 'Z'); }
-int16_t _islower(int ch) { return in_range(byte_of(ch), 'a', 'z'); }
 int16_t _iscntrl(int ch) {
   const unsigned char c = byte_of(ch);
   return c <= 0x1F || c == 0x7F;
 }
-int16_t _isalpha(int ch) { return _isupper(ch) || _islower(ch); }
-int16_t _isdigit(int ch) { return in_range(byte_of(ch), '0', '9'); }
-int16_t _isalnum(int ch) { return _isalpha(ch) || _isdigit(ch); }
 int16_t _isxdigit(int ch) {
   const unsigned char c = byte_of(ch);
   return _isdigit(c) || in_range(c, 'A', 'F') || in_range(c, 'a', 'f');
-}
-int16_t _isspace(int ch) {
-  const unsigned char c = byte_of(ch);
-  return in_range(c, 0x09, 0x0D) || c == ' ';
-}
-
-unsigned char toupper(int ch) {
-  const unsigned char c = byte_of(ch);
-  return _islower(c) ? static_cast<unsigned char>(c - 0x20) : c;
-}
-
-unsigned char tolower(int ch) {
-  const unsigned char c = byte_of(ch);
-  return _isupper(c) ? static_cast<unsigned char>(c + 0x20) : c;
 }
 
 char* strupr(char* text) { return map_in_place(text, toupper); }

@@ -1,13 +1,15 @@
 // The rule tables read once against the pattern interpreter: every row of every static
-// table and patterns of every element matched both ways on random views, every table run
-// both ways through the rule loop and every pass in a row, with the same queues, the same
-// action calls and the same calls of the parser's tests.
+// table and patterns of every element matched both ways on random views, with the same
+// calls of the parser's tests; every table run both ways through the rule loop and every
+// pass in a row, with the same queues and the same action calls (the rule loop's index
+// spares the calls of the parser's tests where a row cannot match).
 #include "engine/compiled_pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <set>
 #include <string>
@@ -215,6 +217,27 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
     parser.Rebuild();
   }
 
+  // What the index reads of the whole view: the categories of its records and of its
+  // category string, and the words of a table it may hold.
+  struct view_summary {
+    category_mask entries;
+    category_mask string;
+    std::vector<uint64_t> words;
+  };
+  view_summary Summary(const compiled_table& t) {
+    view_summary v;
+    v.words.assign(static_cast<std::size_t>(t.word_words()), 0);
+    std::vector<uint64_t> rows(static_cast<std::size_t>(t.row_words()));
+    for (int j = 0; j < parser.count; ++j) {
+      v.string.Add(parser.cats[j]);
+      if (parser.words[j] == nullptr) continue;
+      v.entries.Add(parser.words[j]->cat);
+      t.RowsBeginningAt(parser.words[j]->cat, -1, pattern_detail::literal_record(parser.words[j]),
+                        rows.data(), v.words.data());
+    }
+    return v;
+  }
+
   // Everything the tables and their actions may change, record by record in queue order.
   std::string QueueState() {
     std::string s;
@@ -246,6 +269,9 @@ TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
       const compiled_table* compiled = static_compiled_table(table);
       ASSERT_NE(compiled, nullptr);
       ASSERT_EQ(compiled->size(), testing_support::RowCount(table));
+      std::vector<uint64_t> begins(static_cast<std::size_t>(compiled->row_words()));
+      const view_summary view = Summary(*compiled);
+      std::vector<uint64_t> spare_words = view.words;
       for (int r = 0; table[r].pattern != nullptr; ++r) {
         for (int16_t j = 0; j <= parser.count; ++j) {
           parser.calls.clear();
@@ -255,11 +281,23 @@ TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
           const int16_t got = compiled->Match(parser, parser.words, parser.cats, j, parser.count, r);
           ASSERT_EQ(got, want) << table[r].pattern << " from " << j << ", seed " << seed;
           ASSERT_EQ(parser.calls, interpreted) << table[r].pattern << " from " << j;
-          // A row its index passes over at an entry fails there without a call.
-          if (j < parser.count && parser.words[j] != nullptr &&
-              !compiled->MayBegin(r, parser.words[j]->cat)) {
-            EXPECT_EQ(got, 0);
-            EXPECT_TRUE(parser.calls.empty());
+          // A row its index passes over at an entry fails there; where the index names
+          // it, it matches as from the start, with the same calls.
+          if (j < parser.count && parser.words[j] != nullptr) {
+            const in_word* next = j + 1 < parser.count ? parser.words[j + 1] : nullptr;
+            compiled->RowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1,
+                                      pattern_detail::literal_record(parser.words[j]), begins.data(),
+                                      spare_words.data());
+            const bool named = (begins[static_cast<std::size_t>(r >> 6)] >> (r & 63) & 1) != 0 &&
+                               compiled->Covered(r, view.entries, view.string, view.words.data());
+            if (!named) {
+              EXPECT_EQ(got, 0) << table[r].pattern << " from " << j;
+            } else {
+              parser.calls.clear();
+              ASSERT_EQ(compiled->MatchBegun(parser, parser.words, parser.cats, j, parser.count, r), want)
+                  << table[r].pattern << " from " << j;
+              EXPECT_EQ(parser.calls, interpreted) << table[r].pattern << " from " << j;
+            }
           }
           matches += got != 0 ? 1 : 0;
         }
@@ -385,7 +423,6 @@ const table_run kTableRuns[] = {
 struct run_outcome {
   std::string queue;
   std::vector<std::string> actions;
-  std::vector<std::string> calls;
   std::string printed;
   std::optional<int16_t> result;
 };
@@ -412,7 +449,6 @@ class TablesBothWays : public RandomSentences {
                                : parser.RunRuleTable(t.table, scan_of(t.scan), action);
     out.printed = ::testing::internal::GetCapturedStdout();
     if (t.grouping != 0) parser.UngroupQueue();
-    out.calls = parser.calls;
     out.queue = QueueState();
     parser.matching = rule_matching::compiled;
     return out;
@@ -429,7 +465,6 @@ TEST_F(TablesBothWays, EveryTableLeavesTheSameSentence) {
       const run_outcome interpreted = RunTable(t, seed, n, rule_matching::interpreted);
       ASSERT_EQ(compiled.queue, interpreted.queue) << "seed " << seed;
       ASSERT_EQ(compiled.actions, interpreted.actions) << "seed " << seed;
-      ASSERT_EQ(compiled.calls, interpreted.calls) << "seed " << seed;
       ASSERT_EQ(compiled.printed, interpreted.printed) << "seed " << seed;
       ASSERT_EQ(compiled.result, interpreted.result) << "seed " << seed;
       acted += static_cast<int>(compiled.actions.size());
@@ -451,12 +486,10 @@ TEST_F(TablesBothWays, EveryPassInARowLeavesTheSameSentence) {
       parser.Parse(kinds[seed % 4], 0);
       parser.PostGenerate();
       way[w].printed = ::testing::internal::GetCapturedStdout();
-      way[w].calls = parser.calls;
       way[w].queue = QueueState();
       parser.matching = rule_matching::compiled;
     }
     ASSERT_EQ(way[0].queue, way[1].queue) << "seed " << seed;
-    ASSERT_EQ(way[0].calls, way[1].calls) << "seed " << seed;
     ASSERT_EQ(way[0].printed, way[1].printed) << "seed " << seed;
   }
 }
@@ -509,39 +542,93 @@ TEST(CompiledTables, OnlyTheStaticTablesAreKept) {
   EXPECT_EQ(static_compiled_table(question_rules)->size(), 0);
 }
 
-// The index: a row whose first element tests a category begins only there; a row that
-// begins with a word, a gap or an untested set may begin anywhere.
-TEST(CompiledTables, RowsAreIndexedByTheirFirstCategories) {
-  const pattern_rule rows[] = {{"NV", nullptr, 0},    {"~N", nullptr, 0},       {"[AB]N", nullptr, 0},
-                               {"`is`N", nullptr, 0}, {"<A>N", nullptr, 0},     {"[$]N", nullptr, 0},
-                               {"@", nullptr, 0},     {"[A`is`,]", nullptr, 0}, {"`x", nullptr, 0},
+// The index: a row whose first element tests a category begins only there (and one whose
+// second does too, only before it); a row that begins with a word only at that word; one
+// that begins with a gap, an untested set or a negated word anywhere.
+TEST(CompiledTables, RowsAreIndexedByWhereTheyMayBegin) {
+  const pattern_rule rows[] = {{"NV", nullptr, 0},    {"~N", nullptr, 0},         {"[AB]N", nullptr, 0},
+                               {"`is`N", nullptr, 0}, {"<A>N", nullptr, 0},       {"[$]N", nullptr, 0},
+                               {"@", nullptr, 0},     {"[A`is`,]", nullptr, 0},   {"`x", nullptr, 0},
+                               {"~`is`", nullptr, 0}, {"`Whatever`", nullptr, 0}, {nullptr, nullptr, 0}};
+  const compiled_table t(rows);
+  ASSERT_EQ(t.row_words(), 1);
+  in_word is{};
+  std::strcpy(is.src, "IS");
+  in_word be{};
+  std::strcpy(be.src, "are");
+  char lemma[] = "is";
+  in_word what{};
+  std::strcpy(what.src, "whatevermore");
+  const auto bits = [](std::initializer_list<int> rows) {
+    uint64_t b = 0;
+    for (int r : rows) b |= uint64_t{1} << r;
+    return b;
+  };
+  struct Case {
+    unsigned char category;
+    int next;
+    const in_word* word;
+    uint64_t rows;
+  };
+  const Case cases[] = {
+      {'N', 'V', &be, bits({0, 4, 5, 6, 9})},  // "are" is not "is"
+      {'N', 'A', &be, bits({4, 5, 6, 9})},     // "NV" asks for a "V" next
+      {'N', -1, &be, bits({4, 6, 9})},         // no entry for the "V", "N" or "[$]" of the others
+      {'V', 'N', &is, bits({1, 3, 4, 5, 9})},  // "IS" is "is"
+      {'B', 'N', &be, bits({1, 2, 4, 5, 9})},
+      {'B', 'V', &be, bits({1, 4, 5, 9})},  // "[AB]N" asks for an "N" next
+      // The set of row 7; row 10 by the first eight letters, which its test then refuses.
+      {'A', 'N', &what, bits({1, 2, 4, 5, 7, 9, 10})},
+  };
+  std::vector<uint64_t> got(1);
+  std::vector<uint64_t> words(static_cast<std::size_t>(t.word_words()));
+  for (const Case& c : cases) {
+    t.RowsBeginningAt(c.category, c.next, c.word, got.data(), words.data());
+    EXPECT_EQ(got[0], c.rows) << c.category << " " << c.word->src;
+  }
+  // A headword that is the word, as it stands.
+  be.lemma = lemma;
+  t.RowsBeginningAt('Q', 'N', &be, got.data(), words.data());
+  EXPECT_EQ(got[0], bits({1, 3, 4, 5, 9}));
+}
+
+// What the view must hold for a row to match anywhere in it: the categories of its later
+// elements, its gaps' targets and its later words.
+TEST(CompiledTables, RowsAskTheViewForTheirLaterElements) {
+  const pattern_rule rows[] = {{"NV", nullptr, 0},       {"N<A>V", nullptr, 0}, {"N`is`", nullptr, 0},
+                               {"N<$>`is`", nullptr, 0}, {"N~V", nullptr, 0},   {"N<$>AB", nullptr, 0},
                                {nullptr, nullptr, 0}};
   const compiled_table t(rows);
+  in_word is{};
+  std::strcpy(is.src, "Is");
+  std::vector<uint64_t> none(static_cast<std::size_t>(t.word_words()));
+  std::vector<uint64_t> with_is = none;
+  std::vector<uint64_t> scratch(static_cast<std::size_t>(t.row_words()));
+  t.RowsBeginningAt('V', -1, &is, scratch.data(), with_is.data());
+  const auto mask = [](const char* categories) {
+    category_mask m;
+    for (const char* c = categories; *c != '\0'; ++c) m.Add(static_cast<unsigned char>(*c));
+    return m;
+  };
   struct Case {
     int row;
-    unsigned char category;
-    bool may_begin;
+    const char* entries;
+    const char* string;
+    bool word;
+    bool covered;
   };
-  const Case cases[] = {{0, 'N', true},  {0, 'V', false}, {1, 'N', false}, {1, 'V', true},  {2, 'B', true},
-                        {2, 'N', false}, {3, 'Q', true},  {4, 'Q', true},  {5, 'Q', true},  {6, 'N', true},
-                        {6, 'A', false}, {7, 'A', true},  {7, 'N', false}, {8, 'N', false}, {8, '`', false}};
+  const Case cases[] = {
+      {0, "N", "NV", true, false},   {0, "NV", "", false, true},   // the records' categories
+      {1, "NV", "N", true, false},   {1, "N", "NV", false, true},  // the category string's
+      {2, "NV", "NV", false, false}, {2, "N", "N", true, true},    {3, "N", "N", false, false},
+      {3, "N", "N", true, true},     {4, "N", "N", false, true},   {4, "V", "", false, false},
+      {5, "N", "NA", true, false},   {5, "N", "NAB", false, true},
+  };
   for (const Case& c : cases) {
-    EXPECT_EQ(t.MayBegin(c.row, c.category), c.may_begin) << c.row << " " << c.category;
+    EXPECT_EQ(t.Covered(c.row, mask(c.entries), mask(c.string), c.word ? with_is.data() : none.data()),
+              c.covered)
+        << rows[c.row].pattern << " " << c.entries << " " << c.string;
   }
-  category_mask starts;
-  starts.Add('V');
-  std::vector<uint64_t> candidates;
-  t.Candidates(starts, candidates);
-  ASSERT_EQ(candidates.size(), 1u);
-  // Rows 1 (~N), 3, 4 and 5 may begin on a "V"; row 0 asks for an "N" first.
-  EXPECT_EQ(candidates[0], 0b111010u);
-  category_mask entries;
-  entries.Add('N');
-  EXPECT_TRUE(t.Covered(0, entries) == false);  // "NV" asks for a "V" in the view too
-  entries.Add('V');
-  EXPECT_TRUE(t.Covered(0, entries));
-  t.Candidates(category_mask(), candidates);
-  EXPECT_EQ(candidates[0], 0u);  // no entry to begin at
 }
 
 }  // namespace
