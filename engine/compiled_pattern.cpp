@@ -510,31 +510,32 @@ void compiled_table::IndexFirstCategories() {
   }
 }
 
-void compiled_table::AddWord(uint64_t key, uint64_t* rows, uint64_t* words) const {
+// Adds the rows that begin with the word of key; the word's number, or kNoWord.
+uint32_t compiled_table::AddWord(uint64_t key, uint64_t* rows) const {
   const std::size_t slots = by_word_.size();  // a power of two
   for (std::size_t i = word_slot_of(key, slots);; i = (i + 1) & (slots - 1)) {
     const word_slot& slot = by_word_[i];
-    if (!slot.used) return;
+    if (!slot.used) return kNoWord;
     if (slot.key != key) continue;
     if (slot.rows != 0) {
       const uint64_t* of = Rows(slot.rows);
       for (int w = 0; w < words_; ++w) rows[w] |= of[w];
     }
-    if (slot.word != kNoWord && words != nullptr) words[slot.word >> 6] |= uint64_t{1} << (slot.word & 63);
-    return;
+    return slot.word;
   }
 }
 
 void compiled_table::RowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t* rows,
-                                     uint64_t* words) const {
+                                     uint32_t* words) const {
   const uint64_t* first = Rows(by_first_[c]);
   for (int i = 0; i < words_; ++i) rows[i] = first[i];
+  words[0] = words[1] = kNoWord;
   if (!by_word_.empty() && w != nullptr) {
     const uint64_t key = word_key(w->src);
-    AddWord(key, rows, words);
+    words[0] = AddWord(key, rows);
     if (w->lemma != nullptr) {
       const uint64_t lemma = word_key(w->lemma);
-      if (lemma != key) AddWord(lemma, rows, words);
+      if (lemma != key) words[1] = AddWord(lemma, rows);
     }
   }
   const uint64_t* second =

@@ -88,10 +88,12 @@ class compiled_table {
 
   // The rows that may begin a match at an entry of category c (as its record holds it)
   // whose record for word tests is w, when the next entry has category next (-1 when there
-  // is none), written to rows (row_words() words); the words the rows ask for that w may
-  // be added to words (word_words() words). Every other row fails there. Word tests are
-  // read by their own folding (ASCII case, or the headword as it stands).
-  void RowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t* rows, uint64_t* words) const;
+  // is none), written to rows (row_words() words), and the numbers of the words the rows
+  // ask for that w may be, written to words (two, kNoWord for none). Every other row
+  // fails there. Word tests are read by their own folding (ASCII case, or the headword as
+  // it stands).
+  static constexpr uint32_t kNoWord = 0xFFFFFFFF;
+  void RowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t* rows, uint32_t* words) const;
   // The match of row from start, where RowsBeginningAt names it, as Match answers there,
   // with the same calls of the parser's tests.
   int16_t MatchBegun(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
@@ -170,8 +172,7 @@ class compiled_table {
   // on a category, those whose second passes on the next entry's category (or on none,
   // at kNoNext), and those whose first element is a word, by the word's folded key.
   static constexpr int kNoNext = 256;
-  static constexpr std::size_t kWordSlots = 512;  // at least; a power of two
-  static constexpr uint32_t kNoWord = 0xFFFFFFFF;
+  static constexpr std::size_t kWordSlots = 64;  // at least; a power of two
   struct word_slot {
     uint64_t key = 0;
     uint32_t rows = 0;        // the rows that begin with the word; 0 for none
@@ -182,7 +183,7 @@ class compiled_table {
   const uint64_t* Rows(uint32_t set) const {
     return row_sets_.data() + set * static_cast<std::size_t>(words_);
   }
-  void AddWord(uint64_t key, uint64_t* rows, uint64_t* words) const;
+  uint32_t AddWord(uint64_t key, uint64_t* rows) const;
   int words_ = 0;
   std::vector<uint64_t> row_sets_;  // set 0 is empty
   std::array<uint32_t, 256> by_first_{};

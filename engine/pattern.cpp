@@ -598,6 +598,7 @@ class row_matcher {
  private:
   // For every entry a match may begin at, the rows that may begin there, and the rows that
   // may begin at any of them; the categories and words of every entry a match may cover.
+  // What an entry gave is read again only when the entry may have changed.
   void Survey() {
     const CParser& p = parser_;
     entries_ = category_mask();
@@ -605,27 +606,71 @@ class row_matcher {
     limit_ = std::max(std::min<int>(p.count, kViewEntries), 0);
     const int bound = std::min(p.count - scan_.bound_less, limit_);
     const int from = std::max<int>(scan_.start, 0);
-    begins_.resize(static_cast<std::size_t>(limit_ + 1) * words_);
+    if (readings_.size() < static_cast<std::size_t>(limit_)) {
+      readings_.resize(static_cast<std::size_t>(limit_));
+      begins_.resize(static_cast<std::size_t>(limit_) * words_);
+    }
     rows_.assign(words_, 0);
     words_present_.assign(static_cast<std::size_t>(compiled_->word_words()), 0);
     for (int j = from; j < limit_; ++j) {
       const in_word* w = p.words[j];
       if (p.cats != nullptr) string_.Add(p.cats[j]);
-      // Past the bound no match begins: the rows found there go to a spare row set.
-      uint64_t* at = begins_.data() + static_cast<std::size_t>(j < bound ? j : limit_) * words_;
       if (w == nullptr) {
-        std::fill(at, at + words_, 0);
+        readings_[static_cast<std::size_t>(j)] = entry_reading();
+        std::fill_n(begins_.data() + static_cast<std::size_t>(j) * words_, words_, 0);
         continue;
       }
       entries_.Add(w->cat);
       const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
-      compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, pattern_detail::literal_record(w),
-                                 at, words_present_.data());
+      entry_reading now = ReadingOf(w, next);
+      entry_reading& was = readings_[static_cast<std::size_t>(j)];
+      uint64_t* at = begins_.data() + static_cast<std::size_t>(j) * words_;
+      if (!(now == was)) {
+        compiled_->RowsBeginningAt(w->cat, now.next, now.literal, at, now.words);
+        was = now;
+      }
+      for (uint32_t word : was.words) {
+        if (word != compiled_table::kNoWord) words_present_[word >> 6] |= uint64_t{1} << (word & 63);
+      }
       if (j < bound) {
         for (std::size_t k = 0; k < words_; ++k) rows_[k] |= at[k];
       }
     }
     known_ = true;
+  }
+
+  // What the index reads of an entry: its record, category and word texts (as far as a
+  // word's key reaches), and the next entry's category; and the word numbers it gave.
+  struct entry_reading {
+    const in_word* record = nullptr;
+    const in_word* literal = nullptr;
+    const char* lemma = nullptr;
+    uint64_t src = 0;
+    uint64_t lemma_text = 0;
+    int next = -2;
+    unsigned char cat = 0;
+    uint32_t words[2] = {compiled_table::kNoWord, compiled_table::kNoWord};
+    bool operator==(const entry_reading& o) const {
+      return record == o.record && literal == o.literal && lemma == o.lemma && src == o.src &&
+             lemma_text == o.lemma_text && next == o.next && cat == o.cat;
+    }
+  };
+  static uint64_t first_bytes(const char* text) {
+    uint64_t bytes = 0;
+    for (int i = 0; i < 8 && text[i] != '\0'; ++i)
+      bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+    return bytes;
+  }
+  static entry_reading ReadingOf(const in_word* w, const in_word* next) {
+    entry_reading r;
+    r.record = w;
+    r.literal = pattern_detail::literal_record(w);
+    r.lemma = r.literal->lemma;
+    r.src = first_bytes(r.literal->src);
+    r.lemma_text = r.lemma != nullptr ? first_bytes(r.lemma) : 0;
+    r.next = next != nullptr ? next->cat : -1;
+    r.cat = w->cat;
+    return r;
   }
 
   CParser& parser_;
@@ -639,7 +684,8 @@ class row_matcher {
   category_mask string_;
   std::vector<uint64_t> words_present_;
   std::vector<uint64_t> rows_;
-  std::vector<uint64_t> begins_;  // words_ an entry, and a spare set
+  std::vector<uint64_t> begins_;  // words_ an entry
+  std::vector<entry_reading> readings_;
   int limit_ = 0;
 };
 

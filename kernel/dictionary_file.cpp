@@ -11,8 +11,10 @@
 #include <cinttypes>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
@@ -209,7 +211,26 @@ void drop_line(dic_handler* h) {
   h->cursor = nullptr;
 }
 
+}  // namespace
+
+// A search of a block through the window, as it ended: whether the key was found, and the
+// window it was found in (its first byte in the file, the bytes of the block after it).
+struct dic_window_find {
+  bool found = false;
+  int32_t window_start = 0;
+  int32_t remaining = 0;
+  int32_t at = 0;  // the key's place in the window
+};
+struct dic_window_finds {
+  static constexpr std::size_t kMost = 4096;  // then the searches are made afresh
+  std::unordered_map<std::string, dic_window_find> by_search;
+};
+
+namespace {
+
 void drop_stored_text(dic_handler* h) {
+  delete h->finds;
+  h->finds = nullptr;
   std::free(h->stored);
   h->stored = nullptr;
   std::free(h->stored_parts);
@@ -372,10 +393,74 @@ char* find_in_whole_text(dic_handler* h, const char* word, const std::string& ke
   return take_line(h);
 }
 
+// The search of find_in_window made over the stored text, without filling the window
+// but for the one the key is found in: the same windows in turn, each the bytes of the
+// block from where the one before left a line unfinished, each part of the file read when
+// a window first needs it. Nothing when a part cannot be read.
+std::optional<dic_window_find> find_in_stored_block(dic_handler* h, std::string_view key, int32_t start,
+                                                    int32_t length) {
+  int32_t position = start;
+  int32_t remaining = length;
+  int32_t carry = 0;
+  while (remaining > 0) {
+    const int32_t want = std::max(std::min(h->window - carry, remaining), 0);
+    if (!store_parts(h, position, int64_t{position} + want)) return std::nullopt;
+    const int32_t window_start = position - carry;
+    const int32_t filled = carry + want;
+    remaining -= want;
+    position += want;
+    const std::string_view data(h->stored + (window_start - h->text_offset),
+                                static_cast<std::size_t>(filled));
+    const std::size_t at = data.find(key);
+    if (at != std::string_view::npos) {
+      return dic_window_find{true, window_start, remaining + filled, static_cast<int32_t>(at)};
+    }
+    carry = 0;
+    if (filled == h->window && remaining > 0) {
+      const std::size_t last = data.rfind('\n');
+      if (last != std::string_view::npos && last > 0) carry = filled - static_cast<int32_t>(last);
+    }
+  }
+  return dic_window_find{false, start + length, 0, 0};
+}
+
+// A block inside the article text is searched in the stored text once for each key; the
+// window is filled as the search through it would have left it. Nothing when the search
+// has to read the file as it is now.
+std::optional<char*> find_in_stored_text(dic_handler* h, std::string_view key, int32_t start,
+                                         int32_t length) {
+  if (start < h->text_offset || int64_t{start} + length > h->index_offset) return std::nullopt;
+  if (h->finds == nullptr) h->finds = new dic_window_finds;
+  std::string search(key);
+  search.append(reinterpret_cast<const char*>(&start), sizeof start);
+  search.append(reinterpret_cast<const char*>(&length), sizeof length);
+  auto at = h->finds->by_search.find(search);
+  if (at == h->finds->by_search.end()) {
+    const std::optional<dic_window_find> made = find_in_stored_block(h, key, start, length);
+    if (!made) return std::nullopt;
+    if (h->finds->by_search.size() >= dic_window_finds::kMost) h->finds->by_search.clear();
+    at = h->finds->by_search.emplace(std::move(search), *made).first;
+  }
+  const dic_window_find f = at->second;
+  h->position = f.window_start;
+  if (!f.found) {
+    h->remaining = 0;
+    return nullptr;
+  }
+  h->remaining = f.remaining;
+  if (fill_window(h, 0) < 0) return nullptr;
+  h->cursor = h->text + f.at + 1;
+  h->line = h->cursor;
+  return take_line(h);
+}
+
 char* find_in_window(dic_handler* h, const char* word, std::string_view key, int32_t start, int32_t length) {
   if (h->fd < 0) {
     dic_errno = kDicErrFile;
     return nullptr;
+  }
+  if (word != nullptr) {
+    if (std::optional<char*> found = find_in_stored_text(h, key, start, length)) return *found;
   }
   h->position = start;
   h->remaining = length;

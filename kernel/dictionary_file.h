@@ -82,6 +82,8 @@ struct letter_entry {
 };
 inline constexpr int kLetterEntrySize = 8;
 
+struct dic_window_finds;
+
 // The handle of one open dictionary; zero-initialised when made.
 struct dic_handler {
   que_node head;
@@ -117,6 +119,9 @@ struct dic_handler {
   int32_t position;
   char* stored;
   uint64_t* stored_parts;
+  // Where the searches of blocks held whole in the stored text ended; owned, and dropped
+  // with the stored text.
+  dic_window_finds* finds;
 };
 inline constexpr int kDicStoredPart = 4096;
 

@@ -232,8 +232,12 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
       v.string.Add(parser.cats[j]);
       if (parser.words[j] == nullptr) continue;
       v.entries.Add(parser.words[j]->cat);
+      uint32_t found[2];
       t.RowsBeginningAt(parser.words[j]->cat, -1, pattern_detail::literal_record(parser.words[j]),
-                        rows.data(), v.words.data());
+                        rows.data(), found);
+      for (uint32_t word : found) {
+        if (word != compiled_table::kNoWord) v.words[word >> 6] |= uint64_t{1} << (word & 63);
+      }
     }
     return v;
   }
@@ -271,7 +275,7 @@ TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
       ASSERT_EQ(compiled->size(), testing_support::RowCount(table));
       std::vector<uint64_t> begins(static_cast<std::size_t>(compiled->row_words()));
       const view_summary view = Summary(*compiled);
-      std::vector<uint64_t> spare_words = view.words;
+      uint32_t found[2];
       for (int r = 0; table[r].pattern != nullptr; ++r) {
         for (int16_t j = 0; j <= parser.count; ++j) {
           parser.calls.clear();
@@ -286,8 +290,7 @@ TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
           if (j < parser.count && parser.words[j] != nullptr) {
             const in_word* next = j + 1 < parser.count ? parser.words[j + 1] : nullptr;
             compiled->RowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1,
-                                      pattern_detail::literal_record(parser.words[j]), begins.data(),
-                                      spare_words.data());
+                                      pattern_detail::literal_record(parser.words[j]), begins.data(), found);
             const bool named = (begins[static_cast<std::size_t>(r >> 6)] >> (r & 63) & 1) != 0 &&
                                compiled->Covered(r, view.entries, view.string, view.words.data());
             if (!named) {
@@ -508,6 +511,31 @@ TEST_F(RandomSentences, RowsAfterARebuildAreJudgedByTheRebuiltView) {
   parser.matching = rule_matching::compiled;
 }
 
+// What an action changes in a record it leaves in place (its text, its headword, its
+// category) is read again before the next row is tried.
+TEST_F(RandomSentences, RowsAfterAnActionSeeTheRecordsItChanged) {
+  const pattern_rule table[] = {{"`old`", nullptr, 1}, {"`new`", nullptr, 2}, {"`went`", nullptr, 3},
+                                {"`go`", nullptr, 4},  {"A", nullptr, 5},     {nullptr, nullptr, 0}};
+  for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
+    View("*NV*", {"", "old", "went", ""});
+    char headword[] = "gone";
+    parser.words[2]->lemma = headword;
+    parser.matching = matching;
+    std::vector<int> acted;
+    const rule_action action = [&](const pattern_rule& row, int16_t s, int16_t) {
+      acted.push_back(row.op);
+      if (row.op == 1) copy_cut(parser.words[s]->src, "new");
+      if (row.op == 3) headword[2] = '\0';
+      if (row.op == 4) parser.words[s]->cat = 'A';
+      return rule_resume::After();
+    };
+    EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), action), std::nullopt);
+    EXPECT_EQ(acted, (std::vector<int>{1, 2, 3, 4, 5}));
+    parser.words[2]->lemma = nullptr;
+  }
+  parser.matching = rule_matching::compiled;
+}
+
 // A pattern of more elements, and a table of more different sets, than a static table
 // holds are read whole and match as the interpreter matches.
 TEST_F(RandomSentences, LongPatternsAndManySetsMatchBothWays) {
@@ -581,14 +609,14 @@ TEST(CompiledTables, RowsAreIndexedByWhereTheyMayBegin) {
       {'A', 'N', &what, bits({1, 2, 4, 5, 7, 9, 10})},
   };
   std::vector<uint64_t> got(1);
-  std::vector<uint64_t> words(static_cast<std::size_t>(t.word_words()));
+  uint32_t found[2];
   for (const Case& c : cases) {
-    t.RowsBeginningAt(c.category, c.next, c.word, got.data(), words.data());
+    t.RowsBeginningAt(c.category, c.next, c.word, got.data(), found);
     EXPECT_EQ(got[0], c.rows) << c.category << " " << c.word->src;
   }
   // A headword that is the word, as it stands.
   be.lemma = lemma;
-  t.RowsBeginningAt('Q', 'N', &be, got.data(), words.data());
+  t.RowsBeginningAt('Q', 'N', &be, got.data(), found);
   EXPECT_EQ(got[0], bits({1, 3, 4, 5, 9}));
 }
 
@@ -604,7 +632,10 @@ TEST(CompiledTables, RowsAskTheViewForTheirLaterElements) {
   std::vector<uint64_t> none(static_cast<std::size_t>(t.word_words()));
   std::vector<uint64_t> with_is = none;
   std::vector<uint64_t> scratch(static_cast<std::size_t>(t.row_words()));
-  t.RowsBeginningAt('V', -1, &is, scratch.data(), with_is.data());
+  uint32_t found[2];
+  t.RowsBeginningAt('V', -1, &is, scratch.data(), found);
+  ASSERT_NE(found[0], compiled_table::kNoWord);
+  with_is[found[0] >> 6] |= uint64_t{1} << (found[0] & 63);
   const auto mask = [](const char* categories) {
     category_mask m;
     for (const char* c = categories; *c != '\0'; ++c) m.Add(static_cast<unsigned char>(*c));

@@ -717,12 +717,16 @@ TEST(DictionaryFileRoundTrip, LinesAcrossTheWindowBoundary) {
       for (int16_t mode : {0, 1}) {
         handle_ptr h(dicopen(path.c_str(), mode));
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(or_empty(dicfind(h.get(), "bab", 0)), target);
-        EXPECT_EQ(or_empty(dicnext(h.get())), "bac*z");
-        // The window reads the block of the cell only; the whole text goes on.
-        EXPECT_EQ(or_empty(dicnext(h.get())), mode == 1 ? "c*last" : "");
-        EXPECT_EQ(or_empty(dicfind(h.get(), "bac", 1)), "bac*z");
-        EXPECT_EQ(walk(h.get(), "baa", 0).size(), mode == 1 ? 4u : 3u);
+        // Searches made again find what they found the first time, and go on alike.
+        for (int round = 0; round < 2; ++round) {
+          EXPECT_EQ(or_empty(dicfind(h.get(), "bab", 0)), target);
+          EXPECT_EQ(or_empty(dicnext(h.get())), "bac*z");
+          // The window reads the block of the cell only; the whole text goes on.
+          EXPECT_EQ(or_empty(dicnext(h.get())), mode == 1 ? "c*last" : "");
+          EXPECT_EQ(or_empty(dicfind(h.get(), "bac", 1)), "bac*z");
+          EXPECT_EQ(walk(h.get(), "baa", 0).size(), mode == 1 ? 4u : 3u);
+          EXPECT_EQ(dicfind(h.get(), "bax", 0), nullptr);
+        }
       }
     }
   }
@@ -739,9 +743,12 @@ TEST(DictionaryFileRoundTrip, CarriesAndOverlongLinesMakeProgress) {
 
   handle_ptr w(dicopen(path.c_str(), 0));
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(or_empty(dicfind(w.get(), "bac", 0)), "bac*y");
-  EXPECT_EQ(or_empty(dicfind(w.get(), "bad", 0)), "bad*z");
-  EXPECT_EQ(dicfind(w.get(), "bae", 1), nullptr);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(or_empty(dicfind(w.get(), "bac", 0)), "bac*y");
+    EXPECT_EQ(or_empty(dicnext(w.get())), "bad*z");
+    EXPECT_EQ(or_empty(dicfind(w.get(), "bad", 0)), "bad*z");
+    EXPECT_EQ(dicfind(w.get(), "bae", 1), nullptr);
+  }
   // The walk gives the overlong line cut to the window and goes on after it.
   const std::vector<std::string> got = walk(w.get(), "baa", 0);
   const std::vector<std::string> cut = {"baa*x", overlong.substr(0, kDicWindow), "bac*y", "bad*z"};
