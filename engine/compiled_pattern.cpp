@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "engine/parser.h"
 #include "engine/rules/rule_tables.h"
@@ -438,52 +439,78 @@ std::size_t word_slot_of(uint64_t key, std::size_t slots) {
 
 }  // namespace
 
-uint32_t compiled_table::KeepRows(const std::vector<uint64_t>& rows,
-                                  std::vector<std::vector<uint64_t>>& kept) {
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (kept[i] == rows) return static_cast<uint32_t>(i);
-  }
-  kept.push_back(rows);
-  row_sets_.insert(row_sets_.end(), rows.begin(), rows.end());
-  return static_cast<uint32_t>(kept.size() - 1);
+// Keeps a row set once: its number, the first of that content.
+uint32_t compiled_table::KeepRows(const uint64_t* rows, kept_rows& kept) {
+  const std::string_view bytes(reinterpret_cast<const char*>(rows), static_cast<std::size_t>(words_) * 8);
+  if (const auto at = kept.find(bytes); at != kept.end()) return at->second;
+  const auto number = static_cast<uint32_t>(row_sets_.size() / static_cast<std::size_t>(words_));
+  // Room was made for every set there can be, so the kept contents do not move.
+  row_sets_.insert(row_sets_.end(), rows, rows + words_);
+  kept.emplace(std::string_view(reinterpret_cast<const char*>(Rows(number)), bytes.size()), number);
+  return number;
 }
 
 uint32_t compiled_table::WordNumber(const char* text) {
   const uint64_t key = word_key(text);
-  const auto at = std::find(word_keys_.begin(), word_keys_.end(), key);
-  if (at != word_keys_.end()) return static_cast<uint32_t>(at - word_keys_.begin());
-  word_keys_.push_back(key);
-  return static_cast<uint32_t>(word_keys_.size() - 1);
+  const auto [at, added] = word_numbers_.emplace(key, static_cast<uint32_t>(word_keys_.size()));
+  if (added) word_keys_.push_back(key);
+  return at->second;
 }
 
 void compiled_table::IndexFirstCategories() {
   words_ = std::max((size() + 63) / 64, 1);
   const auto n = static_cast<std::size_t>(words_);
-  std::vector<std::vector<uint64_t>> kept;
-  KeepRows(std::vector<uint64_t>(n, 0), kept);
-  const auto set_of = [&](auto&& holds) {
-    std::vector<uint64_t> rows(n, 0);
-    for (int r = 0; r < size(); ++r) {
-      if (holds(rows_[static_cast<std::size_t>(r)]))
-        rows[static_cast<std::size_t>(r >> 6)] |= uint64_t{1} << (r & 63);
-    }
-    return KeepRows(rows, kept);
-  };
+  // A set for each category twice, for no next entry and for each word at most, and none.
+  row_sets_.reserve((2 * 256 + 2 + word_keys_.size() + static_cast<std::size_t>(size())) * n);
+  kept_rows kept;
+  const std::vector<uint64_t> empty(n, 0);
+  KeepRows(empty.data(), kept);
   const auto by_word = [&](const row_index& r) {
     return r.first_word && !elements_[r.first_element].negated;
   };
-  for (int c = 0; c < 256; ++c) {
-    by_first_[static_cast<std::size_t>(c)] = set_of([&](const row_index& r) {
-      if (r.never || by_word(r)) return false;
-      return r.first_any || masks_[r.first].Has(static_cast<unsigned char>(c));
-    });
+  const auto add = [](uint64_t* rows, int r) { rows[r >> 6] |= uint64_t{1} << (r & 63); };
+  // A set of n words for each category, one after the other; the categories some row
+  // names.
+  std::array<bool, 256> named_first{};
+  std::array<bool, 256> named_second{};
+  const auto add_to_each = [&](std::vector<uint64_t>& sets, std::array<bool, 256>& named,
+                               const category_mask& m, int r) {
+    for (std::size_t b = 0; b < 4; ++b) {
+      for (uint64_t bits = m.bits()[b]; bits != 0; bits &= bits - 1) {
+        const std::size_t c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+        named[c] = true;
+        add(sets.data() + c * n, r);
+      }
+    }
+  };
+  // The rows that may begin on each category; those that may pass a second element on it.
+  std::vector<uint64_t> anywhere(n, 0);
+  std::vector<uint64_t> no_second(n, 0);
+  std::vector<uint64_t> no_next(n, 0);
+  for (int r = 0; r < size(); ++r) {
+    const row_index& row = rows_[static_cast<std::size_t>(r)];
+    if (!row.never && !by_word(row) && row.first_any) add(anywhere.data(), r);
+    if (!row.second_alone) add(no_second.data(), r);
+    if (!row.needs_next) add(no_next.data(), r);
   }
-  for (int d = 0; d < kNoNext; ++d) {
-    by_second_[static_cast<std::size_t>(d)] = set_of([&](const row_index& r) {
-      return !r.second_alone || masks_[r.second].Has(static_cast<unsigned char>(d));
-    });
+  std::vector<uint64_t> first(256 * n);
+  std::vector<uint64_t> second(kNoNext * n);
+  for (std::size_t c = 0; c < 256; ++c) {
+    std::copy(anywhere.begin(), anywhere.end(), first.begin() + static_cast<std::ptrdiff_t>(c * n));
+    std::copy(no_second.begin(), no_second.end(), second.begin() + static_cast<std::ptrdiff_t>(c * n));
   }
-  by_second_[kNoNext] = set_of([&](const row_index& r) { return !r.needs_next; });
+  for (int r = 0; r < size(); ++r) {
+    const row_index& row = rows_[static_cast<std::size_t>(r)];
+    if (!row.never && !by_word(row) && !row.first_any) add_to_each(first, named_first, masks_[row.first], r);
+    if (row.second_alone) add_to_each(second, named_second, masks_[row.second], r);
+  }
+  const uint32_t first_elsewhere = KeepRows(anywhere.data(), kept);
+  const uint32_t second_elsewhere = KeepRows(no_second.data(), kept);
+  for (std::size_t c = 0; c < 256; ++c) {
+    by_first_[c] = named_first[c] ? KeepRows(first.data() + c * n, kept) : first_elsewhere;
+    by_second_[c] = named_second[c] ? KeepRows(second.data() + c * n, kept) : second_elsewhere;
+  }
+  by_second_[kNoNext] = KeepRows(no_next.data(), kept);
   // The rows that begin with each word, filed under its key with the word's number.
   std::vector<std::pair<uint64_t, std::vector<uint64_t>>> words;
   for (uint64_t key : word_keys_) words.emplace_back(key, std::vector<uint64_t>(n, 0));
@@ -491,10 +518,11 @@ void compiled_table::IndexFirstCategories() {
     const row_index& row = rows_[static_cast<std::size_t>(r)];
     if (row.never || !by_word(row)) continue;
     const uint64_t key = word_key(texts_.data() + elements_[row.first_element].text);
-    auto at = std::find_if(words.begin(), words.end(), [&](const auto& w) { return w.first == key; });
-    if (at == words.end()) at = words.insert(words.end(), {key, std::vector<uint64_t>(n, 0)});
-    at->second[static_cast<std::size_t>(r >> 6)] |= uint64_t{1} << (r & 63);
+    const auto [at, added] = word_numbers_.emplace(key, static_cast<uint32_t>(words.size()));
+    if (added) words.emplace_back(key, std::vector<uint64_t>(n, 0));
+    add(words[at->second].second.data(), r);
   }
+  std::unordered_map<uint64_t, uint32_t>().swap(word_numbers_);
   if (words.empty()) return;
   std::size_t slots = kWordSlots;
   while (slots < words.size() * 2) slots *= 2;
@@ -503,7 +531,7 @@ void compiled_table::IndexFirstCategories() {
     const auto& [key, rows] = words[w];
     for (std::size_t i = word_slot_of(key, slots);; i = (i + 1) & (slots - 1)) {
       if (by_word_[i].used) continue;
-      by_word_[i] = word_slot{key, KeepRows(rows, kept),
+      by_word_[i] = word_slot{key, KeepRows(rows.data(), kept),
                               w < word_keys_.size() ? static_cast<uint32_t>(w) : kNoWord, true};
       break;
     }

@@ -5,6 +5,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/pattern.h"
@@ -165,7 +168,8 @@ class compiled_table {
   std::vector<category_mask> required_;
   std::vector<category_mask> required_in_string_;
   std::vector<uint32_t> required_words_;
-  std::vector<uint64_t> word_keys_;  // by number
+  std::vector<uint64_t> word_keys_;                      // by number
+  std::unordered_map<uint64_t, uint32_t> word_numbers_;  // while the table is read
   uint32_t WordNumber(const char* text);
   std::vector<alternative_texts> alternatives_;
   // The index: row sets kept once each, by number. The rows whose first element may pass
@@ -179,7 +183,20 @@ class compiled_table {
     uint32_t word = kNoWord;  // its number when a row asks for it further on
     bool used = false;
   };
-  uint32_t KeepRows(const std::vector<uint64_t>& rows, std::vector<std::vector<uint64_t>>& kept);
+  // The row sets kept, by their content (whole 64-bit words).
+  struct rows_hash {
+    std::size_t operator()(std::string_view bytes) const {
+      uint64_t h = 0;
+      for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, bytes.data() + i, 8);
+        h = (h ^ w) * 0x9E3779B97F4A7C15u;
+      }
+      return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+  };
+  using kept_rows = std::unordered_map<std::string_view, uint32_t, rows_hash>;
+  uint32_t KeepRows(const uint64_t* rows, kept_rows& kept);
   const uint64_t* Rows(uint32_t set) const {
     return row_sets_.data() + set * static_cast<std::size_t>(words_);
   }
