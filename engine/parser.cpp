@@ -155,10 +155,7 @@ int16_t CParser::BuildArray(QUE* q, in_word** arr, unsigned char* cs) {
     }
     // Nothing of an earlier, longer view may stay behind the end of this one: readers
     // of "the entry after" find a null there, at the latest at entry 512.
-    for (int i = n; i < kViewSize; ++i) {
-      arr[i] = nullptr;
-      cs[i] = '\0';
-    }
+    clear_view_from(arr, cs, n);
   }
   count = n;
   dirty = 0;

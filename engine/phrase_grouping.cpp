@@ -119,10 +119,7 @@ class grouping {
     *q_ = heads_;
     const int16_t n = ++parser_.count_b;
     // Nothing of an earlier, longer view stays behind the end of this one.
-    for (int i = n; i < kViewSize; ++i) {
-      arr_[i] = nullptr;
-      cs_[i] = '\0';
-    }
+    clear_view_from(arr_, cs_, n);
     return n;
   }
 

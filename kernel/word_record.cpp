@@ -213,6 +213,14 @@ void clrtrans(QUE* q) {
   initque(q);
 }
 
+void clear_view_from(in_word** words, unsigned char* cats, int from) {
+  if (from < 0) from = 0;
+  if (from >= kViewSize) return;
+  // Two separate fills: the compiler cannot tell that the arrays do not overlap.
+  std::fill(words + from, words + kViewSize, nullptr);
+  std::memset(cats + from, 0, static_cast<std::size_t>(kViewSize - from));
+}
+
 int16_t copysynw(QUE* q, in_word** words, unsigned char* cats) {
   int16_t count = 0;
   if (q) {

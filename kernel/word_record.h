@@ -123,6 +123,8 @@ void clrtrans(QUE* q);      // free_wrd and free of every record; empties q
 // are dropped from q and released with their group members; the view ends with a null
 // pointer and a NUL. Returns the number of entries (at most kViewEntries).
 int16_t copysynw(QUE* q, in_word** words, unsigned char* cats);
+// Empties the view from entry `from` to its end (kViewSize entries of each).
+void clear_view_from(in_word** words, unsigned char* cats, int from);
 
 // The reorders take the queue that holds the records so that its tail stays the last
 // record; with a null q the records are relinked and no tail is kept.
