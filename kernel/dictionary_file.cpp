@@ -221,9 +221,16 @@ struct dic_window_find {
   int32_t remaining = 0;
   int32_t at = 0;  // the key's place in the window
 };
+// The block of the index a window search reads, by the letters that choose it.
+struct dic_window_block {
+  bool found = false;
+  int32_t start = 0;
+  int32_t length = 0;
+};
 struct dic_window_finds {
   static constexpr std::size_t kMost = 4096;  // then the searches are made afresh
   std::unordered_map<std::string, dic_window_find> by_search;
+  std::unordered_map<uint64_t, dic_window_block> blocks;
 };
 
 namespace {
@@ -1035,6 +1042,32 @@ bool window_block(const dic_handler* h, const char* word, const unsigned char* k
 
 }  // namespace
 
+namespace {
+
+// window_block, worked out once for each choice of the letters it reads (the first three
+// of the word, its key letters) and the mode; the index does not change while open.
+bool window_block_once(dic_handler* h, const char* word, const unsigned char* key, int16_t mode,
+                       int32_t* start, int32_t* length) {
+  if (word == nullptr) return window_block(h, word, key, mode, start, length);
+  uint64_t choice = static_cast<uint16_t>(mode);
+  for (int i = 0; i < 3 && word[i] != '\0'; ++i)
+    choice |= uint64_t{static_cast<unsigned char>(word[i])} << (16 + 8 * i);
+  for (int i = 0; i < 3; ++i) choice |= uint64_t{key[i]} << (40 + 8 * i);
+  if (h->finds == nullptr) h->finds = new dic_window_finds;
+  auto& blocks = h->finds->blocks;
+  if (const auto at = blocks.find(choice); at != blocks.end()) {
+    *start = at->second.start;
+    *length = at->second.length;
+    return at->second.found;
+  }
+  const bool found = window_block(h, word, key, mode, start, length);
+  if (blocks.size() >= dic_window_finds::kMost) blocks.clear();
+  blocks.emplace(choice, dic_window_block{found, *start, *length});
+  return found;
+}
+
+}  // namespace
+
 char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   if (h == nullptr) return nullptr;
   restore_cut(h);
@@ -1045,7 +1078,7 @@ char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   int32_t start = h->text_offset;
   int32_t length = 0;
   if (!h->whole) {
-    if (!window_block(h, word, key_letters, mode, &start, &length)) return nullptr;
+    if (!window_block_once(h, word, key_letters, mode, &start, &length)) return nullptr;
     if (h->text == nullptr) {
       h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
       if (h->text == nullptr) {
