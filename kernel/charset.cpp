@@ -2,6 +2,7 @@
 // code set. Only the Russian letters and the Western accented pairs are ever converted.
 #include "kernel/charset.h"
 
+#include <array>
 #include <cstdint>
 
 #include "kernel/language.h"
@@ -421,13 +422,45 @@ char* strlwr(char* text) { return map_in_place(text, tolower); }
 
 // Western -----------------------------------------------------------------------------
 
-int16_t isansiupper(int ch) { return _isupper(ch) || in_column(ansi_accent_pairs, byte_of(ch), false, true); }
-int16_t isansilower(int ch) { return _islower(ch) || in_column(ansi_accent_pairs, byte_of(ch), true, false); }
-int16_t isansialpha(int ch) { return _isalpha(ch) || in_column(ansi_accent_pairs, byte_of(ch), true, true); }
+namespace {
+
+// The letter classes of the two code sets, a bit each, read from the case pairs once:
+// the tokeniser asks them of every byte.
+enum letter_class : uint8_t {
+  kAnsiUpper = 1,
+  kAnsiLower = 2,
+  kOemUpper = 4,
+  kOemLower = 8,
+};
+
+const std::array<uint8_t, 256>& letter_classes() {
+  static const std::array<uint8_t, 256> classes = [] {
+    std::array<uint8_t, 256> c{};
+    for (int b = 0; b < 256; ++b) {
+      const auto u = static_cast<unsigned char>(b);
+      uint8_t bits = 0;
+      if (_isupper(u) || in_column(ansi_accent_pairs, u, false, true)) bits |= kAnsiUpper;
+      if (_islower(u) || in_column(ansi_accent_pairs, u, true, false)) bits |= kAnsiLower;
+      if (_isupper(u) || in_column(oem_accent_pairs, u, false, true)) bits |= kOemUpper;
+      if (_islower(u) || in_column(oem_accent_pairs, u, true, false)) bits |= kOemLower;
+      c[static_cast<std::size_t>(b)] = bits;
+    }
+    return c;
+  }();
+  return classes;
+}
+
+int16_t in_class(int ch, uint8_t bits) { return (letter_classes()[byte_of(ch)] & bits) != 0 ? 1 : 0; }
+
+}  // namespace
+
+int16_t isansiupper(int ch) { return in_class(ch, kAnsiUpper); }
+int16_t isansilower(int ch) { return in_class(ch, kAnsiLower); }
+int16_t isansialpha(int ch) { return in_class(ch, kAnsiUpper | kAnsiLower); }
 int16_t isansialnum(int ch) { return isansialpha(ch) || _isdigit(ch); }
-int16_t isoemupper(int ch) { return _isupper(ch) || in_column(oem_accent_pairs, byte_of(ch), false, true); }
-int16_t isoemlower(int ch) { return _islower(ch) || in_column(oem_accent_pairs, byte_of(ch), true, false); }
-int16_t isoemalpha(int ch) { return _isalpha(ch) || in_column(oem_accent_pairs, byte_of(ch), true, true); }
+int16_t isoemupper(int ch) { return in_class(ch, kOemUpper); }
+int16_t isoemlower(int ch) { return in_class(ch, kOemLower); }
+int16_t isoemalpha(int ch) { return in_class(ch, kOemUpper | kOemLower); }
 int16_t isoemalnum(int ch) { return isoemalpha(ch) || _isdigit(ch); }
 
 unsigned char tooemupper(int ch) {
