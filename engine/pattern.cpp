@@ -524,6 +524,46 @@ int16_t CParser::ApplyReplacement(in_word** arr, unsigned char* cs, int16_t star
 
 namespace {
 
+// A buffer of up to N elements in place and more on the heap: most views are short, and
+// the rule loop runs for every table of every sentence.
+template <typename T, std::size_t N>
+class view_buffer {
+ public:
+  view_buffer() = default;
+  view_buffer(const view_buffer&) = delete;
+  view_buffer& operator=(const view_buffer&) = delete;
+
+  T* data() { return data_; }
+  T& operator[](std::size_t i) { return data_[i]; }
+  std::size_t size() const { return size_; }
+  // At least n elements, those added value-initialised, those there kept.
+  void grow(std::size_t n) {
+    if (n <= size_) return;
+    if (n > N && heap_.empty()) {
+      heap_.assign(data_, data_ + size_);
+      heap_.resize(n);
+      data_ = heap_.data();
+    } else if (n > N) {
+      heap_.resize(n);
+      data_ = heap_.data();
+    } else {
+      std::fill(data_ + size_, data_ + n, T());
+    }
+    size_ = n;
+  }
+  // n elements, all value-initialised.
+  void clear_to(std::size_t n) {
+    grow(n);
+    std::fill(data_, data_ + n, T());
+  }
+
+ private:
+  std::array<T, N> inline_;
+  std::vector<T> heap_;
+  T* data_ = inline_.data();
+  std::size_t size_ = 0;
+};
+
 // How the rule loop matches the rows of a table: through their compiled forms, trying a
 // row only at the entries where the index says it may begin, or through the pattern
 // interpreter. Both find the same matches, with the same calls of the parser's tests but
@@ -606,12 +646,10 @@ class row_matcher {
     limit_ = std::max(std::min<int>(p.count, kViewEntries), 0);
     const int bound = std::min(p.count - scan_.bound_less, limit_);
     const int from = std::max<int>(scan_.start, 0);
-    if (readings_.size() < static_cast<std::size_t>(limit_)) {
-      readings_.resize(static_cast<std::size_t>(limit_));
-      begins_.resize(static_cast<std::size_t>(limit_) * words_);
-    }
-    rows_.assign(words_, 0);
-    words_present_.assign(static_cast<std::size_t>(compiled_->word_words()), 0);
+    readings_.grow(static_cast<std::size_t>(limit_));
+    begins_.grow(static_cast<std::size_t>(limit_) * words_);
+    rows_.clear_to(words_);
+    words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
     for (int j = from; j < limit_; ++j) {
       const in_word* w = p.words[j];
       if (p.cats != nullptr) string_.Add(p.cats[j]);
@@ -682,10 +720,10 @@ class row_matcher {
   bool known_ = false;
   category_mask entries_;
   category_mask string_;
-  std::vector<uint64_t> words_present_;
-  std::vector<uint64_t> rows_;
-  std::vector<uint64_t> begins_;  // words_ an entry
-  std::vector<entry_reading> readings_;
+  view_buffer<uint64_t, 16> words_present_;
+  view_buffer<uint64_t, 16> rows_;
+  view_buffer<uint64_t, 32 * 16> begins_;  // words_ an entry
+  view_buffer<entry_reading, 32> readings_;
   int limit_ = 0;
 };
 
