@@ -107,15 +107,16 @@ class compiled_table {
   bool Covered(int row, const category_mask& entries, const category_mask& string,
                const uint64_t* words) const {
     const row_index& r = rows_[static_cast<std::size_t>(row)];
+    // The words first: a bit each, and the view holds few of them.
+    for (uint32_t i = 0; i < r.words_needed; ++i) {
+      const uint32_t word = required_words_[r.first_word_needed + i];
+      if ((words[word >> 6] >> (word & 63) & 1) == 0) return false;
+    }
     for (uint32_t i = 0; i < r.required_count; ++i) {
       if (!required_[r.first_required + i].Intersects(entries)) return false;
     }
     for (uint32_t i = 0; i < r.in_string_count; ++i) {
       if (!required_in_string_[r.first_in_string + i].Intersects(string)) return false;
-    }
-    for (uint32_t i = 0; i < r.words_needed; ++i) {
-      const uint32_t word = required_words_[r.first_word_needed + i];
-      if ((words[word >> 6] >> (word & 63) & 1) == 0) return false;
     }
     return true;
   }
