@@ -150,8 +150,11 @@ int16_t CParser::FindBullet(int16_t* position) {
 }
 
 void CParser::ClearView() {
-  for (int i = 0; i < kWordArraySize; ++i) words[i] = nullptr;
-  if (cats != nullptr) std::fill(cats, cats + kCategoryStringSize, '\0');
+  if (cats != nullptr) ClearViewTail(words, cats, 0);
+  // Past the view's end too.
+  const int from = cats != nullptr ? kViewSize : 0;
+  for (int i = from; i < kWordArraySize; ++i) words[i] = nullptr;
+  if (cats != nullptr) std::fill(cats + kViewSize, cats + kCategoryStringSize, '\0');
   count = 0;
 }
 

@@ -2,6 +2,7 @@
 // category hooks of the English parsers.
 #include "engine/parser.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,6 +62,7 @@ int16_t CParser::OpenParser(app_state* app) {
   // Views of an earlier run must not survive into this one.
   std::memset(words, 0, sizeof(words));
   std::memset(words_b, 0, sizeof(words_b));
+  view_ends_[0] = view_ends_[1] = kViewSize;  // the category strings are made anew
   count = 0;
   count_b = 0;
   cats = static_cast<unsigned char*>(std::calloc(kCategoryStringSize, 1));
@@ -155,7 +157,7 @@ int16_t CParser::BuildArray(QUE* q, in_word** arr, unsigned char* cs) {
     }
     // Nothing of an earlier, longer view may stay behind the end of this one: readers
     // of "the entry after" find a null there, at the latest at entry 512.
-    clear_view_from(arr, cs, n);
+    ClearViewTail(arr, cs, n);
   }
   count = n;
   dirty = 0;
@@ -164,34 +166,74 @@ int16_t CParser::BuildArray(QUE* q, in_word** arr, unsigned char* cs) {
 
 int16_t CParser::Rebuild() { return BuildArray(que, words, cats); }
 
+int16_t* CParser::ViewEnd(const in_word* const* arr, const unsigned char* cs) {
+  if (arr == words && cs == cats) return &view_ends_[0];
+  if (arr == words_b && cs == cats_b) return &view_ends_[1];
+  return nullptr;
+}
+
+void CParser::ClearViewTail(in_word** arr, unsigned char* cs, int from) {
+  if (arr == nullptr || cs == nullptr) return;
+  from = std::clamp(from, 0, kViewSize);
+  int16_t* end = ViewEnd(arr, cs);
+  if (end == nullptr) {
+    clear_view_from(arr, cs, from);
+    return;
+  }
+  if (*end > from) {
+    std::fill(arr + from, arr + *end, nullptr);
+    std::memset(cs + from, 0, static_cast<std::size_t>(*end - from));
+  }
+  *end = static_cast<int16_t>(from);
+}
+
+void CParser::ViewRebuilt(in_word** arr, unsigned char* cs, int16_t n) {
+  // The entries of the view before and its end mark; those past them were empty.
+  if (int16_t* end = ViewEnd(arr, cs))
+    *end = static_cast<int16_t>(std::clamp(std::max<int>(*end, n + 1), 0, kViewSize));
+}
+
 int16_t CParser::ChangeWordsB(int16_t i, int16_t j, int16_t n) {
   if (cats_b == nullptr) return 0;
-  return n == 1 ? change_wrd(que, words_b, cats_b, i, j) : change_seg(que, words_b, cats_b, i, j, n);
+  const int16_t viewed =
+      n == 1 ? change_wrd(que, words_b, cats_b, i, j) : change_seg(que, words_b, cats_b, i, j, n);
+  ViewRebuilt(words_b, cats_b, viewed);
+  return viewed;
 }
 
 int16_t CParser::ChangeWordsA(int16_t i, int16_t j, int16_t n) {
   if (cats == nullptr) return 0;
-  return n == 1 ? change_wrd(que, words, cats, i, j) : change_seg(que, words, cats, i, j, n);
+  const int16_t viewed = n == 1 ? change_wrd(que, words, cats, i, j) : change_seg(que, words, cats, i, j, n);
+  ViewRebuilt(words, cats, viewed);
+  return viewed;
 }
 
 int16_t CParser::InsertWordA(in_word* w, int16_t i) {
   if (cats == nullptr) return refuse_record(w);
-  return insert_wrd(que, words, cats, w, i);
+  const int16_t viewed = insert_wrd(que, words, cats, w, i);
+  ViewRebuilt(words, cats, viewed);
+  return viewed;
 }
 
 int16_t CParser::InsertWordB(in_word* w, int16_t i) {
   if (cats_b == nullptr) return refuse_record(w);
-  return insert_wrd(que, words_b, cats_b, w, i);
+  const int16_t viewed = insert_wrd(que, words_b, cats_b, w, i);
+  ViewRebuilt(words_b, cats_b, viewed);
+  return viewed;
 }
 
 int16_t CParser::MoveSegmentB(int16_t from, int16_t to, int16_t n) {
   if (cats_b == nullptr) return 0;
-  return move_seg(que, words_b, cats_b, to, from, n);
+  const int16_t viewed = move_seg(que, words_b, cats_b, to, from, n);
+  ViewRebuilt(words_b, cats_b, viewed);
+  return viewed;
 }
 
 int16_t CParser::MoveSegmentA(int16_t from, int16_t to, int16_t n) {
   if (cats == nullptr) return 0;
-  return move_seg(que, words, cats, to, from, n);
+  const int16_t viewed = move_seg(que, words, cats, to, from, n);
+  ViewRebuilt(words, cats, viewed);
+  return viewed;
 }
 
 int16_t CParser::MoveSegmentB2(int16_t from, int16_t to, int16_t n) { return MoveSegmentB(from, to, n); }

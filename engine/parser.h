@@ -116,6 +116,11 @@ class CParser : public virtual engine_binding {
   int16_t FindBullet(int16_t* position);
   // Empties the main view: every entry null, the category string cleared, count 0.
   void ClearView();
+  // Empties a view from entry `from` to its end (kViewSize entries). Of the parser's own
+  // two views only the entries up to where one was last known to end are cleared.
+  void ClearViewTail(in_word** arr, unsigned char* cs, int from);
+  // A view was rebuilt in place with n entries (and its end mark after them).
+  void ViewRebuilt(in_word** arr, unsigned char* cs, int16_t n);
 
   // Runs a rule table over the main array: each row from scan.start while the position
   // is below count - scan.bound_less (read afresh at every step). A match of a row with
@@ -148,6 +153,12 @@ class CParser : public virtual engine_binding {
   int16_t kind;
   int16_t mode;
   rule_matching matching = rule_matching::compiled;
+
+ private:
+  // Where the main view (words, cats) and the second view (words_b, cats_b) may hold
+  // entries up to: every entry from there on is empty. At first anything may be set.
+  int16_t* ViewEnd(const in_word* const* arr, const unsigned char* cs);
+  int16_t view_ends_[2] = {kViewSize, kViewSize};
 };
 
 class CEnParser : public CParser {

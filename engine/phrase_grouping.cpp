@@ -119,7 +119,7 @@ class grouping {
     *q_ = heads_;
     const int16_t n = ++parser_.count_b;
     // Nothing of an earlier, longer view stays behind the end of this one.
-    clear_view_from(arr_, cs_, n);
+    parser_.ClearViewTail(arr_, cs_, n);
     return n;
   }
 

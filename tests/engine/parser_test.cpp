@@ -223,6 +223,31 @@ TEST_F(ParserFrame, ASentenceOfSixHundredTokensIsViewedThroughItsFirst512) {
             "?");
 }
 
+// A view an edit made longer, in either array, leaves nothing behind a shorter view built
+// over the same arrays afterwards.
+TEST_F(ParserFrame, AViewGrownByAnEditLeavesNothingBehindAShorterOne) {
+  for (bool second : {false, true}) {
+    SCOPED_TRACE(second ? "second array" : "main array");
+    clrtrans(q());
+    Sentence("NNNN");
+    in_word** arr = second ? parser.words_b : parser.words;
+    unsigned char* cs = second ? parser.cats_b : parser.cats;
+    ASSERT_EQ(second ? parser.FillArrayB() : parser.Rebuild(), 6);
+    for (int k = 0; k < 3; ++k) {
+      in_word* n = enque_word(nullptr, '?', "new");
+      n->cat = 'A';
+      ASSERT_EQ(second ? parser.InsertWordB(n, 2) : parser.InsertWordA(n, 2), 7 + k);
+    }
+    ASSERT_NE(arr[8], nullptr);
+    for (que_node* n = q()->head->next->next; n != nullptr; n = n->next) static_cast<in_word*>(n)->cat = ' ';
+    ASSERT_EQ(second ? parser.FillArrayB() : parser.Rebuild(), 2);
+    for (int i = 2; i <= kViewEntries; ++i) {
+      EXPECT_EQ(arr[i], nullptr) << i;
+      EXPECT_EQ(cs[i], 0) << i;
+    }
+  }
+}
+
 TEST_F(ParserFrame, TheSecondArrayOperationsBuildIntoTheSecondArray) {
   using Op = int16_t (CParser::*)();
   const std::pair<const char*, Op> ops[] = {
