@@ -585,8 +585,9 @@ class row_matcher {
   // match nowhere in it); the terminator's index when there is none.
   int NextRow(int i) {
     if (compiled_ == nullptr) return i;
-    if (!known_) Survey();
     const int n = compiled_->size();
+    if (i >= n) return n;  // an empty table asks nothing of the view
+    if (!known_) Survey();
     for (; i < n; ++i) {
       const uint64_t left = rows_[static_cast<std::size_t>(i >> 6)] >> (i & 63);
       if (left == 0) {

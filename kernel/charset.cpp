@@ -11,7 +11,7 @@
 namespace pexora {
 
 // clang-format off
-const accent_pair ansi_accent_pairs[accent_pair_rows] = {
+constexpr accent_pair ansi_accent_pairs[accent_pair_rows] = {
     {0xE4, 0xC4},  // 1
     {0xF6, 0xD6},  // 2
     {0xFC, 0xDC},  // 3
@@ -35,7 +35,7 @@ const accent_pair ansi_accent_pairs[accent_pair_rows] = {
 
 // Row 17 keeps the Windows-1252 codes: internal text holds oe and OE there.
 // clang-format off
-const accent_pair oem_accent_pairs[accent_pair_rows] = {
+constexpr accent_pair oem_accent_pairs[accent_pair_rows] = {
     {0x84, 0x8E},  // 1
     {0x94, 0x99},  // 2
     {0x81, 0x9A},  // 3
@@ -240,9 +240,9 @@ constexpr char ru_voiceless[] =
 
 inline bool in_range(unsigned char c, unsigned lo, unsigned hi) { return c >= lo && c <= hi; }
 
-inline bool is_pair_end(const accent_pair& row) { return row.lower == 0 && row.upper == 0; }
+constexpr bool is_pair_end(const accent_pair& row) { return row.lower == 0 && row.upper == 0; }
 
-bool in_column(const accent_pair* table, unsigned char c, bool lower, bool upper) {
+constexpr bool in_column(const accent_pair* table, unsigned char c, bool lower, bool upper) {
   if (c == 0) return false;
   for (int r = 0; r < accent_pair_rows && !is_pair_end(table[r]); ++r) {
     if ((lower && table[r].lower == c) || (upper && table[r].upper == c)) return true;
@@ -433,24 +433,26 @@ enum letter_class : uint8_t {
   kOemLower = 8,
 };
 
-const std::array<uint8_t, 256>& letter_classes() {
-  static const std::array<uint8_t, 256> classes = [] {
-    std::array<uint8_t, 256> c{};
-    for (int b = 0; b < 256; ++b) {
-      const auto u = static_cast<unsigned char>(b);
-      uint8_t bits = 0;
-      if (_isupper(u) || in_column(ansi_accent_pairs, u, false, true)) bits |= kAnsiUpper;
-      if (_islower(u) || in_column(ansi_accent_pairs, u, true, false)) bits |= kAnsiLower;
-      if (_isupper(u) || in_column(oem_accent_pairs, u, false, true)) bits |= kOemUpper;
-      if (_islower(u) || in_column(oem_accent_pairs, u, true, false)) bits |= kOemLower;
-      c[static_cast<std::size_t>(b)] = bits;
-    }
-    return c;
-  }();
-  return classes;
+constexpr std::array<uint8_t, 256> make_letter_classes() {
+  std::array<uint8_t, 256> c{};
+  for (int b = 0; b < 256; ++b) {
+    const auto u = static_cast<unsigned char>(b);
+    const bool upper = u >= 'A' && u <= 'Z';
+    const bool lower = u >= 'a' && u <= 'z';
+    uint8_t bits = 0;
+    if (upper || in_column(ansi_accent_pairs, u, false, true)) bits |= kAnsiUpper;
+    if (lower || in_column(ansi_accent_pairs, u, true, false)) bits |= kAnsiLower;
+    if (upper || in_column(oem_accent_pairs, u, false, true)) bits |= kOemUpper;
+    if (lower || in_column(oem_accent_pairs, u, true, false)) bits |= kOemLower;
+    c[static_cast<std::size_t>(b)] = bits;
+  }
+  return c;
 }
 
-int16_t in_class(int ch, uint8_t bits) { return (letter_classes()[byte_of(ch)] & bits) != 0 ? 1 : 0; }
+constexpr std::array<uint8_t, 256> kLetterClasses = make_letter_classes();
+static_assert((kLetterClasses['a'] & kOemLower) != 0 && (kLetterClasses['A'] & kAnsiUpper) != 0);
+
+int16_t in_class(int ch, uint8_t bits) { return (kLetterClasses[byte_of(ch)] & bits) != 0 ? 1 : 0; }
 
 }  // namespace
 

@@ -227,9 +227,14 @@ struct dic_window_block {
   int32_t start = 0;
   int32_t length = 0;
 };
+// Searches are looked up by their text without making a string of it.
+struct dic_search_hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
 struct dic_window_finds {
   static constexpr std::size_t kMost = 4096;  // then the searches are made afresh
-  std::unordered_map<std::string, dic_window_find> by_search;
+  std::unordered_map<std::string, dic_window_find, dic_search_hash, std::equal_to<>> by_search;
   std::unordered_map<uint64_t, dic_window_block> blocks;
 };
 
@@ -438,15 +443,20 @@ std::optional<char*> find_in_stored_text(dic_handler* h, std::string_view key, i
                                          int32_t length) {
   if (start < h->text_offset || int64_t{start} + length > h->index_offset) return std::nullopt;
   if (h->finds == nullptr) h->finds = new dic_window_finds;
-  std::string search(key);
-  search.append(reinterpret_cast<const char*>(&start), sizeof start);
-  search.append(reinterpret_cast<const char*>(&length), sizeof length);
+  // The key, then the block's place, as the search's name.
+  char name[kDicKeyWordLimit + 2 + 2 * sizeof(int32_t)];
+  const std::size_t key_length = key.size();
+  if (key_length > sizeof name - 2 * sizeof(int32_t)) return std::nullopt;
+  std::memcpy(name, key.data(), key_length);
+  std::memcpy(name + key_length, &start, sizeof start);
+  std::memcpy(name + key_length + sizeof start, &length, sizeof length);
+  const std::string_view search(name, key_length + 2 * sizeof(int32_t));
   auto at = h->finds->by_search.find(search);
   if (at == h->finds->by_search.end()) {
     const std::optional<dic_window_find> made = find_in_stored_block(h, key, start, length);
     if (!made) return std::nullopt;
     if (h->finds->by_search.size() >= dic_window_finds::kMost) h->finds->by_search.clear();
-    at = h->finds->by_search.emplace(std::move(search), *made).first;
+    at = h->finds->by_search.emplace(std::string(search), *made).first;
   }
   const dic_window_find f = at->second;
   h->position = f.window_start;
