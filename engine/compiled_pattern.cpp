@@ -218,6 +218,7 @@ void compiled_table::AddRow(const char* pattern, pattern_element& e) {
   // A negation that ends the pattern still asks for an entry there.
   if (negation_last) elements_.emplace_back().what = element_kind::check;
   r.element_count = static_cast<uint32_t>(elements_.size() - r.first_element);
+  summaries_.emplace_back();
   IndexRow(r);
   rows_.push_back(r);
 }
@@ -416,9 +417,33 @@ void compiled_table::IndexRow(row_index& r) {
   r.required_count = static_cast<uint32_t>(required_.size()) - r.first_required;
   r.in_string_count = static_cast<uint32_t>(required_in_string_.size()) - r.first_in_string;
   r.words_needed = static_cast<uint32_t>(required_words_.size()) - r.first_word_needed;
+  Summarise(r);
   // A first element that takes one entry leaves the next elements an entry to ask for.
   const element_kind first = elements_[r.first_element].what;
   r.needs_next = r.element_count >= 2 && first != element_kind::gap && first != element_kind::check;
+}
+
+// The bits of the single categories and of the words that row asks for.
+void compiled_table::Summarise(const row_index& r) {
+  row_summary& s = summaries_.back();
+  const auto single = [](const category_mask& m, uint32_t& c) {
+    int count = 0;
+    for (std::size_t b = 0; b < 4; ++b) {
+      if (m.bits()[b] == 0) continue;
+      count += __builtin_popcountll(m.bits()[b]);
+      c = static_cast<uint32_t>(b * 64 + static_cast<std::size_t>(__builtin_ctzll(m.bits()[b])));
+    }
+    return count == 1;
+  };
+  uint32_t c = 0;
+  for (uint32_t i = 0; i < r.required_count; ++i) {
+    if (single(required_[r.first_required + i], c)) s.categories |= summary_bit(c);
+  }
+  for (uint32_t i = 0; i < r.in_string_count; ++i) {
+    if (single(required_in_string_[r.first_in_string + i], c)) s.string |= summary_bit(c);
+  }
+  for (uint32_t i = 0; i < r.words_needed; ++i)
+    s.words |= summary_bit(required_words_[r.first_word_needed + i]);
 }
 
 // ---- the index ----

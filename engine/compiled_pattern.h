@@ -101,6 +101,14 @@ class compiled_table {
   // with the same calls of the parser's tests.
   int16_t MatchBegun(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
                      int row) const;
+  // A view's categories or words in 64 bits, each of them folded to one bit; a row asks
+  // for the bits of the single categories and the words it asks for, so that a view
+  // without them all holds no match of it.
+  static uint64_t summary_bit(uint32_t c) { return uint64_t{1} << (c & 63); }
+  bool MayBeCovered(int row, uint64_t categories, uint64_t string, uint64_t words) const {
+    const row_summary& s = summaries_[static_cast<std::size_t>(row)];
+    return ((s.categories & ~categories) | (s.string & ~string) | (s.words & ~words)) == 0;
+  }
   // Whether a view can hold a match of row: its entries from where matches begin on have
   // the categories in entries (as their records hold them) and in string (as the view's
   // category string does), and may be the words in words.
@@ -144,11 +152,18 @@ class compiled_table {
     bool never = false;       // a malformed element: no match anywhere
   };
 
+  struct row_summary {
+    uint64_t categories = 0;
+    uint64_t string = 0;
+    uint64_t words = 0;
+  };
+
   void AddRow(const char* pattern, pattern_detail::pattern_element& scratch);
   void AddElement(const pattern_detail::pattern_element& e, bool negated);
   uint32_t Keep(const char* text, std::size_t length);
   uint32_t KeepMask(const category_mask& m);
   void IndexRow(row_index& r);
+  void Summarise(const row_index& r);
   void IndexFirstCategories();
   int16_t Walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int n, const row_index& r,
                uint32_t from, int j) const;
@@ -166,6 +181,7 @@ class compiled_table {
   std::vector<uint16_t> mask_lookup_;                   // while the table is read
   // Each row's, in row order: categories of records, categories of the category string,
   // numbers of words.
+  std::vector<row_summary> summaries_;  // by row
   std::vector<category_mask> required_;
   std::vector<category_mask> required_in_string_;
   std::vector<uint32_t> required_words_;

@@ -595,7 +595,10 @@ class row_matcher {
         continue;
       }
       i += __builtin_ctzll(left);
-      if (i < n && compiled_->Covered(i, entries_, string_, words_present_.data())) return i;
+      if (i < n && compiled_->MayBeCovered(i, entry_bits_, string_bits_, word_bits_) &&
+          compiled_->Covered(i, entries_, string_, words_present_.data())) {
+        return i;
+      }
     }
     return n;
   }
@@ -644,6 +647,7 @@ class row_matcher {
     const CParser& p = parser_;
     entries_ = category_mask();
     string_ = category_mask();
+    entry_bits_ = string_bits_ = word_bits_ = 0;
     limit_ = std::max(std::min<int>(p.count, kViewEntries), 0);
     const int bound = std::min(p.count - scan_.bound_less, limit_);
     const int from = std::max<int>(scan_.start, 0);
@@ -653,13 +657,17 @@ class row_matcher {
     words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
     for (int j = from; j < limit_; ++j) {
       const in_word* w = p.words[j];
-      if (p.cats != nullptr) string_.Add(p.cats[j]);
+      if (p.cats != nullptr) {
+        string_.Add(p.cats[j]);
+        string_bits_ |= compiled_table::summary_bit(p.cats[j]);
+      }
       if (w == nullptr) {
         readings_[static_cast<std::size_t>(j)] = entry_reading();
         std::fill_n(begins_.data() + static_cast<std::size_t>(j) * words_, words_, 0);
         continue;
       }
       entries_.Add(w->cat);
+      entry_bits_ |= compiled_table::summary_bit(w->cat);
       const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
       entry_reading now = ReadingOf(w, next);
       entry_reading& was = readings_[static_cast<std::size_t>(j)];
@@ -669,7 +677,9 @@ class row_matcher {
         was = now;
       }
       for (uint32_t word : was.words) {
-        if (word != compiled_table::kNoWord) words_present_[word >> 6] |= uint64_t{1} << (word & 63);
+        if (word == compiled_table::kNoWord) continue;
+        words_present_[word >> 6] |= uint64_t{1} << (word & 63);
+        word_bits_ |= compiled_table::summary_bit(word);
       }
       if (j < bound) {
         for (std::size_t k = 0; k < words_; ++k) rows_[k] |= at[k];
@@ -721,6 +731,9 @@ class row_matcher {
   bool known_ = false;
   category_mask entries_;
   category_mask string_;
+  uint64_t entry_bits_ = 0;  // the same, folded
+  uint64_t string_bits_ = 0;
+  uint64_t word_bits_ = 0;
   view_buffer<uint64_t, 16> words_present_;
   view_buffer<uint64_t, 16> rows_;
   view_buffer<uint64_t, 32 * 16> begins_;  // words_ an entry

@@ -223,6 +223,9 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
     category_mask entries;
     category_mask string;
     std::vector<uint64_t> words;
+    uint64_t entry_bits = 0;  // the same, folded
+    uint64_t string_bits = 0;
+    uint64_t word_bits = 0;
   };
   view_summary Summary(const compiled_table& t) {
     view_summary v;
@@ -230,13 +233,17 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
     std::vector<uint64_t> rows(static_cast<std::size_t>(t.row_words()));
     for (int j = 0; j < parser.count; ++j) {
       v.string.Add(parser.cats[j]);
+      v.string_bits |= compiled_table::summary_bit(parser.cats[j]);
       if (parser.words[j] == nullptr) continue;
       v.entries.Add(parser.words[j]->cat);
+      v.entry_bits |= compiled_table::summary_bit(parser.words[j]->cat);
       uint32_t found[2];
       t.RowsBeginningAt(parser.words[j]->cat, -1, pattern_detail::literal_record(parser.words[j]),
                         rows.data(), found);
       for (uint32_t word : found) {
-        if (word != compiled_table::kNoWord) v.words[word >> 6] |= uint64_t{1} << (word & 63);
+        if (word == compiled_table::kNoWord) continue;
+        v.words[word >> 6] |= uint64_t{1} << (word & 63);
+        v.word_bits |= compiled_table::summary_bit(word);
       }
     }
     return v;
@@ -291,8 +298,13 @@ TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
             const in_word* next = j + 1 < parser.count ? parser.words[j + 1] : nullptr;
             compiled->RowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1,
                                       pattern_detail::literal_record(parser.words[j]), begins.data(), found);
-            const bool named = (begins[static_cast<std::size_t>(r >> 6)] >> (r & 63) & 1) != 0 &&
-                               compiled->Covered(r, view.entries, view.string, view.words.data());
+            const bool covered = compiled->Covered(r, view.entries, view.string, view.words.data());
+            // The folded test passes wherever the whole one does.
+            if (covered) {
+              EXPECT_TRUE(compiled->MayBeCovered(r, view.entry_bits, view.string_bits, view.word_bits))
+                  << table[r].pattern;
+            }
+            const bool named = (begins[static_cast<std::size_t>(r >> 6)] >> (r & 63) & 1) != 0 && covered;
             if (!named) {
               EXPECT_EQ(got, 0) << table[r].pattern << " from " << j;
             } else {
