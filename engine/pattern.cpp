@@ -662,7 +662,7 @@ class row_matcher {
         string_bits_ |= compiled_table::summary_bit(p.cats[j]);
       }
       if (w == nullptr) {
-        readings_[static_cast<std::size_t>(j)] = entry_reading();
+        readings_[static_cast<std::size_t>(j)] = entry_reading{};
         std::fill_n(begins_.data() + static_cast<std::size_t>(j) * words_, words_, 0);
         continue;
       }
@@ -690,15 +690,16 @@ class row_matcher {
 
   // What the index reads of an entry: its record, category and word texts (as far as a
   // word's key reaches), and the next entry's category; and the word numbers it gave.
+  // Made empty (all zero: no record), it is no entry's reading; left unmade, nothing.
   struct entry_reading {
-    const in_word* record = nullptr;
-    const in_word* literal = nullptr;
-    const char* lemma = nullptr;
-    uint64_t src = 0;
-    uint64_t lemma_text = 0;
-    int next = -2;
-    unsigned char cat = 0;
-    uint32_t words[2] = {compiled_table::kNoWord, compiled_table::kNoWord};
+    const in_word* record;
+    const in_word* literal;
+    const char* lemma;
+    uint64_t src;
+    uint64_t lemma_text;
+    int next;
+    unsigned char cat;
+    uint32_t words[2];
     bool operator==(const entry_reading& o) const {
       return record == o.record && literal == o.literal && lemma == o.lemma && src == o.src &&
              lemma_text == o.lemma_text && next == o.next && cat == o.cat;
@@ -711,7 +712,7 @@ class row_matcher {
     return bytes;
   }
   static entry_reading ReadingOf(const in_word* w, const in_word* next) {
-    entry_reading r;
+    entry_reading r{};
     r.record = w;
     r.literal = pattern_detail::literal_record(w);
     r.lemma = r.literal->lemma;
