@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/compiled_pattern.h"
 #include "engine/parser.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/charset.h"
@@ -135,8 +136,11 @@ int16_t CParser::ParseBullets(QUE* q, int16_t* position) {
 }
 
 int16_t CParser::FindBullet(int16_t* position) {
+  const compiled_table* compiled = matching == rule_matching::compiled ? &compiled_bullet_tests() : nullptr;
   for (const pattern_test* row = bullet_tests; row->pattern != nullptr; ++row) {
-    const int16_t m = Match(words, cats, 0, count, row->pattern);
+    const int16_t m = compiled != nullptr ? compiled->Match(*this, words, cats, 0, count,
+                                                            static_cast<int>(row - bullet_tests))
+                                          : Match(words, cats, 0, count, row->pattern);
     if (m == 0) continue;
     const in_word* w0 = words[0];
     if (w0 == nullptr || w0->srclen < 0 || w0->srclen > kLongestFirstToken) return 0;

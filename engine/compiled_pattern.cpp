@@ -619,6 +619,18 @@ const static_table kStaticTables[] = {
 
 }  // namespace
 
+const compiled_table& compiled_bullet_tests() {
+  static const std::vector<pattern_rule> rows = [] {
+    std::vector<pattern_rule> r;
+    for (const pattern_test* t = bullet_tests; t->pattern != nullptr; ++t)
+      r.push_back({t->pattern, nullptr, 0});
+    r.push_back({nullptr, nullptr, 0});
+    return r;
+  }();
+  static const compiled_table compiled(rows.data());
+  return compiled;
+}
+
 const compiled_table* static_compiled_table(const pattern_rule* table) {
   for (const static_table& t : kStaticTables) {
     if (t.rows == table) return &t.compiled();

@@ -322,6 +322,32 @@ TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
   EXPECT_GT(matches, 1000);
 }
 
+// The bullet tests, compiled row for row, from every start of random views.
+TEST_F(RandomSentences, TheBulletTestsMatchAsTheInterpreterMatches) {
+  const compiled_table& compiled = compiled_bullet_tests();
+  int rows = 0;
+  while (bullet_tests[rows].pattern != nullptr) ++rows;
+  ASSERT_EQ(compiled.size(), rows);
+  int matches = 0;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {
+    Build(seed, static_cast<int>(2 + seed % 9));
+    for (int r = 0; bullet_tests[r].pattern != nullptr; ++r) {
+      for (int16_t j = 0; j <= parser.count; ++j) {
+        parser.calls.clear();
+        const int16_t want =
+            parser.Match(parser.words, parser.cats, j, parser.count, bullet_tests[r].pattern);
+        const std::vector<std::string> interpreted = parser.calls;
+        parser.calls.clear();
+        ASSERT_EQ(compiled.Match(parser, parser.words, parser.cats, j, parser.count, r), want)
+            << bullet_tests[r].pattern << " from " << j << ", seed " << seed;
+        ASSERT_EQ(parser.calls, interpreted) << bullet_tests[r].pattern << " from " << j;
+        matches += want != 0 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(matches, 20);
+}
+
 // Patterns of every element, negated and not, malformed and past their limits, matched
 // both ways from every start.
 TEST_F(RandomSentences, EveryElementMatchesAsTheInterpreterMatches) {
