@@ -681,9 +681,7 @@ class row_matcher {
         words_present_[word >> 6] |= uint64_t{1} << (word & 63);
         word_bits_ |= compiled_table::summary_bit(word);
       }
-      if (j < bound) {
-        for (std::size_t k = 0; k < words_; ++k) rows_[k] |= at[k];
-      }
+      if (j < bound) or_rows(rows_.data(), at, words_);
     }
     known_ = true;
   }
@@ -710,6 +708,9 @@ class row_matcher {
     for (int i = 0; i < 8 && text[i] != '\0'; ++i)
       bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
     return bytes;
+  }
+  static void or_rows(uint64_t* __restrict into, const uint64_t* __restrict from, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) into[k] |= from[k];
   }
   static entry_reading ReadingOf(const in_word* w, const in_word* next) {
     entry_reading r{};

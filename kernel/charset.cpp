@@ -465,25 +465,43 @@ int16_t isoemlower(int ch) { return in_class(ch, kOemLower); }
 int16_t isoemalpha(int ch) { return in_class(ch, kOemUpper | kOemLower); }
 int16_t isoemalnum(int ch) { return isoemalpha(ch) || _isdigit(ch); }
 
-unsigned char tooemupper(int ch) {
-  const unsigned char c = byte_of(ch);
-  if (_islower(c)) return static_cast<unsigned char>(c - 0x20);
-  if (c == 0) return c;
-  for (int r = 0; r < accent_pair_rows && !is_pair_end(oem_accent_pairs[r]); ++r) {
-    if (oem_accent_pairs[r].lower == c) return oem_accent_pairs[r].upper;
+namespace {
+
+// The case mappings of the internal code set, read from its case pairs: the first pair
+// of a letter gives its other case.
+constexpr std::array<unsigned char, 256> make_oem_case(bool to_upper) {
+  std::array<unsigned char, 256> m{};
+  for (int b = 0; b < 256; ++b) {
+    const auto c = static_cast<unsigned char>(b);
+    m[static_cast<std::size_t>(b)] = c;
+    if (to_upper && c >= 'a' && c <= 'z') {
+      m[static_cast<std::size_t>(b)] = static_cast<unsigned char>(c - 0x20);
+      continue;
+    }
+    if (!to_upper && c >= 'A' && c <= 'Z') {
+      m[static_cast<std::size_t>(b)] = static_cast<unsigned char>(c + 0x20);
+      continue;
+    }
+    if (c == 0) continue;
+    for (int r = 0; r < accent_pair_rows && !is_pair_end(oem_accent_pairs[r]); ++r) {
+      const accent_pair& pair = oem_accent_pairs[r];
+      if ((to_upper ? pair.lower : pair.upper) == c) {
+        m[static_cast<std::size_t>(b)] = to_upper ? pair.upper : pair.lower;
+        break;
+      }
+    }
   }
-  return c;
+  return m;
 }
 
-unsigned char tooemlower(int ch) {
-  const unsigned char c = byte_of(ch);
-  if (_isupper(c)) return static_cast<unsigned char>(c + 0x20);
-  if (c == 0) return c;
-  for (int r = 0; r < accent_pair_rows && !is_pair_end(oem_accent_pairs[r]); ++r) {
-    if (oem_accent_pairs[r].upper == c) return oem_accent_pairs[r].lower;
-  }
-  return c;
-}
+constexpr std::array<unsigned char, 256> kOemUpperCase = make_oem_case(true);
+constexpr std::array<unsigned char, 256> kOemLowerCase = make_oem_case(false);
+
+}  // namespace
+
+unsigned char tooemupper(int ch) { return kOemUpperCase[byte_of(ch)]; }
+
+unsigned char tooemlower(int ch) { return kOemLowerCase[byte_of(ch)]; }
 
 // The case pairs of Windows-1252; the sharp s and the division sign have none.
 unsigned char toansiupper(int ch) {
