@@ -230,7 +230,20 @@ struct dic_window_block {
 // Searches are looked up by their text without making a string of it.
 struct dic_search_hash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  std::size_t operator()(std::string_view s) const {
+    // Eight bytes at a time: the names are short.
+    uint64_t h = s.size();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      h = (h ^ w) * 0x9E3779B97F4A7C15u;
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, s.data() + i, s.size() - i);
+    h = (h ^ rest) * 0x9E3779B97F4A7C15u;
+    return static_cast<std::size_t>(h ^ (h >> 31));
+  }
 };
 struct dic_window_finds {
   static constexpr std::size_t kMost = 4096;  // then the searches are made afresh
