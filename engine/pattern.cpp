@@ -669,12 +669,10 @@ class row_matcher {
       entries_.Add(w->cat);
       entry_bits_ |= compiled_table::summary_bit(w->cat);
       const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
-      entry_reading now = ReadingOf(w, next);
       entry_reading& was = readings_[static_cast<std::size_t>(j)];
       uint64_t* at = begins_.data() + static_cast<std::size_t>(j) * words_;
-      if (!(now == was)) {
-        compiled_->RowsBeginningAt(w->cat, now.next, now.literal, at, now.words);
-        was = now;
+      if (!Reads(was, w, next)) {
+        compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, at, was.words);
       }
       for (uint32_t word : was.words) {
         if (word == compiled_table::kNoWord) continue;
@@ -689,19 +687,15 @@ class row_matcher {
   // What the index reads of an entry: its record, category and word texts (as far as a
   // word's key reaches), and the next entry's category; and the word numbers it gave.
   // Made empty (all zero: no record), it is no entry's reading; left unmade, nothing.
+  // Its fields are whole words, each written and read alone.
   struct entry_reading {
     const in_word* record;
     const in_word* literal;
     const char* lemma;
     uint64_t src;
     uint64_t lemma_text;
-    int next;
-    unsigned char cat;
+    uint64_t categories;  // the next entry's category (or none) and the entry's
     uint32_t words[2];
-    bool operator==(const entry_reading& o) const {
-      return record == o.record && literal == o.literal && lemma == o.lemma && src == o.src &&
-             lemma_text == o.lemma_text && next == o.next && cat == o.cat;
-    }
   };
   static uint64_t first_bytes(const char* text) {
     uint64_t bytes = 0;
@@ -712,16 +706,25 @@ class row_matcher {
   static void or_rows(uint64_t* __restrict into, const uint64_t* __restrict from, std::size_t n) {
     for (std::size_t k = 0; k < n; ++k) into[k] |= from[k];
   }
-  static entry_reading ReadingOf(const in_word* w, const in_word* next) {
-    entry_reading r{};
+  // Whether r is the reading of entry w (followed by next); when not, it becomes it, but
+  // for its word numbers.
+  static bool Reads(entry_reading& r, const in_word* w, const in_word* next) {
+    const in_word* literal = pattern_detail::literal_record(w);
+    const char* lemma = literal->lemma;
+    const uint64_t src = first_bytes(literal->src);
+    const uint64_t lemma_text = lemma != nullptr ? first_bytes(lemma) : 0;
+    const uint64_t categories = uint64_t{next != nullptr ? next->cat + 1u : 0u} << 8 | w->cat;
+    if (r.record == w && r.literal == literal && r.lemma == lemma && r.src == src &&
+        r.lemma_text == lemma_text && r.categories == categories) {
+      return true;
+    }
     r.record = w;
-    r.literal = pattern_detail::literal_record(w);
-    r.lemma = r.literal->lemma;
-    r.src = first_bytes(r.literal->src);
-    r.lemma_text = r.lemma != nullptr ? first_bytes(r.lemma) : 0;
-    r.next = next != nullptr ? next->cat : -1;
-    r.cat = w->cat;
-    return r;
+    r.literal = literal;
+    r.lemma = lemma;
+    r.src = src;
+    r.lemma_text = lemma_text;
+    r.categories = categories;
+    return false;
   }
 
   CParser& parser_;
