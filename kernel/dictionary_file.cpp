@@ -221,13 +221,14 @@ struct dic_window_find {
   int32_t remaining = 0;
   int32_t at = 0;  // the key's place in the window
 };
-// The block of the index a window search reads, by the letters that choose it.
-struct dic_window_block {
-  bool found = false;
-  int32_t start = 0;
-  int32_t length = 0;
+// How a search for a word through the window ended, by the word and the mode: no key
+// letters for it, no block of the index to read, or searched (in the stored text).
+struct dic_word_search {
+  enum class how : uint8_t { no_key_letters, no_block, searched };
+  how end = how::searched;
+  dic_window_find find;
 };
-// Searches are looked up by their text without making a string of it.
+// Searches are looked up by their name without making a string of it.
 struct dic_search_hash {
   using is_transparent = void;
   std::size_t operator()(std::string_view s) const {
@@ -247,8 +248,7 @@ struct dic_search_hash {
 };
 struct dic_window_finds {
   static constexpr std::size_t kMost = 4096;  // then the searches are made afresh
-  std::unordered_map<std::string, dic_window_find, dic_search_hash, std::equal_to<>> by_search;
-  std::unordered_map<uint64_t, dic_window_block> blocks;
+  std::unordered_map<std::string, dic_word_search, dic_search_hash, std::equal_to<>> by_word;
 };
 
 namespace {
@@ -449,29 +449,9 @@ std::optional<dic_window_find> find_in_stored_block(dic_handler* h, std::string_
   return dic_window_find{false, start + length, 0, 0};
 }
 
-// A block inside the article text is searched in the stored text once for each key; the
-// window is filled as the search through it would have left it. Nothing when the search
-// has to read the file as it is now.
-std::optional<char*> find_in_stored_text(dic_handler* h, std::string_view key, int32_t start,
-                                         int32_t length) {
-  if (start < h->text_offset || int64_t{start} + length > h->index_offset) return std::nullopt;
-  if (h->finds == nullptr) h->finds = new dic_window_finds;
-  // The key, then the block's place, as the search's name.
-  char name[kDicKeyWordLimit + 2 + 2 * sizeof(int32_t)];
-  const std::size_t key_length = key.size();
-  if (key_length > sizeof name - 2 * sizeof(int32_t)) return std::nullopt;
-  std::memcpy(name, key.data(), key_length);
-  std::memcpy(name + key_length, &start, sizeof start);
-  std::memcpy(name + key_length + sizeof start, &length, sizeof length);
-  const std::string_view search(name, key_length + 2 * sizeof(int32_t));
-  auto at = h->finds->by_search.find(search);
-  if (at == h->finds->by_search.end()) {
-    const std::optional<dic_window_find> made = find_in_stored_block(h, key, start, length);
-    if (!made) return std::nullopt;
-    if (h->finds->by_search.size() >= dic_window_finds::kMost) h->finds->by_search.clear();
-    at = h->finds->by_search.emplace(std::string(search), *made).first;
-  }
-  const dic_window_find f = at->second;
+// Fills the window as the search through it left it, and takes the line the key was
+// found at; null when it was not found.
+char* take_found_line(dic_handler* h, const dic_window_find& f) {
   h->position = f.window_start;
   if (!f.found) {
     h->remaining = 0;
@@ -488,9 +468,6 @@ char* find_in_window(dic_handler* h, const char* word, std::string_view key, int
   if (h->fd < 0) {
     dic_errno = kDicErrFile;
     return nullptr;
-  }
-  if (word != nullptr) {
-    if (std::optional<char*> found = find_in_stored_text(h, key, start, length)) return *found;
   }
   h->position = start;
   h->remaining = length;
@@ -1067,26 +1044,75 @@ bool window_block(const dic_handler* h, const char* word, const unsigned char* k
 
 namespace {
 
-// window_block, worked out once for each choice of the letters it reads (the first three
-// of the word, its key letters) and the mode; the index does not change while open.
-bool window_block_once(dic_handler* h, const char* word, const unsigned char* key, int16_t mode,
-                       int32_t* start, int32_t* length) {
-  if (word == nullptr) return window_block(h, word, key, mode, start, length);
-  uint64_t choice = static_cast<uint16_t>(mode);
-  for (int i = 0; i < 3 && word[i] != '\0'; ++i)
-    choice |= uint64_t{static_cast<unsigned char>(word[i])} << (16 + 8 * i);
-  for (int i = 0; i < 3; ++i) choice |= uint64_t{key[i]} << (40 + 8 * i);
-  if (h->finds == nullptr) h->finds = new dic_window_finds;
-  auto& blocks = h->finds->blocks;
-  if (const auto at = blocks.find(choice); at != blocks.end()) {
-    *start = at->second.start;
-    *length = at->second.length;
-    return at->second.found;
+// A block inside the article text is searched in the stored text, where the window reads
+// it from; nothing when the search has to read the file as it is now.
+std::optional<dic_window_find> search_stored_text(dic_handler* h, std::string_view key, int32_t start,
+                                                  int32_t length) {
+  if (start < h->text_offset || int64_t{start} + length > h->index_offset) return std::nullopt;
+  return find_in_stored_block(h, key, start, length);
+}
+
+// The window is there to fill: false, with the error set, when it cannot be made.
+bool window_made(dic_handler* h) {
+  if (h->text == nullptr) {
+    h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
+    if (h->text == nullptr) {
+      dic_errno = kDicErrMemory;
+      return false;
+    }
+    h->owns_text = 1;
   }
-  const bool found = window_block(h, word, key, mode, start, length);
-  if (blocks.size() >= dic_window_finds::kMost) blocks.clear();
-  blocks.emplace(choice, dic_window_block{found, *start, *length});
-  return found;
+  h->whole = 0;
+  return true;
+}
+
+// A word searched through the window: each word and mode is worked out once (its key
+// letters, its block and, where the block lies in the stored text, where the search
+// ended); the window is then filled as the search left it.
+char* find_word_in_window(dic_handler* h, const char* word, int16_t mode) {
+  const std::size_t length = strnlen(word, kDicKeyWordLimit);
+  char name[sizeof mode + kDicKeyWordLimit];
+  std::memcpy(name, &mode, sizeof mode);
+  std::memcpy(name + sizeof mode, word, length);
+  const std::string_view search(name, sizeof mode + length);
+  if (h->finds == nullptr) h->finds = new dic_window_finds;
+  auto& by_word = h->finds->by_word;
+  if (const auto at = by_word.find(search); at != by_word.end()) {
+    const dic_word_search known = at->second;
+    if (known.end != dic_word_search::how::searched) return nullptr;
+    if (!window_made(h)) return nullptr;
+    dic_errno = 0;
+    if (h->fd < 0) {
+      dic_errno = kDicErrFile;
+      return nullptr;
+    }
+    return take_found_line(h, known.find);
+  }
+  if (by_word.size() >= dic_window_finds::kMost) by_word.clear();
+  const auto remember = [&](dic_word_search::how end, const dic_window_find& f = {}) {
+    by_word.emplace(std::string(search), dic_word_search{end, f});
+  };
+  unsigned char key_letters[3] = {0, 0, 0};
+  if (dic_key_letters(h, word, key_letters) == 0) {
+    remember(dic_word_search::how::no_key_letters);
+    return nullptr;
+  }
+  int32_t start = h->text_offset;
+  int32_t block = 0;
+  if (!window_block(h, word, key_letters, mode, &start, &block)) {
+    remember(dic_word_search::how::no_block);
+    return nullptr;
+  }
+  if (!window_made(h)) return nullptr;
+  dic_errno = 0;
+  std::string key = "\n";
+  key.append(word, length);
+  if (mode == 0) key += '*';
+  if (h->fd < 0) return find_in_window(h, word, key, start, block);
+  const std::optional<dic_window_find> found = search_stored_text(h, key, start, block);
+  if (!found) return find_in_window(h, word, key, start, block);
+  remember(dic_word_search::how::searched, *found);
+  return take_found_line(h, *found);
 }
 
 }  // namespace
@@ -1095,13 +1121,14 @@ char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   if (h == nullptr) return nullptr;
   restore_cut(h);
   drop_line(h);
+  if (word != nullptr && !h->whole) return find_word_in_window(h, word, mode);
   unsigned char key_letters[3] = {0, 0, 0};
   if (word != nullptr && dic_key_letters(h, word, key_letters) == 0) return nullptr;
 
   int32_t start = h->text_offset;
   int32_t length = 0;
   if (!h->whole) {
-    if (!window_block_once(h, word, key_letters, mode, &start, &length)) return nullptr;
+    if (!window_block(h, word, key_letters, mode, &start, &length)) return nullptr;
     if (h->text == nullptr) {
       h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
       if (h->text == nullptr) {
