@@ -535,7 +535,6 @@ class view_buffer {
 
   T* data() { return data_; }
   T& operator[](std::size_t i) { return data_[i]; }
-  std::size_t size() const { return size_; }
   // At least n elements, those added value-initialised, those there kept.
   void grow(std::size_t n) {
     if (n <= size_) return;
@@ -565,9 +564,9 @@ class view_buffer {
 };
 
 // How the rule loop matches the rows of a table: through their compiled forms, trying a
-// row only at the entries where the index says it may begin, or through the pattern
-// interpreter. Both find the same matches, with the same calls of the parser's tests but
-// for word tests that fail.
+// row only where the index says it may begin and only in a view that holds what it asks,
+// or through the pattern interpreter. Both find the same matches; the compiled forms leave
+// out the calls of the parser's tests where a row cannot match.
 class row_matcher {
  public:
   row_matcher(CParser& parser, const pattern_rule* table, rule_scan scan)
