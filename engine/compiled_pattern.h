@@ -5,13 +5,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/pattern.h"
 #include "engine/pattern_reader.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -201,18 +201,7 @@ class compiled_table {
     bool used = false;
   };
   // The row sets kept, by their content (whole 64-bit words).
-  struct rows_hash {
-    std::size_t operator()(std::string_view bytes) const {
-      uint64_t h = 0;
-      for (std::size_t i = 0; i + 8 <= bytes.size(); i += 8) {
-        uint64_t w;
-        std::memcpy(&w, bytes.data() + i, 8);
-        h = (h ^ w) * 0x9E3779B97F4A7C15u;
-      }
-      return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-  };
-  using kept_rows = std::unordered_map<std::string_view, uint32_t, rows_hash>;
+  using kept_rows = std::unordered_map<std::string_view, uint32_t, bytes_hash>;
   uint32_t KeepRows(const uint64_t* rows, kept_rows& kept);
   const uint64_t* Rows(uint32_t set) const {
     return row_sets_.data() + set * static_cast<std::size_t>(words_);

@@ -538,11 +538,8 @@ class view_buffer {
   // At least n elements, those added value-initialised, those there kept.
   void grow(std::size_t n) {
     if (n <= size_) return;
-    if (n > N && heap_.empty()) {
-      heap_.assign(data_, data_ + size_);
-      heap_.resize(n);
-      data_ = heap_.data();
-    } else if (n > N) {
+    if (n > N) {
+      if (heap_.empty()) heap_.assign(data_, data_ + size_);
       heap_.resize(n);
       data_ = heap_.data();
     } else {

@@ -228,27 +228,10 @@ struct dic_word_search {
   how end = how::searched;
   dic_window_find find;
 };
-// Searches are looked up by their name without making a string of it.
-struct dic_search_hash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const {
-    // Eight bytes at a time: the names are short.
-    uint64_t h = s.size();
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-      uint64_t w;
-      std::memcpy(&w, s.data() + i, 8);
-      h = (h ^ w) * 0x9E3779B97F4A7C15u;
-    }
-    uint64_t rest = 0;
-    std::memcpy(&rest, s.data() + i, s.size() - i);
-    h = (h ^ rest) * 0x9E3779B97F4A7C15u;
-    return static_cast<std::size_t>(h ^ (h >> 31));
-  }
-};
 struct dic_window_finds {
   static constexpr std::size_t kMost = 4096;  // then the searches are made afresh
-  std::unordered_map<std::string, dic_word_search, dic_search_hash, std::equal_to<>> by_word;
+  // Looked up by a view of the name, without making a string of it.
+  std::unordered_map<std::string, dic_word_search, bytes_hash, std::equal_to<>> by_word;
 };
 
 namespace {

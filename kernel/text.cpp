@@ -50,4 +50,18 @@ bool equal_ignoring_case(const char* a, const char* b) {
   }
 }
 
+std::size_t bytes_hash::operator()(std::string_view bytes) const {
+  uint64_t h = bytes.size();
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    h = (h ^ w) * 0x9E3779B97F4A7C15u;
+  }
+  uint64_t rest = 0;
+  std::memcpy(&rest, bytes.data() + i, bytes.size() - i);
+  h = (h ^ rest) * 0x9E3779B97F4A7C15u;
+  return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
 }  // namespace pexora

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace pexora {
 
@@ -29,6 +30,13 @@ template <std::size_t N>
 char* prepend_cut(char (&field)[N], const char* text) {
   return prepend_cut(field, N, text);
 }
+
+// A hash of a short run of bytes, read eight at a time; transparent, so that a map keyed
+// by strings is asked with a view of the bytes.
+struct bytes_hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view bytes) const;
+};
 
 // Equal texts when ASCII letters are taken without regard to case; other bytes compare
 // as they are. Null equals only null.
