@@ -601,8 +601,9 @@ class token_pass {
   int16_t position_ = 0;
   // Belongs to this call: a hyphenated word never waits for the next sentence.
   hyphen_pending pending_;
-  char token_buffer_[kWorkBufferSize] = {};
-  char changed_[kWorkBufferSize] = {};
+  // Each written before it is read (the token by the lexer, the change by the change list).
+  char token_buffer_[kWorkBufferSize];
+  char changed_[kWorkBufferSize];
 };
 
 }  // namespace

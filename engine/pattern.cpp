@@ -638,46 +638,73 @@ class row_matcher {
  private:
   // For every entry a match may begin at, the rows that may begin there, and the rows that
   // may begin at any of them; the categories and words of every entry a match may cover.
-  // What an entry gave is read again only when the entry may have changed.
+  // What an entry gave is read again only when the entry may have changed, and when no
+  // entry has changed (nor the view's bounds or category string), what the entries gave
+  // together stands as it was.
   void Survey() {
     const CParser& p = parser_;
+    const int limit = std::max(std::min<int>(p.count, kViewEntries), 0);
+    const int bound = std::min(p.count - scan_.bound_less, limit);
+    const int from = std::max<int>(scan_.start, 0);
+    if (surveyed_ && limit == limit_ && bound == bound_) {
+      bool same = p.cats == nullptr ||
+                  std::equal(p.cats + std::min(from, limit), p.cats + limit, cats_seen_.data() + std::min(from, limit));
+      for (int j = from; j < limit && same; ++j) same = Refresh(j);
+      if (same) {
+        known_ = true;
+        return;
+      }
+    }
+    limit_ = limit;
+    bound_ = bound;
     entries_ = category_mask();
     string_ = category_mask();
     entry_bits_ = string_bits_ = word_bits_ = 0;
-    limit_ = std::max(std::min<int>(p.count, kViewEntries), 0);
-    const int bound = std::min(p.count - scan_.bound_less, limit_);
-    const int from = std::max<int>(scan_.start, 0);
     readings_.grow(static_cast<std::size_t>(limit_));
     begins_.grow(static_cast<std::size_t>(limit_) * words_);
+    cats_seen_.grow(static_cast<std::size_t>(limit_));
     rows_.clear_to(words_);
     words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
     for (int j = from; j < limit_; ++j) {
-      const in_word* w = p.words[j];
       if (p.cats != nullptr) {
+        cats_seen_[static_cast<std::size_t>(j)] = p.cats[j];
         string_.Add(p.cats[j]);
         string_bits_ |= compiled_table::summary_bit(p.cats[j]);
       }
-      if (w == nullptr) {
-        readings_[static_cast<std::size_t>(j)] = entry_reading{};
-        std::fill_n(begins_.data() + static_cast<std::size_t>(j) * words_, words_, 0);
-        continue;
-      }
+      Refresh(j);
+      const in_word* w = p.words[j];
+      if (w == nullptr) continue;
       entries_.Add(w->cat);
       entry_bits_ |= compiled_table::summary_bit(w->cat);
-      const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
-      entry_reading& was = readings_[static_cast<std::size_t>(j)];
-      uint64_t* at = begins_.data() + static_cast<std::size_t>(j) * words_;
-      if (!Reads(was, w, next)) {
-        compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, at, was.words);
-      }
+      const entry_reading& was = readings_[static_cast<std::size_t>(j)];
       for (uint32_t word : was.words) {
         if (word == compiled_table::kNoWord) continue;
         words_present_[word >> 6] |= uint64_t{1} << (word & 63);
         word_bits_ |= compiled_table::summary_bit(word);
       }
-      if (j < bound) or_rows(rows_.data(), at, words_);
+      if (j < bound_) or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
     }
+    surveyed_ = true;
     known_ = true;
+  }
+
+  // Reads entry j again, and works out again the rows that may begin there when it is not
+  // as it was: whether it was.
+  bool Refresh(int j) {
+    const CParser& p = parser_;
+    const in_word* w = p.words[j];
+    entry_reading& was = readings_[static_cast<std::size_t>(j)];
+    uint64_t* at = begins_.data() + static_cast<std::size_t>(j) * words_;
+    if (w == nullptr) {
+      if (was.record == nullptr) return true;
+      was = entry_reading{};
+      std::fill_n(at, words_, 0);
+      return false;
+    }
+    const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
+    if (Reads(was, w, next)) return true;
+    compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, at, was.words);
+    return false;
   }
 
   // What the index reads of an entry: its record, category and word texts (as far as a
@@ -739,7 +766,10 @@ class row_matcher {
   view_buffer<uint64_t, 16> rows_;
   view_buffer<uint64_t, 32 * 16> begins_;  // words_ an entry
   view_buffer<entry_reading, 32> readings_;
+  view_buffer<unsigned char, 32> cats_seen_;  // the category string as last surveyed
+  bool surveyed_ = false;
   int limit_ = 0;
+  int bound_ = 0;
 };
 
 }  // namespace

@@ -551,9 +551,10 @@ TEST_F(RandomSentences, RowsAfterARebuildAreJudgedByTheRebuiltView) {
 
 // What an action changes in a record it leaves in place (its text, its headword, its
 // category) is read again before the next row is tried.
-TEST_F(RandomSentences, RowsAfterAnActionSeeTheRecordsItChanged) {
+TEST_F(RandomSentences, RowsAfterAnActionSeeWhatItChanged) {
   const pattern_rule table[] = {{"`old`", nullptr, 1}, {"`new`", nullptr, 2}, {"`went`", nullptr, 3},
-                                {"`go`", nullptr, 4},  {"A", nullptr, 5},     {nullptr, nullptr, 0}};
+                                {"`go`", nullptr, 4},  {"A", nullptr, 5},     {"N<A>Z", nullptr, 6},
+                                {nullptr, nullptr, 0}};
   for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
     View("*NV*", {"", "old", "went", ""});
     char headword[] = "gone";
@@ -565,10 +566,14 @@ TEST_F(RandomSentences, RowsAfterAnActionSeeTheRecordsItChanged) {
       if (row.op == 1) copy_cut(parser.words[s]->src, "new");
       if (row.op == 3) headword[2] = '\0';
       if (row.op == 4) parser.words[s]->cat = 'A';
+      if (row.op == 5) {  // the category string alone
+        parser.cats[s] = 'A';
+        parser.cats[s + 1] = 'Z';
+      }
       return rule_resume::After();
     };
     EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), action), std::nullopt);
-    EXPECT_EQ(acted, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(acted, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     parser.words[2]->lemma = nullptr;
   }
   parser.matching = rule_matching::compiled;
