@@ -47,7 +47,7 @@ void apply_gram_digits(const char* g, in_word* w) {
 
 const flexion_list* find_flexion_list(uint8_t end_cat, int16_t code) {
   for (const flexion_list& row : flexion_lists) {
-    if (is_one_of(end_cat, row.categories) && (row.code == kAnyEndingCode || row.code == code)) {
+    if (is_one_of_text(end_cat, row.categories) && (row.code == kAnyEndingCode || row.code == code)) {
       return &row;
     }
   }

@@ -110,11 +110,11 @@ int16_t CFinder::lexcmp(const char* text, const char* pattern, const char* lette
   for (; *t != 0 && *p != 0; ++t, ++p) {
     if (*p == '?') continue;
     if (*p == '&' && letters != nullptr) {
-      if (!is_one_of(*t, letters)) return 0;
+      if (!is_one_of_text(*t, letters)) return 0;
       continue;
     }
     if (*p == *t) continue;
-    if (letters != nullptr && is_one_of(*p, letters) && is_one_of(*t, letters) &&
+    if (letters != nullptr && is_one_of_text(*p, letters) && is_one_of_text(*t, letters) &&
         zq_codr_base_member(*p, pair) == zq_codr_base_member(*t, pair)) {
       continue;
     }

@@ -87,7 +87,7 @@ inline void gain_sem(in_word* w, int word, int bit) {
 inline bool is_cat(const in_word* w, unsigned char c) { return w != nullptr && w->cat == c; }
 inline bool is_scat(const in_word* w, unsigned char c) { return w != nullptr && w->scat == c; }
 // Whether w's category is one of the letters of cats.
-inline bool is_cat_in(const in_word* w, const char* cats) { return w != nullptr && is_one_of(w->cat, cats); }
+inline bool is_cat_in(const in_word* w, byte_set cats) { return w != nullptr && is_one_of(w->cat, cats); }
 
 // Sets the record's category alone; the category string follows at the next rebuild.
 inline void set_cat(in_word* w, unsigned char c) {

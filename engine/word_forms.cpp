@@ -408,7 +408,7 @@ constexpr form_rule kFormRules[] = {
 
 const form_rule* form_rule_of(uint8_t cat) {
   for (const form_rule& rule : kFormRules) {
-    if (is_one_of(cat, rule.cats)) return &rule;
+    if (is_one_of_text(cat, rule.cats)) return &rule;
   }
   return nullptr;
 }

@@ -318,7 +318,7 @@ unsigned char box_drawing_rule(unsigned char c) {
   return c;
 }
 
-int16_t member_or_zero(const char* set, int ch) {
+int16_t member_or_zero(byte_set set, int ch) {
   const unsigned char c = byte_of(ch);
   return is_one_of(c, set) ? static_cast<int16_t>(c) : int16_t{0};
 }

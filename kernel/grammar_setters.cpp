@@ -403,7 +403,7 @@ void re_set_vgram(in_word* w, const gram_rec* g) {
 
 // The rows that the two E-side setters share; false for a category they do not handle.
 // pronoun_classes names the categories that take number, gender, person and cases.
-bool set_shared_e_rows(in_word* w, const gram_rec* g, unsigned char c, const char* pronoun_classes) {
+bool set_shared_e_rows(in_word* w, const gram_rec* g, unsigned char c, byte_set pronoun_classes) {
   if (c == 'I') {
     if (plural(g)) w->number = 1;
   } else if (c == 'J') {

@@ -50,8 +50,22 @@ inline unsigned char byte_at(const char* text, std::size_t i) { return byte_of(t
 // "0" to "9" only: no locale, no other script's digits.
 constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_digit(char c) { return is_digit(byte_of(c)); }
+// A set of bytes written as the text of its members in the program, made into a bit a
+// byte when the program is compiled; NUL is never a member.
+class byte_set {
+ public:
+  consteval byte_set(const char* members) {  // NOLINT: made from the members' text
+    for (; *members != '\0'; ++members) bits_[byte_of(*members) >> 6] |= uint64_t{1} << (byte_of(*members) & 63);
+  }
+  constexpr bool has(unsigned char c) const { return (bits_[c >> 6] >> (c & 63) & 1) != 0; }
+
+ private:
+  uint64_t bits_[4] = {};
+};
 // Whether c is one of the bytes of set; NUL never is.
-constexpr bool is_one_of(unsigned char c, const char* set) {
+constexpr bool is_one_of(unsigned char c, byte_set set) { return set.has(c); }
+// The same for a set the program reads at run time (the text of a table's field).
+constexpr bool is_one_of_text(unsigned char c, const char* set) {
   if (c == 0) return false;
   for (; *set != '\0'; ++set) {
     if (byte_of(*set) == c) return true;

@@ -52,6 +52,7 @@ struct in_word : que_node {
   int16_t pos;
   QUE subque;
   in_word* link_word;
+  char* lemma;
   char src[kSrcSize];
   uint8_t wflags;
   uint8_t link2;
@@ -85,7 +86,6 @@ struct in_word : que_node {
   uint8_t model_count;
   word_model* models;
   char* tr_cur;
-  char* lemma;
   char tr_text[kTrTextSize];
   uint32_t label_mask;
   tr_variant* variants;
