@@ -76,14 +76,21 @@ if [ -x /usr/bin/time ]; then
   env PATH=/usr/bin:/bin setsid /usr/bin/time -f '%M' -o "$work/peak" "${pexora[@]}" < "$work/questions.txt" > /dev/null 2>&1
   echo "peak memory (questions): $(cat "$work/peak") KiB"
 fi
-# The same launch of a program that does nothing shows what the launch itself takes.
+# One question from start to end: 100 launches in a row, timed by the shell's own clock
+# (no process is started to read the time), in the median of 7 such batches; the same
+# launches of a program that does nothing (/bin/true) show what launching itself takes here.
 echo "What is a tree?" > "$work/one.txt"
+batch() {
+  env PATH=/usr/bin:/bin setsid bash -c '
+    TIMEFORMAT=%R
+    { time for ((i = 0; i < 100; i++)); do "$@" < "$0" > /dev/null 2>&1; done; } 2>&1' "$work/one.txt" "$@"
+}
 : > "$work/one"
 : > "$work/launch"
-for ((r = 0; r < 21; r++)); do
-  seconds "$work/one.txt" "${pexora[@]}" >> "$work/one"
-  seconds "$work/one.txt" true >> "$work/launch"
+for ((r = 0; r < 7; r++)); do
+  batch "${pexora[@]}" >> "$work/one"
+  batch /bin/true >> "$work/launch"
 done
 awk -v t="$(median < "$work/one")" -v l="$(median < "$work/launch")" 'BEGIN {
   printf "one question, start to end: %.1f ms (the same launch of true: %.1f ms, so the program %.1f ms)\n",
-         t * 1000, l * 1000, (t - l) * 1000 }'
+         t * 10, l * 10, (t - l) * 10 }'
