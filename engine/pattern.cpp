@@ -647,8 +647,8 @@ class row_matcher {
     const int bound = std::min(p.count - scan_.bound_less, limit);
     const int from = std::max<int>(scan_.start, 0);
     if (surveyed_ && limit == limit_ && bound == bound_) {
-      bool same = p.cats == nullptr ||
-                  std::equal(p.cats + std::min(from, limit), p.cats + limit, cats_seen_.data() + std::min(from, limit));
+      bool same = p.cats == nullptr || std::equal(p.cats + std::min(from, limit), p.cats + limit,
+                                                  cats_seen_.data() + std::min(from, limit));
       for (int j = from; j < limit && same; ++j) same = Refresh(j);
       if (same) {
         known_ = true;

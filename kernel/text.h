@@ -55,7 +55,8 @@ constexpr bool is_digit(char c) { return is_digit(byte_of(c)); }
 class byte_set {
  public:
   consteval byte_set(const char* members) {  // NOLINT: made from the members' text
-    for (; *members != '\0'; ++members) bits_[byte_of(*members) >> 6] |= uint64_t{1} << (byte_of(*members) & 63);
+    for (; *members != '\0'; ++members)
+      bits_[byte_of(*members) >> 6] |= uint64_t{1} << (byte_of(*members) & 63);
   }
   constexpr bool has(unsigned char c) const { return (bits_[c >> 6] >> (c & 63) & 1) != 0; }
 

@@ -143,7 +143,13 @@ TEST(Text, MembersOfAByteSet) {
     EXPECT_EQ(is_one_of_text(c.c, c.set), c.member) << int{c.c} << " in " << c.set;
   // A set written in the program is made when it is compiled, with the same members.
   static_assert(is_one_of('N', "AN") && !is_one_of('n', "AN"));
-  static_assert(is_one_of(0x89, "TN\x89" "-") && !is_one_of(0x09, "TN\x89" "-") && is_one_of(0xFF, "\xFF"));
+  static_assert(is_one_of(0x89,
+                          "TN\x89"
+                          "-") &&
+                !is_one_of(0x09,
+                           "TN\x89"
+                           "-") &&
+                is_one_of(0xFF, "\xFF"));
   static_assert(!is_one_of(0, "AN") && !is_one_of('A', ""));
 }
 
