@@ -70,7 +70,7 @@ in_word* predecessor(QUE* q, in_word* w, in_word* hint) {
 
 void release(in_word* r) {
   free_wrd(r);
-  std::free(r);
+  free_record(r);
 }
 
 bool ends_with_apostrophe(const char* text) {

@@ -56,7 +56,7 @@ void drop_record(QUE* q, que_node* prev, in_word* r) {
     q->tail = prev;
   }
   free_wrd(r);
-  std::free(r);
+  free_record(r);
 }
 
 bool wants_form(const in_word* w) { return w->kind == 'W' && w->state > 1 && w->cat != '#' && w->cat != 'H'; }

@@ -23,7 +23,7 @@ bool is_bracket(unsigned char c) { return c == '[' || c == ']'; }
 int16_t refuse_record(in_word* w) {
   if (w != nullptr) {
     free_wrd(w);
-    std::free(w);
+    free_record(w);
   }
   return 0;
 }

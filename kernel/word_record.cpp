@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "kernel/labels.h"
@@ -17,8 +18,71 @@ int16_t length16(const char* text) {
   return static_cast<int16_t>(std::min<std::size_t>(std::strlen(text), INT16_MAX));
 }
 
+// Released records are kept for the next sentence's (a few hundred at most), so that a
+// sentence does not go to the allocator for each of its words; a kept record is handed out
+// zeroed, as calloc hands out a new one. Under the address sanitizer every record is freed
+// at once, so that a use after the release is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define PEXORA_KEEP_RECORDS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PEXORA_KEEP_RECORDS 0
+#endif
+#endif
+#ifndef PEXORA_KEEP_RECORDS
+#define PEXORA_KEEP_RECORDS 1
+#endif
+
+class kept_records {
+ public:
+  kept_records() = default;
+  kept_records(const kept_records&) = delete;
+  kept_records& operator=(const kept_records&) = delete;
+  ~kept_records() {
+    while (kept_ != nullptr) std::free(std::exchange(kept_, kept_->next));
+  }
+
+  in_word* Take() {
+    if (kept_ == nullptr) return static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+    void* block = std::exchange(kept_, kept_->next);
+    --count_;
+    std::memset(block, 0, sizeof(in_word));
+    return static_cast<in_word*>(block);
+  }
+  void Give(in_word* w) {
+    if (!PEXORA_KEEP_RECORDS || count_ >= kMostKept) {
+      std::free(w);
+      return;
+    }
+    // The block is a record no more: it holds the link of the kept list alone.
+    kept_ = ::new (static_cast<void*>(w)) kept_block{kept_};
+    ++count_;
+  }
+
+ private:
+  struct kept_block {
+    kept_block* next;
+  };
+  static constexpr int kMostKept = 512;
+  kept_block* kept_ = nullptr;
+  int count_ = 0;
+};
+
+kept_records& records() {
+  static kept_records kept;
+  return kept;
+}
+
+}  // namespace
+
+void free_record(in_word* w) {
+  if (w != nullptr) records().Give(w);
+}
+
+namespace {
+
 in_word* new_record(unsigned char kind, unsigned char cat) {
-  auto* w = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  auto* w = records().Take();
   if (!w) return nullptr;
   initque(&w->subque);
   initque(&w->cands);
@@ -36,7 +100,7 @@ void free_alts(in_word* w) {
   while (a) {
     in_word* after = a->alts;
     std::free(a->alt_text);
-    std::free(a);
+    free_record(a);
     a = after;
   }
   w->alts = nullptr;
@@ -44,7 +108,7 @@ void free_alts(in_word* w) {
 
 in_word* copy_word(const in_word* w, const char* text, int16_t variant) {
   if (!w) return nullptr;
-  auto* c = static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  auto* c = records().Take();
   if (!c) return nullptr;
   *c = *w;
   c->alt_count = 0;
@@ -84,7 +148,7 @@ void release_members(QUE* q, QUE* group) {
     forget_links(q, m);
     free_wrd(m);
     release_members(q, &m->subque);
-    std::free(m);
+    free_record(m);
   }
 }
 
@@ -208,7 +272,7 @@ void clrtrans(QUE* q) {
   while (que_node* n = deque(q)) {
     auto* w = static_cast<in_word*>(n);
     free_wrd(w);
-    std::free(w);
+    free_record(w);
   }
   initque(q);
 }
@@ -238,7 +302,7 @@ int16_t copysynw(QUE* q, in_word** words, unsigned char* cats) {
         forget_links(q, w);
         free_wrd(w);
         release_members(q, &w->subque);
-        std::free(w);
+        free_record(w);
       } else {
         words[count] = w;
         cats[count] = w->cat;
@@ -324,7 +388,7 @@ int16_t insert_wrd(QUE* q, in_word** words, unsigned char* cats, in_word* w, int
     w->next = words[i];
   } else if (w) {
     free_wrd(w);
-    std::free(w);
+    free_record(w);
   }
   return q ? copysynw(q, words, cats) : len;
 }

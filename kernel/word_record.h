@@ -113,11 +113,13 @@ int16_t in_wordlex();
 
 // Releasers; each accepts null owned pointers and leaves every released pointer null.
 void free_wrd(in_word* w);  // everything w owns, not w itself
-void clrwque(in_word* w);   // models, the nodes of cands, lemma
-void clrmque(QUE* q);       // the models of every record of q
-void free_mm(in_word* w);   // the alts list and alt_text
-void clrque(QUE* q);        // frees the records of q, nothing they own; empties q
-void clrtrans(QUE* q);      // free_wrd and free of every record; empties q
+// w itself, once free_wrd has released what it owns (a record may also go to std::free).
+void free_record(in_word* w);
+void clrwque(in_word* w);  // models, the nodes of cands, lemma
+void clrmque(QUE* q);      // the models of every record of q
+void free_mm(in_word* w);  // the alts list and alt_text
+void clrque(QUE* q);       // frees the records of q, nothing they own; empties q
+void clrtrans(QUE* q);     // free_wrd and free of every record; empties q
 
 // The sentence view: words and cats need kViewSize entries. Records of blank category
 // are dropped from q and released with their group members; the view ends with a null

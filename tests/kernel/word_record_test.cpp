@@ -153,6 +153,30 @@ TEST(WordRecord, EnqueWordPlacesTheText) {
   }
 }
 
+// Records released with a sentence are made again for the next: each as new, whatever the
+// one before it held.
+TEST(WordRecord, RecordsMadeAfterAReleaseAreNew) {
+  const std::string none(sizeof(in_word{}.tr_text), '\0');
+  for (int round = 0; round < 2; ++round) {
+    QUE q;
+    initque(&q);
+    for (int i = 0; i < 600; ++i) {
+      in_word* w = enque_word(&q, '?', "word");
+      ASSERT_NE(w, nullptr);
+      ASSERT_EQ(std::string(w->tr_text, sizeof w->tr_text), none) << round << " " << i;
+      ASSERT_EQ(w->label_mask, 0u);
+      ASSERT_EQ(w->pos, 0);
+      ASSERT_EQ(w->lemma, nullptr);
+      ASSERT_EQ(w->alts, nullptr);
+      // What the sentence leaves behind.
+      std::memset(w->tr_text, 'x', sizeof w->tr_text - 1);
+      w->label_mask = ~0u;
+      w->pos = 77;
+    }
+    clrtrans(&q);
+  }
+}
+
 TEST(WordRecord, WordWithoutTextIsNotQueued) {
   QUE q;
   initque(&q);
