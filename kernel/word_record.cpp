@@ -33,6 +33,10 @@ int16_t length16(const char* text) {
 #define PEXORA_KEEP_RECORDS 1
 #endif
 
+// Whether the kept records are gone with the program's end: a record released later (by
+// the destructor of another static object) goes straight to free.
+constinit bool records_closed = false;
+
 class kept_records {
  public:
   kept_records() = default;
@@ -40,6 +44,7 @@ class kept_records {
   kept_records& operator=(const kept_records&) = delete;
   ~kept_records() {
     while (kept_ != nullptr) std::free(std::exchange(kept_, kept_->next));
+    records_closed = true;
   }
 
   in_word* Take() {
@@ -73,16 +78,27 @@ kept_records& records() {
   return kept;
 }
 
+// A zeroed record block; null when memory is short.
+in_word* take_record() {
+  if (records_closed) return static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+  return records().Take();
+}
+
 }  // namespace
 
 void free_record(in_word* w) {
-  if (w != nullptr) records().Give(w);
+  if (w == nullptr) return;
+  if (records_closed) {
+    std::free(w);
+    return;
+  }
+  records().Give(w);
 }
 
 namespace {
 
 in_word* new_record(unsigned char kind, unsigned char cat) {
-  auto* w = records().Take();
+  auto* w = take_record();
   if (!w) return nullptr;
   initque(&w->subque);
   initque(&w->cands);
@@ -108,7 +124,7 @@ void free_alts(in_word* w) {
 
 in_word* copy_word(const in_word* w, const char* text, int16_t variant) {
   if (!w) return nullptr;
-  auto* c = records().Take();
+  auto* c = take_record();
   if (!c) return nullptr;
   *c = *w;
   c->alt_count = 0;
