@@ -720,6 +720,9 @@ class row_matcher {
     uint64_t categories;  // the next entry's category (or none) and the entry's
     uint32_t words[2];
   };
+  // The raw bytes, not the index's folded key: any change of the key changes them, and
+  // they are read without a case mapping of each byte (the readings are made some 270
+  // times a sentence).
   static uint64_t first_bytes(const char* text) {
     uint64_t bytes = 0;
     for (int i = 0; i < 8 && text[i] != '\0'; ++i)

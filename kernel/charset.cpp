@@ -437,8 +437,8 @@ constexpr std::array<uint8_t, 256> make_letter_classes() {
   std::array<uint8_t, 256> c{};
   for (int b = 0; b < 256; ++b) {
     const auto u = static_cast<unsigned char>(b);
-    const bool upper = u >= 'A' && u <= 'Z';
-    const bool lower = u >= 'a' && u <= 'z';
+    const bool upper = _isupper(u) != 0;
+    const bool lower = _islower(u) != 0;
     uint8_t bits = 0;
     if (upper || in_column(ansi_accent_pairs, u, false, true)) bits |= kAnsiUpper;
     if (lower || in_column(ansi_accent_pairs, u, true, false)) bits |= kAnsiLower;
@@ -473,16 +473,8 @@ constexpr std::array<unsigned char, 256> make_oem_case(bool to_upper) {
   std::array<unsigned char, 256> m{};
   for (int b = 0; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);
-    m[static_cast<std::size_t>(b)] = c;
-    if (to_upper && c >= 'a' && c <= 'z') {
-      m[static_cast<std::size_t>(b)] = static_cast<unsigned char>(c - 0x20);
-      continue;
-    }
-    if (!to_upper && c >= 'A' && c <= 'Z') {
-      m[static_cast<std::size_t>(b)] = static_cast<unsigned char>(c + 0x20);
-      continue;
-    }
-    if (c == 0) continue;
+    m[static_cast<std::size_t>(b)] = to_upper ? toupper(c) : tolower(c);
+    if (c == 0 || m[static_cast<std::size_t>(b)] != c) continue;
     for (int r = 0; r < accent_pair_rows && !is_pair_end(oem_accent_pairs[r]); ++r) {
       const accent_pair& pair = oem_accent_pairs[r];
       if ((to_upper ? pair.lower : pair.upper) == c) {

@@ -41,34 +41,34 @@ unsigned char ru_oem_index_abc(int n);
 int16_t ru_oem_abc_index(int ch);
 
 // ASCII only: no byte above 0x7F is a member. Inline, since the tokeniser and the word
-// tests ask them of every byte.
-inline int16_t _isupper(int ch) {
+// tests ask them of every byte; constant, so that the code set tables are made from them.
+constexpr int16_t _isupper(int ch) {
   const auto c = static_cast<unsigned char>(ch);
   return c >= 'A' && c <= 'Z' ? 1 : 0;
 }
-inline int16_t _islower(int ch) {
+constexpr int16_t _islower(int ch) {
   const auto c = static_cast<unsigned char>(ch);
   return c >= 'a' && c <= 'z' ? 1 : 0;
 }
 int16_t _iscntrl(int ch);
-inline int16_t _isalpha(int ch) { return _isupper(ch) || _islower(ch) ? 1 : 0; }
-inline int16_t _isdigit(int ch) {
+constexpr int16_t _isalpha(int ch) { return _isupper(ch) || _islower(ch) ? 1 : 0; }
+constexpr int16_t _isdigit(int ch) {
   const auto c = static_cast<unsigned char>(ch);
   return c >= '0' && c <= '9' ? 1 : 0;
 }
-inline int16_t _isalnum(int ch) { return _isalpha(ch) || _isdigit(ch) ? 1 : 0; }
+constexpr int16_t _isalnum(int ch) { return _isalpha(ch) || _isdigit(ch) ? 1 : 0; }
 int16_t _isxdigit(int ch);
-inline int16_t _isspace(int ch) {
+constexpr int16_t _isspace(int ch) {
   const auto c = static_cast<unsigned char>(ch);
   return c == ' ' || (c >= 0x09 && c <= 0x0D) ? 1 : 0;
 }
 // _isspace for a character of internal text, as a truth value.
-inline bool is_white(char c) { return _isspace(c) != 0; }
-inline unsigned char toupper(int ch) {
+constexpr bool is_white(char c) { return _isspace(c) != 0; }
+constexpr unsigned char toupper(int ch) {
   const auto c = static_cast<unsigned char>(ch);
   return _islower(c) ? static_cast<unsigned char>(c - 0x20) : c;
 }
-inline unsigned char tolower(int ch) {
+constexpr unsigned char tolower(int ch) {
   const auto c = static_cast<unsigned char>(ch);
   return _isupper(c) ? static_cast<unsigned char>(c + 0x20) : c;
 }

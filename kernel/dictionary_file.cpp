@@ -1111,16 +1111,7 @@ char* dicfind(dic_handler* h, const char* word, int16_t mode) {
   int32_t start = h->text_offset;
   int32_t length = 0;
   if (!h->whole) {
-    if (!window_block(h, word, key_letters, mode, &start, &length)) return nullptr;
-    if (h->text == nullptr) {
-      h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
-      if (h->text == nullptr) {
-        dic_errno = kDicErrMemory;
-        return nullptr;
-      }
-      h->owns_text = 1;
-    }
-    h->whole = 0;
+    if (!window_block(h, word, key_letters, mode, &start, &length) || !window_made(h)) return nullptr;
   }
   dic_errno = 0;
 
