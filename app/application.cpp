@@ -27,6 +27,12 @@ bool names_console(const char* name) {
 
 void drop_first_char(char* text) { std::memmove(text, text + 1, std::strlen(text)); }
 
+// A variable set to the empty string is taken as not set: it names no directory.
+const char* environment_value(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] != '\0' ? value : nullptr;
+}
+
 }  // namespace
 
 CEngine::CEngine(int arg_count, char** arg_values)
@@ -137,11 +143,14 @@ int16_t CEngine::Configure(const char* path) {
   StartupPaths(path);
   if (OpenDictionarySystem(1) == 0) return 0;
   if (CreateEngine() == 0) {
-    library_fault_reported = ReportLibraryFault();
+    if (ReportLibraryFault()) start_fault_reported = true;
     CloseDictionarySystem();
     return 0;
   }
   command_line_result = DoCommandLine();
+  // A profile named as the input that could not be read stops the start: the run would
+  // read its bytes as text.
+  if (start_fault_reported) return 0;
   if (command_line_result != 0) {
     PrintProgramHelp();
     std::fputs(message_table[12], stderr);
@@ -193,13 +202,13 @@ int16_t CEngine::StartupPaths(const char* path) {
   SetTempDir(settings.start_dir);
 
   std::string base =
-      ProgramDirectory(path, std::getenv("ZQBIN"), platform::executable_dir(), settings.start_dir);
+      ProgramDirectory(path, environment_value("ZQBIN"), platform::executable_dir(), settings.start_dir);
   SetProgramDir(base.c_str());
   const char* base_dir = settings.program_dir;
 
-  const char* library = std::getenv("ZQLIB");
+  const char* library = environment_value("ZQLIB");
   SetLibraryDir(library != nullptr ? library : base_dir);
-  const char* temp = std::getenv("ZQTMP");
+  const char* temp = environment_value("ZQTMP");
   if (temp != nullptr) SetTempDir(temp);
 
   std::string help = std::string(base_dir) + (settings.prompt_language != 0 ? "tolen.hlp" : "toleneng.hlp");

@@ -77,9 +77,15 @@ struct pipeline_state {
   std::size_t slot_size = 0;
   char* split_pos = nullptr;
   int16_t layout_column = 0;
+  // The lines of a laid-out translation past the last item, written after the items.
+  std::vector<std::string> layout_overflow;
   // The last line handed to the pipeline was a piece of a longer line, without its line
   // end: the next line goes on with it.
   bool line_continues = false;
+  // An option line of the text longer than the line buffer, while its pieces come; it is
+  // taken whole when its line ends.
+  std::string option_line;
+  bool option_line_open = false;
   // The characters that can end a sentence; the sixth place is kept for a TAB.
   char terminator_set[7] = ".?!:;";
 
@@ -121,8 +127,13 @@ struct run_files {
   int stdout_error = 0;
 };
 
+// The longest option line of the text that is taken; a longer one is refused whole.
+inline constexpr std::size_t kLongestOptionLine = 65536;
+
 // The run's result when the output could not be written whole.
 inline constexpr int16_t kWriteFailedResult = 2;
+// The run's result when the output named is the input file: nothing is written.
+inline constexpr int16_t kSameFileResult = 1;
 
 // The dictionary set-up: the list file (published to the lower layers as list_file), the
 // two word-list buffers and what the command line gave of the dictionary lists.
@@ -439,9 +450,10 @@ class CEngine : public app_state {
   char* name_list_link = nullptr;
   char* name_list2_link = nullptr;
   int16_t command_line_result = 0;
-  // Configure found the engine's library unusable and said what could not be used; the
-  // start-up then fails without the memory message.
-  bool library_fault_reported = false;
+  // Configure found the engine's library unusable, or a profile named as the input could
+  // not be read, and said so on standard error; the start-up then fails without the
+  // memory message.
+  bool start_fault_reported = false;
   // The option files being read, by file identity: one that names itself, or a cycle of
   // them, is refused instead of read again.
   std::vector<std::pair<uint64_t, uint64_t>> option_files_reading;
@@ -488,6 +500,9 @@ class CEngine : public app_state {
   // The input-file loop's start position (0 when the lines to skip run past the end) and
   // the end limits that cut the line and end the input.
   int16_t SeekInputStart();
+  // The output (the file named, or standard output) is the input file itself, by
+  // whatever path or link; said on standard error.
+  bool OutputIsInput(const char* input_name, const char* output_name) const;
   std::size_t ApplyEndLimits(std::size_t n);
   // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
   // block written, whether the buffered items are flushed before the line, the flush
@@ -503,10 +518,15 @@ class CEngine : public app_state {
   // One piece of a sentence, at most the sentence buffer's size, translated and timed.
   int16_t TranslatePiece(std::string_view text, char kind, int16_t mode);
   // A line buffered as the next item and searched for sentence ends.
-  int16_t AppendLine(char* line, int16_t mode, int16_t result);
+  int16_t AppendLine(const char* line, int16_t mode, int16_t result);
   // The next piece of a long line: it goes on with the buffered text, never a control
-  // line nor the start of a paragraph.
+  // line nor the start of a paragraph; or with the option line it began.
   int16_t ContinueLine(char* line, int16_t mode);
+  int16_t ContinueOptionLine(const char* line);
+  // The word at the end of the last buffered item, cut off it when white space comes
+  // before it there (empty otherwise); and an item begun with a text at item_count.
+  std::string CutAtLastWhite();
+  void StartItem(const char* text);
   // Asks a Y/N question on the output channel: true for a "Y" from the console.
   bool AskYesNo(const char* question);
   // The buffers of the line pipeline; 0 when memory is short.
@@ -524,6 +544,7 @@ class CEngine : public app_state {
   bool ProfileMoved(const char* stored_path) const;
   void RelocateProfile(const std::string& kept_path, const std::string& directory);
   void KeepRunOwnValues(const engine_settings& before);
+  void HoldCounters();
   void RestoreDictionaryList();
   void RestorePendingText();
   void ReloadWordLists();

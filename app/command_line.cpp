@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -70,8 +71,50 @@ bool read_piece(FILE* f, char* out, std::size_t max) {
   return n > 0;
 }
 
-constexpr std::size_t kOptionPieceLength = 267;
 constexpr std::size_t kHelpPieceLength = 79;
+
+// The lines of an option file as it was when it was opened: no further than its size
+// then, so that a file that grows while it is read (the run's own output, say) cannot
+// keep the start going. Each line ends at an LF, a CR LF or a lone CR; a line is kept up
+// to one character more than an item holds, so that a longer one is known as such.
+class option_file_lines {
+ public:
+  option_file_lines(FILE* f, int64_t size) : file_(f), left_(size) {}
+
+  // The next line and whether it was longer than an item; false at the end.
+  bool next(std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    if (left_ <= 0) return false;
+    int c = 0;
+    while ((c = take()) != EOF && c != '\n' && c != '\r') {
+      if (line.size() < kOptionItemSize - 1) {
+        line += static_cast<char>(c);
+      } else {
+        too_long = true;
+      }
+    }
+    if (c == '\r' && left_ > 0) {
+      int d = std::fgetc(file_);
+      if (d == '\n') {
+        --left_;
+      } else if (d != EOF) {
+        std::ungetc(d, file_);
+      }
+    }
+    return c != EOF || !line.empty() || too_long;
+  }
+
+ private:
+  int take() {
+    if (left_ <= 0) return EOF;
+    --left_;
+    return std::fgetc(file_);
+  }
+
+  FILE* file_;
+  int64_t left_;
+};
 
 // "-" alone and any argument that is not a switch are names; only a switch continues
 // into the arguments after it.
@@ -168,13 +211,23 @@ void CEngine::TakeInputName(const char* name, bool try_profile) {
   if (command_line_result == 0) {
     dictionaries.dictionary_entry_count = 0;
     dictionaries.name_count = 0;
+    return;
   }
+  std::fprintf(stderr, "Error %d reading profile %s\n", command_line_result, name);
+  start_fault_reported = true;
 }
 
+// Only a regular file is read, as the library's files are: a device such as /dev/zero
+// would never end and a FIFO would wait for a writer.
 int16_t CEngine::ReadOptionFile(const char* name) {
   if (name == nullptr || name[0] == '\0') return 0;
-  owned_stream file(platform::open_file(name, "rb"));
-  if (!file) return 0;
+  owned_stream file(zq_misc_file_fopen_regular(name));
+  if (!file) {
+    if (errno == EINVAL) {
+      ShowMessage(("Option file " + std::string(name) + " is not a regular file").c_str());
+    }
+    return 0;
+  }
   platform::file_status status{};
   bool known = platform::stat_descriptor(fileno(file.get()), &status);
   std::pair<uint64_t, uint64_t> identity{status.device, status.inode};
@@ -184,11 +237,19 @@ int16_t CEngine::ReadOptionFile(const char* name) {
     return 0;
   }
   option_files_reading.push_back(identity);
-  char piece[kOptionPieceLength + 1];
-  while (read_piece(file.get(), piece, kOptionPieceLength)) {
-    std::size_t n = std::strlen(piece);
-    if (n > 0 && piece[n - 1] == '\n') piece[n - 1] = '\0';
-    if (piece[0] != '*') DoSwitch(piece);
+  option_file_lines lines(file.get(), status.size);
+  std::string line;
+  bool too_long = false;
+  for (int number = 1; lines.next(line, too_long); ++number) {
+    if (line[0] == '*') continue;
+    // A line longer than an item is no item: its tail would be taken for names.
+    if (too_long) {
+      ShowMessage(("Option file " + std::string(name) + ": line " + std::to_string(number) +
+                   " is longer than " + std::to_string(kOptionItemSize - 1) + " characters and is not read")
+                      .c_str());
+      continue;
+    }
+    DoSwitch(line.c_str());
   }
   option_files_reading.pop_back();
   return 0;

@@ -1,6 +1,8 @@
 // Layout keeping: a translation spread over as many lines as its source had, each line
 // keeping its source line's indentation and bullet and broken at a blank.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "kernel/text.h"
@@ -106,53 +108,63 @@ int main_pass(layout_job& job, int count, bool rest_pending) {
   return i;
 }
 
-// The prefix of the lines past the source's: the indentation of the split line the
-// sentence began in, or the last source line's indentation with its bullet as blanks.
-std::size_t overflow_prefix(layout_job& job, line_item& last, const pipeline_state& p, char* prefix) {
+// The lines past the source's: the indentation of the split line the sentence began in,
+// or the last source line's indentation with its bullet as blanks; and the length they
+// keep to, the line before the last source line's.
+struct overflow_lines {
+  char prefix[kPrefixSize];
+  std::size_t length;
+  int limit;
+};
+
+void overflow_prefix(layout_job& job, line_item& last, const pipeline_state& p, overflow_lines& lines) {
+  char* prefix = lines.prefix;
   std::size_t size = job.slot > job.tail ? job.slot - job.tail + 1 : 1;
   if (size > kPrefixSize) size = kPrefixSize;
   if (p.rest_pending != 0) {
     copy_cut(prefix, size, p.rest_prefix.get());
     last.indent = static_cast<int16_t>(std::strlen(prefix));
-    return std::strlen(prefix);
+    lines.length = std::strlen(prefix);
+    return;
   }
   std::size_t n = 0;
   for (int k = 0; k < last.indent && last.text[k] != '\0' && n + 1 < size; ++k) prefix[n++] = last.text[k];
   for (int k = last.indent; k < last.text_start && n + 1 < size; ++k) prefix[n++] = ' ';
   prefix[n] = '\0';
-  return n;
+  lines.length = n;
 }
 
-// Lines after the last source line, up to max_lines lines in all.
-int overflow_pass(layout_job& job, int count, int max_lines, const pipeline_state& p) {
+// One line past the source's into out, which holds the item's size.
+void fill_overflow_line(layout_job& job, const overflow_lines& lines, char* out) {
+  job.skip_blank();
+  std::memcpy(out, lines.prefix, lines.length + 1);
+  job.column = fill_line(
+      job.t,
+      {out + lines.length, job.room_at(lines.length), static_cast<int>(lines.length), lines.limit, false},
+      job.width);
+}
+
+// Lines after the last source line, up to max_lines lines in the items; what is left
+// then goes on in further lines of the same shape, held beside the items, so that no
+// word of the translation is lost.
+int overflow_pass(layout_job& job, int count, int max_lines, pipeline_state& p) {
   line_item& last = job.items[count - 1];
-  char prefix[kPrefixSize];
-  std::size_t length = overflow_prefix(job, last, p, prefix);
-  int limit = count > 1 ? job.source_length(count - 2) : kNoLimit;
+  overflow_lines lines{};
+  overflow_prefix(job, last, p, lines);
+  lines.limit = count > 1 ? job.source_length(count - 2) : kNoLimit;
   int i = count;
   for (; *job.t != '\0' && i < max_lines && job.items[i].text != nullptr; ++i) {
-    job.skip_blank();
-    line_item& item = job.items[i];
-    std::memcpy(item.text, prefix, length + 1);
-    job.column = fill_line(
-        job.t, {item.text + length, job.room_at(length), static_cast<int>(length), limit, false}, job.width);
+    fill_overflow_line(job, lines, job.items[i].text);
+  }
+  std::vector<char> line(job.slot);
+  while (*job.t != '\0') {
+    const char* before = job.t;
+    fill_overflow_line(job, lines, line.data());
+    // A prefix that leaves the item no room is dropped rather than written for ever.
+    if (job.t == before) lines.length = 0;
+    p.layout_overflow.emplace_back(line.data());
   }
   return i;
-}
-
-// What is left when every line is used goes on the last line, past the width, as far as
-// its item holds it.
-void append_rest(layout_job& job, line_item& item) {
-  std::size_t end = std::strlen(item.text);
-  if (end > 0 && item.text[end - 1] == '\n') --end;
-  std::size_t n = end;
-  std::size_t room = job.room_at(0);
-  while (*job.t != '\0' && n < room) {
-    item.text[n++] = *job.t++;
-    ++job.column;
-  }
-  item.text[n] = '\n';
-  item.text[n + 1] = '\0';
 }
 
 // The end text replaces the line end of the last line written: it carries its own.
@@ -162,10 +174,16 @@ void put_end_text(const layout_job& job, line_item& item, const char* end_text) 
   copy_cut(item.text + end, job.slot - end, end_text);
 }
 
+void put_end_text(std::string& line, const char* end_text) {
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  line += end_text;
+}
+
 }  // namespace
 
 int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
   pipeline_state& p = pipeline;
+  p.layout_overflow.clear();
   if (count <= 0 || !p.items || p.items[0].text == nullptr) return 0;
   if (count > kMaxLinesLimit + 1) count = kMaxLinesLimit + 1;
   const char* end = end_text != nullptr ? end_text : "";
@@ -187,8 +205,13 @@ int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
   }
   int filled = main_pass(job, count, p.rest_pending != 0);
   if (*job.t != '\0' && filled == count) filled = overflow_pass(job, count, MaxLines(), p);
-  if (*job.t != '\0') append_rest(job, p.items[filled - 1]);
-  if (write_end) put_end_text(job, p.items[filled - 1], end);
+  if (write_end) {
+    if (p.layout_overflow.empty()) {
+      put_end_text(job, p.items[filled - 1], end);
+    } else {
+      put_end_text(p.layout_overflow.back(), end);
+    }
+  }
   p.layout_column = static_cast<int16_t>(job.column < INT16_MAX ? job.column : INT16_MAX);
   return static_cast<int16_t>(filled);
 }

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (engine->Open(2, 0, 0, 0, 0, 0, 0) == -1) {
-    if (engine->command_line_result == 0 && !engine->library_fault_reported)
-      std::fputs(name_table[35], stderr);
+    if (engine->command_line_result == 0 && !engine->start_fault_reported) std::fputs(name_table[35], stderr);
     // A partly configured object releases what it holds: every release checks its pointer.
     engine->Shutdown();
     engine.reset();

@@ -216,13 +216,13 @@ class output_pass {
     text_.add(s_.word_end_marker, sizeof s_.word_end_marker);
   }
 
-  // An untranslated word in its source form; an unknown one is counted and marks the
-  // sentence. Written first, it carries the sentence's capital already: no translated
-  // word after it takes that capital again.
+  // An untranslated word in its source form; an unknown one marks the sentence and, when
+  // the tokeniser counted it as a word, counts as unknown. Written first, it carries the sentence's capital
+  // already: no translated word after it takes that capital again.
   void put_source(const in_word* r, bool has_prefix) {
     first_ = false;
     if (r->cat != 'H' && r->cat != '#' && byte_of(r->src[0]) != '_') {
-      s_.unknown_count += 1;
+      if (r->counted != 0) count_up(s_.unknown_count, 1);
       app_.tokeniser.marked = 1;
     }
     if (r->dlm_attr == 0) text_.add(' ');
@@ -234,7 +234,11 @@ class output_pass {
         text_.add(r->pref_src, sizeof r->pref_src);
       }
     }
-    text_.add(r->src, sizeof r->src);
+    if (r->long_src != nullptr) {
+      text_.add(r->long_src);
+    } else {
+      text_.add(r->src, sizeof r->src);
+    }
   }
 
   CEngine& app_;

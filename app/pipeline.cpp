@@ -58,6 +58,8 @@ void CEngine::ResetPipeline() {
   p.flushed_count = 0;
   p.rest_pending = 0;
   p.line_continues = false;
+  p.option_line_open = false;
+  p.option_line.clear();
   if (p.rest_buffer) p.rest_buffer[0] = '\0';
   if (p.rest_prefix) p.rest_prefix[0] = '\0';
   if (p.terminator) std::strcpy(p.terminator.get(), "\n");
@@ -89,9 +91,15 @@ bool CEngine::ControlLine(const char* line) {
       settings.line_per_sentence = 0;
       return true;
     }
-    // Only "-" starts a switch: "/" begins a path.
+    // Only "-" starts a switch: "/" begins a path. A line longer than the line buffer
+    // comes in pieces: the option line is taken when its last piece has come.
     if (rest[0] == '-') {
-      DoOptionLine(rest);
+      if (pipeline.line_continues) {
+        pipeline.option_line = rest;
+        pipeline.option_line_open = true;
+      } else {
+        DoOptionLine(rest);
+      }
       return true;
     }
   }
@@ -154,11 +162,32 @@ int16_t CEngine::TranslateWholeLine(char* line, int16_t mode) {
   return r;
 }
 
-int16_t CEngine::AppendLine(char* line, int16_t mode, int16_t result) {
+int16_t CEngine::AppendLine(const char* line, int16_t mode, int16_t result) {
   line_item& item = pipeline.items[pipeline.item_count];
   copy_cut(item.text, line_slot_size(), line);
   item.length = static_cast<int16_t>(std::strlen(item.text));
-  return SplitSentences(line, mode, result);
+  return SplitSentences(item.text, mode, result);
+}
+
+std::string CEngine::CutAtLastWhite() {
+  pipeline_state& p = pipeline;
+  line_item& last = p.items[p.item_count - 1];
+  const std::size_t start = p.item_count == 1 ? static_cast<std::size_t>(last.text_start) : 0;
+  const std::string_view text(last.text);
+  const std::size_t white = text.find_last_of(" \t\v\f\r\n");
+  if (white == std::string_view::npos || white < start || white + 1 == text.size()) return {};
+  std::string word(text.substr(white + 1));
+  last.text[white + 1] = '\0';
+  last.length = static_cast<int16_t>(white + 1);
+  return word;
+}
+
+void CEngine::StartItem(const char* text) {
+  line_item& item = pipeline.items[pipeline.item_count];
+  item.indent = item.text_start = 0;
+  item.last_seq = 0;
+  copy_cut(item.text, line_slot_size(), text);
+  item.length = static_cast<int16_t>(std::strlen(item.text));
 }
 
 int16_t CEngine::ContinueLine(char* line, int16_t mode) {
@@ -166,18 +195,51 @@ int16_t CEngine::ContinueLine(char* line, int16_t mode) {
     PutBlockLine(line);
     return 2;
   }
-  int16_t r = 2;
-  if (pipeline.item_count >= MaxLines()) r = FlushItems(0, mode);
-  line_item& item = pipeline.items[pipeline.item_count];
-  item.indent = item.text_start = 0;
-  item.last_seq = 0;
+  pipeline_state& p = pipeline;
+  if (p.item_count < MaxLines()) {
+    StartItem("");
+    return AppendLine(line, mode, 2);
+  }
+  // The items are full: they go out as a sentence up to the last white space, and the
+  // word it cuts goes on in front of this piece, so that no word comes out in two.
+  const std::string word = CutAtLastWhite();
+  const int16_t r = FlushItems(0, mode);
+  if (word.size() + std::strlen(line) < line_slot_size()) {
+    const std::string joined = word + line;
+    StartItem("");
+    return AppendLine(joined.c_str(), mode, r);
+  }
+  if (!word.empty()) {
+    StartItem(word.c_str());
+    p.item_count = 1;
+  }
+  StartItem("");
   return AppendLine(line, mode, r);
+}
+
+int16_t CEngine::ContinueOptionLine(const char* line) {
+  pipeline_state& p = pipeline;
+  if (p.option_line.size() <= kLongestOptionLine) p.option_line += line;
+  if (p.line_continues) return 0;
+  p.option_line_open = false;
+  if (p.option_line.size() > kLongestOptionLine) {
+    ShowMessage(("An option line of " + std::to_string(p.option_line.size()) +
+                 " characters or more is longer than " + std::to_string(kLongestOptionLine) +
+                 " and is not read")
+                    .c_str());
+  } else {
+    DoOptionLine(p.option_line.c_str());
+  }
+  p.option_line.clear();
+  p.option_line.shrink_to_fit();
+  return 0;
 }
 
 int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
   const bool continues = pipeline.line_continues;
   const std::size_t n = std::strlen(line);
   pipeline.line_continues = n > 0 && !is_line_end(line[n - 1]);
+  if (continues && pipeline.option_line_open) return ContinueOptionLine(line);
   if (continues) return ContinueLine(line, mode);
   if (ControlLine(line)) return 0;
   if (tokeniser.in_block != 0) {
@@ -312,6 +374,12 @@ int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
   constexpr std::size_t room = kLineBufferSize - 1;
   std::string_view rest = joined;
   std::string output;
+  bool in_word = false;
+  // A word longer than a piece is cut where the piece ends; its parts are written
+  // together again.
+  auto take_output = [&] {
+    if (in_word && !p.output_buffer.empty() && p.output_buffer[0] == ' ') p.output_buffer.erase(0, 1);
+  };
   while (rest.size() > room) {
     const std::size_t end = piece_end(rest, room);
     if (rest.find_first_not_of(kWhiteSpace, end) == std::string_view::npos) {
@@ -319,10 +387,13 @@ int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
       break;
     }
     TranslatePiece(rest.substr(0, end), '\n', mode);
+    take_output();
     output += p.output_buffer;
+    in_word = kWhiteSpace.find(rest[end]) == std::string_view::npos;
     rest.remove_prefix(end);
   }
   int16_t result = TranslatePiece(rest, kind, mode);
+  take_output();
   if (!output.empty()) p.output_buffer.insert(0, output);
   return result;
 }
@@ -336,15 +407,21 @@ int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int1
     last->dlm_attr = '*';
     last->kind = 'D';
   }
+  const int32_t unknown_before = settings.unknown_count;
   if (words > 0) {
-    settings.word_count += words;
+    count_up(settings.word_count, words);
     AllocLabelTables(1);
     if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
   }
   pipeline.output_buffer.clear();
   BuildOutput(queue, pipeline.output_buffer, mode);
-  settings.sentence_count += 1;
-  if (tokeniser.marked != 0) settings.marked_sentence_count += 1;
+  // Each counted word is found or unknown, once, whatever the engine made of it.
+  if (static_cast<int64_t>(settings.unknown_count) - unknown_before > words) {
+    settings.unknown_count = unknown_before;
+    count_up(settings.unknown_count, words);
+  }
+  count_up(settings.sentence_count, 1);
+  if (tokeniser.marked != 0) count_up(settings.marked_sentence_count, 1);
   clrtrans(queue);
   return 2;
 }

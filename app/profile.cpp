@@ -119,10 +119,11 @@ bool has_magic(const uint8_t* body, std::size_t size) {
   return size >= 2 && get_le<uint16_t>(body + kBodyMagicOffset) == kProfileMagic;
 }
 
-// A body with the magic holds its text part whole; one without it is no profile body.
+// A body with the magic holds the settings block whole; one without it is no profile
+// body. The stored text length is not needed: the text part is read up to its NULs, and
+// the buffer it lies in ends in one.
 bool body_is_short(const uint8_t* body, std::size_t size) {
-  if (!has_magic(body, size)) return false;
-  return size < kBodyFixedSize || size < kBodyFixedSize + get_le<uint16_t>(body + kBodyTextLengthOffset);
+  return has_magic(body, size) && size < kBodyTextOffset;
 }
 
 // Paths compared as stored: ASCII letters without regard to case, "/" and "\" alike.
@@ -318,6 +319,7 @@ void CEngine::ApplyProfile() {
     const engine_settings before = settings;
     settings = stored;
     KeepRunOwnValues(before);
+    HoldCounters();
     if (moved) RelocateProfile(kept_path, directory);
     files.input_offset = get_le<int32_t>(body + kBodyInputOffsetOffset);
     profile.log_names_derived = false;
@@ -362,6 +364,17 @@ void CEngine::KeepRunOwnValues(const engine_settings& before) {
     settings.line_buffer_size = before.line_buffer_size;
   }
   if (!within(settings.line_width, kMinLineWidth, kMaxLineWidth)) settings.line_width = before.line_width;
+}
+
+// The run counters a profile stores go on counting from there: none is negative, and no
+// more words are unknown than were counted.
+void CEngine::HoldCounters() {
+  for (int32_t* counter :
+       {&settings.line_count, &settings.char_count, &settings.output_line_count, &settings.word_count,
+        &settings.sentence_count, &settings.unknown_count, &settings.marked_sentence_count}) {
+    if (*counter < 0) *counter = 0;
+  }
+  if (settings.unknown_count > settings.word_count) settings.unknown_count = settings.word_count;
 }
 
 void CEngine::RestoreDictionaryList() {

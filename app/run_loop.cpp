@@ -1,5 +1,7 @@
 // The run: output and input opened, the banner, the read loops over standard input or
 // an input file, and the output channel every text of the run leaves through.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,12 +62,19 @@ std::string latin_text(const char* text) {
 int16_t CEngine::Run(const char* input_name, const char* output_name) {
   settings.run_state = 2;
   LinkSettings();
+  // An output that is the input is refused before anything is written, and with an
+  // output file the input is opened first, so that a missing one leaves the output as it
+  // was.
+  if (files.input_given != 0) {
+    if (OutputIsInput(input_name, output_name)) return kSameFileResult;
+    if (files.output_given != 0 && OpenInput(input_name, output_name) == -1) return -1;
+  }
   if (settings.log_unknown != 0) OpenLogs();
   if (files.output_given != 0 && OpenOutput(output_name) == -1) return -1;
   if (list_file != nullptr) list_file->Load(settings.list_file_name, settings.library_dir);
   ShowBanner(input_name, output_name);
   if (files.input_given != 0) {
-    if (OpenInput(input_name, output_name) == -1) return -1;
+    if (!files.input_file && OpenInput(input_name, output_name) == -1) return -1;
     ReadInputFile(0);
   } else {
     ReadStdin();
@@ -121,7 +130,7 @@ std::size_t CEngine::ReadLine(FILE* f, char* line) {
 
 void CEngine::ProcessInputLine(char* line, std::size_t n, int16_t kind) {
   if (ends_in_newline(line, n)) n = fold_line_end(line, n);
-  settings.char_count += static_cast<int32_t>(n);
+  count_up(settings.char_count, static_cast<int64_t>(n));
   RecodeInput(line, line);
   ProcessLine(line, static_cast<int16_t>(n), kind);
 }
@@ -133,7 +142,7 @@ int16_t CEngine::ReadStdin() {
   while (files.input_at_end == 0) {
     std::size_t n = ReadLine(stdin, line);
     if (n == 0) break;
-    settings.line_count += 1;
+    count_up(settings.line_count, 1);
     ProcessInputLine(line, n, 0);
   }
   return 0;
@@ -186,7 +195,7 @@ int16_t CEngine::ReadInputFile(int16_t kind) {
   for (;;) {
     std::size_t n = ReadLine(files.input_file.get(), line);
     if (n == 0) return 0;
-    settings.line_count += 1;
+    count_up(settings.line_count, 1);
     std::size_t limited = ApplyEndLimits(n);
     if (limited < n || ends_in_newline(line, n)) {
       n = limited;
@@ -208,6 +217,22 @@ int16_t CEngine::OpenOutput(const char* name) {
     return -1;
   }
   return 0;
+}
+
+bool CEngine::OutputIsInput(const char* input_name, const char* output_name) const {
+  platform::file_status input{};
+  platform::file_status output{};
+  if (!platform::stat_path(input_name, &input)) return false;
+  const bool to_file = files.output_given != 0;
+  const bool known =
+      to_file ? platform::stat_path(output_name, &output) : platform::stat_descriptor(STDOUT_FILENO, &output);
+  if (!known || input.device != output.device || input.inode != output.inode) return false;
+  if (to_file) {
+    std::fprintf(stderr, "Output file %s is the input file %s\n", output_name, input_name);
+  } else {
+    std::fprintf(stderr, "Standard output is the input file %s\n", input_name);
+  }
+  return true;
 }
 
 int16_t CEngine::OpenInput(const char* name, const char* /*output_name*/) {
@@ -237,7 +262,7 @@ void CEngine::Print(const char* text) {
 void CEngine::WriteOutputFile(const char* text) {
   if (text == nullptr || text[0] == '\0' || !files.output_file) return;
   if (std::fputs(text, files.output_file.get()) < 0) NoteWriteError(files.output_file.get() == stdout);
-  settings.output_line_count += 1;
+  count_up(settings.output_line_count, 1);
 }
 
 void CEngine::NoteWriteError(bool to_stdout) {
@@ -301,11 +326,13 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
     out.clear();
     char* w = GetGBuf();
     char* e = GetEBuf();
-    for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
-      const char* text = items[i].text != nullptr ? items[i].text : "";
+    auto put = [&](const char* text) {
       if (settings.latin_output != 0) text = ToLatin(text, e, kWorkBufferSize);
       Print(RecodeTarget(text, w));
-    }
+    };
+    for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) put(items[i].text != nullptr ? items[i].text : "");
+    for (const std::string& line : pipeline.layout_overflow) put(line.c_str());
+    pipeline.layout_overflow.clear();
     return;
   }
   // The indentation and bullet of the first line, the translation without its leading

@@ -88,9 +88,9 @@ constexpr struct {
   int16_t code_set;
 } kCodeSetNames[] = {{"mac", 2}, {"koi8", 3}, {"iso", 4}, {"qwerty", 5}, {"html", 6}, {"ansi", 1}};
 
-// The code set named at s+3, 0 for a name not known; -1 when the item is too short.
+// The code set named at s+3; 0 for a name not known, and for none ("-FI" alone).
 int16_t code_set_named(const char* s) {
-  if (std::strlen(s) < 3) return -1;
+  if (std::strlen(s) < 3) return 0;
   for (const auto& entry : kCodeSetNames) {
     if (equal_ignoring_case(s + 3, entry.name)) return entry.code_set;
   }
@@ -194,16 +194,12 @@ int16_t take_ew_width(CEngine& app, const char* s) {
 }
 
 int16_t take_input_code_set(CEngine& app, const char* s) {
-  int16_t code_set = code_set_named(s);
-  if (code_set < 0) return 2;
-  app.settings.input_code_set = code_set;
+  app.settings.input_code_set = code_set_named(s);
   return 0;
 }
 
 int16_t take_output_code_set(CEngine& app, const char* s) {
-  int16_t code_set = code_set_named(s);
-  if (code_set < 0) return 2;
-  app.settings.output_code_set = code_set;
+  app.settings.output_code_set = code_set_named(s);
   return 0;
 }
 
@@ -239,11 +235,11 @@ int16_t take_output(CEngine& app, const char* s) {
   return 0;
 }
 
+// "-SL" alone leaves the flag as it is and empties the list.
 int16_t take_name_list(CEngine& app, const char* s) {
-  if (std::strlen(s) < 3) return 2;
   if (s[2] == '-') app.settings.name_list_flag = 0;
   if (s[2] == '+' || is_white(s[2])) app.settings.name_list_flag = 1;
-  if (is_white(s[3])) {
+  if (s[2] != '\0' && is_white(s[3])) {
     app.SetNameList(s + 3, nullptr);
   } else {
     std::memset(app.settings.name_list1, 0, sizeof app.settings.name_list1);

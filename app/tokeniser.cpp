@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/application.h"
 #include "kernel/charset.h"
@@ -25,7 +26,7 @@ constexpr unsigned char kIgnoredChar = 0x02;
 constexpr std::size_t kMarkupHalfSize = 4;
 // Tokens up to this length go through the special letters and the change list.
 constexpr std::size_t kChangeTokenLimit = 79;
-// TokenizeWord's work copy: 119 characters and a NUL; a longer word is cut to 119.
+// A word of up to 119 characters is copied on the stack; a longer one on the heap.
 constexpr std::size_t kWordCopySize = 120;
 // The largest piece xliterate writes for one source character (its piece buffer is 8).
 constexpr std::size_t kXliteratePieceMax = 7;
@@ -81,6 +82,28 @@ struct hyphen_pending {
   bool active = false;
   int16_t position = 0;
   char text[kWordCopySize] = {};
+};
+
+// A word's text as a NUL-ended copy of its own, never cut: a record keeps the whole of a
+// word too long for its source field.
+class word_copy {
+ public:
+  word_copy(const char* text, std::size_t n) {
+    if (n < sizeof small_) {
+      std::memcpy(small_, text, n);
+      small_[n] = '\0';
+    } else {
+      big_.assign(text, n);
+    }
+  }
+  explicit word_copy(const char* text) : word_copy(text, std::strlen(text)) {}
+  word_copy(const word_copy&) = delete;
+  word_copy& operator=(const word_copy&) = delete;
+  const char* c_str() const { return big_.empty() ? small_ : big_.c_str(); }
+
+ private:
+  char small_[kWordCopySize];
+  std::string big_;
 };
 
 // Markup waiting in pre_markup goes before the new record.
@@ -144,7 +167,7 @@ class word_splitter {
     if (i > part_start_) {
       in_word* r = make_part(part_start_, i, category());
       if (r == nullptr) return nullptr;
-      if (r->cat == '?') count_ += 1;
+      if (r->cat == '?') count_word(r);
       mark_sentence_caps(r);
       last_ = r;
     }
@@ -181,9 +204,8 @@ class word_splitter {
 
   // One part of the word as its record; null when memory is short.
   in_word* make_part(std::size_t start, std::size_t end, unsigned char cat) {
-    char part[kWordCopySize];
-    copy_cut(part, sizeof part, work_ + start, end - start);
-    in_word* r = enque_word(queue_, cat, part);
+    const word_copy part(work_ + start, end - start);
+    in_word* r = enque_word(queue_, cat, part.c_str());
     if (r == nullptr) return nullptr;
     give_pre_markup(app_.tokeniser.pre_markup, r);
     r->pos = position_;
@@ -193,6 +215,11 @@ class word_splitter {
     }
     r->did = static_cast<int16_t>(counts_.up);
     return r;
+  }
+
+  void count_word(in_word* r) {
+    count_ += 1;
+    r->counted = 1;
   }
 
   // The capitals of a sentence's first word go to its leading boundary too.
@@ -209,7 +236,7 @@ class word_splitter {
       in_word* r = make_part(part_start_, i, category());
       if (r == nullptr) return false;
       position_ = clamp16(position_ + static_cast<std::ptrdiff_t>(i - part_start_));
-      count_ += 1;
+      count_word(r);
       mark_sentence_caps(r);
     }
     in_word* d = enque_dlm(queue_, ch, 0);
@@ -244,8 +271,8 @@ in_word* CEngine::TokenizeWord(QUE* queue, const char* word, int16_t* count, int
   int16_t own_position = 0;
   if (count == nullptr) count = &own_count;
   if (position == nullptr) position = &own_position;
-  char work[kWordCopySize];
-  copy_cut(work, sizeof work, word != nullptr ? word : "");
+  const word_copy copy(word != nullptr ? word : "");
+  const char* work = copy.c_str();
   if (work[0] == '\0') return last_record(queue);
   const unsigned char first = byte_of(work[0]);
 
@@ -513,8 +540,8 @@ class token_pass {
   bool make_word(token_view& t, std::size_t w) {
     const unsigned char s = byte_of(t.word[w]);
     if (!pending_.active) position_ = clamp16(t.offset + static_cast<std::ptrdiff_t>(t.lead));
-    char part[kWordCopySize];
-    copy_cut(part, sizeof part, t.word, w);
+    const word_copy copy(t.word, w);
+    const char* part = copy.c_str();
     if (IsSourceDash(s) && hyphen_can_continue(t.token_end)) {
       hold_hyphenated(part, s);
       t.tail_from = w + 1;

@@ -74,6 +74,13 @@ int32_t convert_lnumber(const char* text);
 // The same number uncut, so that a range test sees the value the text spells.
 int64_t convert_wide_number(const char* text);
 
+// Adds n (never negative) to a run counter, which stays at the largest 32-bit value
+// rather than overflowing: a profile may store a counter near it.
+inline void count_up(int32_t& counter, int64_t n) {
+  const int64_t sum = static_cast<int64_t>(counter) + (n > 0 ? n : 0);
+  counter = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
+}
+
 // Copies source into destination, cut to size bytes, and puts extension (which carries
 // its own dot) over the last dot of the file name, or after it when it has no dot. Only
 // the file name counts: a dot in a directory name is left alone. Source and destination

@@ -134,6 +134,7 @@ in_word* copy_word(const in_word* w, const char* text, int16_t variant) {
   c->models = nullptr;
   c->model_count = 0;
   c->variants = nullptr;
+  c->long_src = nullptr;
   c->next = nullptr;
   // Shared queues stay w's; an empty one is given its own header so that it is truly empty.
   if (!c->subque.head) initque(&c->subque);
@@ -208,9 +209,10 @@ in_word* enque_word(QUE* q, unsigned char cat, const char* text) {
   w->srclen = length16(text);
   if (is_source_category(cat)) {
     if (w->srclen >= kSrcSize - 1) {
-      // Too long to be a word: kept verbatim, cut to fit.
+      // Too long to be a word: kept verbatim, cut to fit, and whole for the output.
       w->cat = '#';
       w->srclen = kSrcSize - 1;
+      if (std::strlen(text) >= kSrcSize) w->long_src = strdup(text);
     }
     copy_cut(w->src, kSrcSize, text);
   } else {
@@ -242,6 +244,8 @@ void free_wrd(in_word* w) {
   w->alt_text = nullptr;
   std::free(w->inf);
   w->inf = nullptr;
+  std::free(w->long_src);
+  w->long_src = nullptr;
   if (w->variants) {
     for (int k = 0; k < kVariantTexts; ++k) {
       std::free(w->variants[k].text);

@@ -39,7 +39,7 @@ struct tr_variant {
 // A token of the sentence: word, number, verbatim text, punctuation or boundary. The
 // queue head comes first, so a record passes as a que_node and comes back by static_cast.
 // The record owns alts (each alternative and its alt_text), alt_text, inf, lemma, models,
-// the nodes of cands, variants and its first ten texts; subque's records are released by
+// the nodes of cands, variants and its first ten texts, long_src; subque's records are released by
 // whoever dissolves the group; link_word and tr_cur own nothing.
 struct in_word : que_node {
   uint8_t state;
@@ -92,6 +92,12 @@ struct in_word : que_node {
   char pref_src[kPrefSrcSize];
   char pref_tr[kPrefTrSize];
   char pending[kPendingSize];
+  // The tokeniser counted the record as a word of its sentence: the statistics count it
+  // as found or unknown, and no other record.
+  uint8_t counted;
+  // The whole source text of a token too long for src, which holds its first 79
+  // characters; null for every shorter one. Owned, and written out in place of src.
+  char* long_src;
 };
 
 inline in_word* next_word(const in_word* w) { return static_cast<in_word*>(w->next); }
@@ -101,8 +107,8 @@ inline in_word* next_word(const in_word* w) { return static_cast<in_word*>(w->ne
 // unqueued.
 in_word* enque_dlm(QUE* q, unsigned char ch, unsigned char attr);
 // For cat '?', '#' or 'H' text is the source word (79 characters or more make a '#' cut
-// at 79); for any other category it is the translation, cut at 254. A null text gives a
-// record that is not queued.
+// at 79, its whole text kept in long_src); for any other category it is the translation, cut at 254. A null
+// text gives a record that is not queued.
 in_word* enque_word(QUE* q, unsigned char cat, const char* text);
 // A copy of w carrying text as its translation, its label prefixes skipped; not queued.
 // The copy shares w's subque, cands and inf and owns nothing of w's: it is released only

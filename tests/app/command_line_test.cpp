@@ -166,13 +166,19 @@ TEST_F(OptionFiles, OneItemALineCommentsSkipped) {
   EXPECT_EQ(e.ReadOptionFile(dir.file("missing.opt").c_str()), 0);
 }
 
-TEST_F(OptionFiles, ALongLineComesInPieces) {
-  // 267 characters a piece: the switch, then the rest of the line as a names item.
-  std::string line = "-J " + std::string(264, 'j') + "rest.txt";
-  std::string path = file("long.opt", line + "\n-F\n");
+// A line is one item as long as an item holds it; a longer one is not read, and never
+// taken in part for names; the lines after it are read.
+TEST_F(OptionFiles, ALineLongerThanAnItemIsNotRead) {
+  std::string whole = "-J " + std::string(268, 'j');
+  std::string longer = "-J " + std::string(264, 'k') + "rest.txt";
+  std::string comment = "* " + std::string(400, 'c') + " low";
+  std::string path = file("long.opt", whole + "\n" + comment + "\r\n" + longer + "\r-F\n");
   EXPECT_EQ(e.ReadOptionFile(path.c_str()), 0);
   EXPECT_EQ(std::string(e.settings.profile_dictionary_name), std::string(259, 'j'));
-  EXPECT_STREQ(e.settings.input_name, "rest.txt");
+  EXPECT_STREQ(e.settings.input_name, "*.*");
+  EXPECT_STREQ(e.settings.output_name, "*.*");
+  EXPECT_EQ(e.files.input_given, 0);
+  EXPECT_EQ(e.files.output_given, 0);
   EXPECT_EQ(e.settings.keep_layout, 1);
 }
 

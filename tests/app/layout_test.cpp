@@ -46,7 +46,8 @@ class Layout : public ::testing::Test {
       item.text_start = lines[i].text_start;
     }
   }
-  // Lays the translation out and returns the items written, one after the other.
+  // Lays the translation out and returns the items written, one after the other, and
+  // the lines past them.
   std::string lay(const std::string& translation, const char* end, int16_t count, int16_t* filled = nullptr) {
     std::vector<char> text(translation.begin(), translation.end());
     text.push_back('\0');
@@ -54,7 +55,17 @@ class Layout : public ::testing::Test {
     if (filled != nullptr) *filled = n;
     std::string out;
     for (int i = 0; i < n; ++i) out += e.pipeline.items[i].text;
+    for (const std::string& line : e.pipeline.layout_overflow) out += line;
     return out;
+  }
+  // The lines of a laid-out text.
+  static std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+      result.push_back(text.substr(at, end - at));
+    }
+    return result;
   }
   // The words of a text, in order.
   static std::vector<std::string> words(const std::string& text) {
@@ -159,17 +170,31 @@ TEST_F(Layout, CountZeroLaysNothingOut) {
   EXPECT_STREQ(e.pipeline.items[0].text, "Quelle\n");
 }
 
-TEST_F(Layout, WhatIsLeftAfterTheLastLineGoesOnIt) {
+// What is left when every item is used goes on in further lines of the same shape: no
+// word is lost, and no line passes the width.
+TEST_F(Layout, WhatIsLeftAfterTheLastItemGoesOnInFurtherLines) {
   e.settings.line_width = 25;
   e.settings.max_lines = 5;
-  source({{"Satz", 5, 0, 0}});
-  std::string translation;
-  for (int i = 0; i < 40; ++i) translation += (i == 0 ? "" : " ") + std::string("word") + std::to_string(i);
-  int16_t filled = 0;
-  std::string out = lay(translation, ".\n", 1, &filled);
-  EXPECT_EQ(filled, 5);
-  EXPECT_EQ(words(out), words(translation + "."));
-  EXPECT_EQ(out.substr(out.size() - 9), " word39.\n");
+  for (int words_in_all : {40, 1500, 5000}) {
+    source({{"  * Satz", 9, 2, 4}});
+    std::string translation;
+    for (int i = 0; i < words_in_all; ++i)
+      translation += (i == 0 ? "" : " ") + std::string("word") + std::to_string(i);
+    int16_t filled = 0;
+    std::string out = lay(translation, ".\n", 1, &filled);
+    EXPECT_EQ(filled, 5) << words_in_all;
+    EXPECT_EQ(words(out), words("* " + translation + ".")) << words_in_all;
+    const std::string last = " word" + std::to_string(words_in_all - 1) + ".\n";
+    EXPECT_EQ(out.substr(out.size() - last.size()), last) << words_in_all;
+    const std::vector<std::string> laid = lines(out);
+    EXPECT_EQ(laid[0].substr(0, 9), "  * word0") << words_in_all;
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+      EXPECT_LE(laid[i].size(), i + 1 == laid.size() ? 26u : 25u) << words_in_all << " line " << i;
+      if (i > 0) {
+        EXPECT_EQ(laid[i].substr(0, 5), "    w") << words_in_all << " line " << i;
+      }
+    }
+  }
 }
 
 TEST_F(Layout, LinesAreCutAtTheItemsSizeAsWellAsAtTheWidth) {

@@ -134,8 +134,7 @@ TEST_F(ProfileReading, BadFilesAreRefusedAndChangeNothing) {
   std::string version_593 = good;
   put_le<uint16_t>(bytes_of(version_593) + 82, 593);
   const std::string short_body = header_of(e) + body_of({block_of(s)}).substr(0, 100);
-  const std::string body_without_its_text =
-      header_of(e) + body_of({block_of(s), std::string(40, 'x')}).substr(0, 6300);
+  const std::string block_cut = header_of(e) + body_of({block_of(s)}).substr(0, kBodyTextOffset - 1);
   const struct {
     const char* what;
     std::string bytes;
@@ -148,7 +147,7 @@ TEST_F(ProfileReading, BadFilesAreRefusedAndChangeNothing) {
       {"version 593", version_593, kProfileErrVersion},
       {"header alone", good.substr(0, kProfileHeaderSize), kProfileErrHeader},
       {"short body with the magic", short_body, kProfileErrHeader},
-      {"body shorter than its text length", body_without_its_text, kProfileErrHeader},
+      {"body that ends inside the block", block_cut, kProfileErrHeader},
   };
   for (const auto& c : cases) {
     dir.write("bad.pro", c.bytes);
@@ -502,6 +501,62 @@ TEST_F(ProfileReading, OnlyANameWithTheExtensionProIsReadAsAProfile) {
   EXPECT_EQ(e.settings.profile_path, dir.file("current.pro"));
 }
 
+// A body that holds the whole block is read whatever its stored text length says: the
+// text part is read up to its NULs.
+TEST_F(ProfileReading, AWholeBlockIsReadWhateverTheTextLengthSays) {
+  engine_settings s = stored();
+  s.line_width = 60;
+  const std::string body = body_of({block_of(s), "\n-CDEEN basedeen.dic:1"});
+  auto with_length = [&](uint16_t length) {
+    std::string b = body;
+    put_le<uint16_t>(bytes_of(b) + kBodyTextLengthOffset, length);
+    return b;
+  };
+  const struct {
+    const char* what;
+    std::string body;
+  } cases[] = {
+      {"without its two closing zeros", body.substr(0, body.size() - 2)},
+      {"text length 38", with_length(38)},
+      {"text length 65,535", with_length(65535)},
+      {"the block alone", body.substr(0, kBodyTextOffset)},
+  };
+  for (const auto& c : cases) {
+    settings_engine reader;
+    dir.write("cut.pro", header_of(e) + c.body);
+    EXPECT_EQ(reader.engine.ReadProfile(dir.file("cut.pro").c_str()), 0) << c.what;
+    EXPECT_EQ(reader.engine.settings.line_width, 60) << c.what;
+  }
+}
+
+// Counters a profile stores keep counting from there without overflowing, and none
+// comes back negative.
+TEST_F(ProfileReading, StoredCountersStayInRange) {
+  engine_settings s = stored();
+  int32_t engine_settings::*const counters[] = {
+      &engine_settings::line_count,        &engine_settings::char_count,
+      &engine_settings::output_line_count, &engine_settings::word_count,
+      &engine_settings::sentence_count,    &engine_settings::marked_sentence_count};
+  for (auto counter : counters) s.*counter = INT32_MAX;
+  s.unknown_count = INT32_MAX;
+  write("max.pro", block_of(s));
+  settings_engine reader;
+  ASSERT_EQ(reader.engine.ReadProfile(dir.file("max.pro").c_str()), 0);
+  for (auto counter : counters) {
+    count_up(reader.engine.settings.*counter, 1);
+    EXPECT_EQ(reader.engine.settings.*counter, INT32_MAX);
+  }
+  for (auto counter : counters) s.*counter = -5;
+  s.word_count = 3;
+  s.unknown_count = 7;
+  write("negative.pro", block_of(s));
+  ASSERT_EQ(reader.engine.ReadProfile(dir.file("negative.pro").c_str()), 0);
+  EXPECT_EQ(reader.engine.settings.line_count, 0);
+  EXPECT_EQ(reader.engine.settings.char_count, 0);
+  EXPECT_EQ(reader.engine.settings.word_count, 3);
+  EXPECT_EQ(reader.engine.settings.unknown_count, 3);
+}
+
 // The reader needs nothing but an object with its defaults; cut and damaged copies of a
 // good profile are refused or read, never read past.
 TEST(ProfileDamage, CutAndDamagedCopiesOfAGoodProfile) {
@@ -514,8 +569,10 @@ TEST(ProfileDamage, CutAndDamagedCopiesOfAGoodProfile) {
   ASSERT_EQ(good.size(), kProfileHeaderSize + kBodyFixedSize + 2);
   std::vector<std::pair<std::string, int16_t>> cases;
   for (std::size_t cut = 0; cut < good.size(); cut += cut < 200 || cut > 6400 ? 1 : 97) {
-    // A body of one byte cannot hold the magic: it is no profile body and changes nothing.
-    const int16_t result = cut == kProfileHeaderSize + 1 ? 0 : kProfileErrHeader;
+    // A body of one byte cannot hold the magic: it is no profile body and changes nothing;
+    // one that holds the whole block is read.
+    const bool read = cut == kProfileHeaderSize + 1 || cut >= kProfileHeaderSize + kBodyTextOffset;
+    const int16_t result = read ? 0 : kProfileErrHeader;
     cases.emplace_back(good.substr(0, cut), result);
   }
   auto damaged = [&](std::size_t at, const std::string& bytes) {
@@ -527,7 +584,7 @@ TEST(ProfileDamage, CutAndDamagedCopiesOfAGoodProfile) {
   cases.emplace_back(damaged(body + 2,
                              "\xFF"
                              "\xFF"),
-                     kProfileErrHeader);
+                     0);
   cases.emplace_back(damaged(body + 2, std::string(2, '\0')), 0);
   cases.emplace_back(damaged(body + kBodyTextOffset, "xxxx"), 0);
   cases.emplace_back(damaged(body + kBodyBlockOffset, std::string(kSettingsSize, '\xFF')), 0);

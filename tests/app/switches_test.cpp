@@ -28,6 +28,8 @@ struct number_case {
 
 #define FIELD(name) [](const CEngine& e) -> long { return e.settings.name; }
 #define GIVEN(name) [](const CEngine& e) -> long { return e.files.name; }
+// The first byte of a text field.
+#define NAME(name) [](const CEngine& e) -> long { return e.settings.name[0]; }
 
 TEST(SwitchTable, NumbersFlagsAndResults) {
   // clang-format off
@@ -136,7 +138,9 @@ TEST(SwitchTable, NumbersFlagsAndResults) {
       {nullptr, "-FO iso", 0, FIELD(output_code_set), 4},
       {nullptr, "-fo html", 0, FIELD(output_code_set), 6},
       {"-FO iso", "-FO oem", 0, FIELD(output_code_set), 0},
-      {"-FO iso", "-FO", 2, FIELD(output_code_set), 4},
+      // Nothing after the letters names no code set.
+      {"-FO iso", "-FO", 0, FIELD(output_code_set), 0},
+      {"-FI koi8", "-FI", 0, FIELD(input_code_set), 0},
       {nullptr, "-G-", 0, FIELD(skip_parser), 1},
       {"-G-", "-G", 0, FIELD(skip_parser), 0},
       {"-G-", "-G+", 0, FIELD(skip_parser), 0},
@@ -149,7 +153,9 @@ TEST(SwitchTable, NumbersFlagsAndResults) {
       {nullptr, "-SM", 0, FIELD(sm_flag), 1},
       {nullptr, "-S", 0, FIELD(s_flag), 1},
       {"-S", "-ST-", 0, FIELD(s_flag), 0},
-      {nullptr, "-SL", 2, FIELD(name_list_flag), 1},
+      {"-SL+", "-SL", 0, FIELD(name_list_flag), 1},
+      {"-SL- a b", "-SL", 0, FIELD(name_list_flag), 0},
+      {"-SL+ abc", "-SL", 0, NAME(name_list1), 0},
       {nullptr, "-SL-", 0, FIELD(name_list_flag), 0},
       {nullptr, "-T", 0, FIELD(mode_letter), 'T'},
       {nullptr, "-TUx", 0, FIELD(tu_letter), 'X'},

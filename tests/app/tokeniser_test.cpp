@@ -331,21 +331,23 @@ TEST_F(Tokeniser, StartAndTrailingPunctuationTests) {
   }
 }
 
-TEST_F(Tokeniser, WordsAreCutTo119Characters) {
-  // 117 letters, a bracket and "yy": the cut leaves one "y" after the bracket.
+TEST_F(Tokeniser, LongWordsAreNotCut) {
+  // 117 letters, a bracket and "yy": both parts whole.
   const std::string word = std::string(117, 'x') + "(yy";
   int16_t count = 0;
   int16_t position = 5;
   enque_dlm(&queue, '*', '*');
   const in_word* last = engine.TokenizeWord(&queue, word.c_str(), &count, &position);
   ASSERT_NE(last, nullptr);
-  EXPECT_STREQ(last->src, "y");
+  EXPECT_STREQ(last->src, "yy");
   EXPECT_EQ(last->pos, 5 + 117 + 1);
   EXPECT_EQ(count, 2);
   std::vector<const in_word*> r = records(queue);
   ASSERT_EQ(r.size(), 4u);
   EXPECT_EQ(r[1]->cat, '#');  // 79 characters or more stay verbatim
   EXPECT_EQ(std::strlen(r[1]->src), 79u);
+  ASSERT_NE(r[1]->long_src, nullptr);
+  EXPECT_EQ(std::string(r[1]->long_src), std::string(117, 'x'));
 }
 
 TEST_F(Tokeniser, LongSentencesAndTextsRunClean) {

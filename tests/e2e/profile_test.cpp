@@ -53,15 +53,39 @@ TEST(ProfileEndToEnd, TheProfileNamedAsInputGivesTheRunItsNamesAndSwitches) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("unkndeen.unw")));
 }
 
-TEST(ProfileEndToEnd, AProfileThatCannotBeReadLeavesTheCommandLineAsItWas) {
+// A name that is meant as a profile and cannot be read as one is said so, and nothing
+// runs: its bytes are no text to translate, and no setting of it is applied.
+TEST(ProfileEndToEnd, AProfileThatCannotBeReadStopsTheStart) {
   temp_dir dir;
-  dir.write("broken.pro", "ZQ Project 2.50 but no more");
-  program_run run = run_program(kProgram, {"broken.pro", "-X"}, "", dir.path());
-  // The name stays the input name; it is no text to translate into anything useful, but
-  // the run goes on with it and the switch after it.
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_NE(run.out.find("BROKEN.PRO CON"), std::string::npos) << run.out;
+  const std::string good = [&] {
+    save_profile(dir, {"-SE-"});
+    return read_file(dir.file("common.pro"));
+  }();
+  std::string version = good;
+  version[82] = static_cast<char>(593 & 0xFF);
+  version[83] = static_cast<char>(593 >> 8);
+  std::string signature = good;
+  signature[3] = 'q';
+  const struct {
+    const char* what;
+    std::string bytes;
+    int error;
+  } cases[] = {
+      {"cut to 100 bytes", good.substr(0, 100), 202},
+      {"wrong signature", signature, 202},
+      {"version 593", version, 205},
+      {"a header and no more", "ZQ Project 2.50 but no more", 202},
+  };
+  for (const auto& c : cases) {
+    dir.write("broken.pro", c.bytes);
+    dir.write("out.txt", "kept\n");
+    program_run run = run_program(kProgram, {"broken.pro", "out.txt", "-N"}, "What is a town?\n", dir.path());
+    EXPECT_EQ(run.exit_code, 1) << c.what;
+    EXPECT_EQ(run.err, "Error " + std::to_string(c.error) + " reading profile broken.pro\n") << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(read_file(dir.file("out.txt")), "kept\n") << c.what;
+    EXPECT_EQ(read_file(dir.file("broken.pro")), c.bytes) << c.what;
+  }
 }
 
 }  // namespace

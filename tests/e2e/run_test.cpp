@@ -87,9 +87,8 @@ TEST(RunEndToEnd, LongStandardInputLineArrivesInPieces) {
   EXPECT_EQ(run.exit_code, 0);
   // 2,047 characters, then the remaining 953 and the newline: two pieces of one line. The
   // word is longer than a sentence: it goes on as a further sentence after its first
-  // 2,048 characters, and each part is kept verbatim, cut at 79 characters.
-  const std::string part(79, 'x');
-  EXPECT_NE(run.out.find("\n" + part + " " + part + "\n" + counts(2, 3001, 0)), std::string::npos) << run.out;
+  // 2,048 characters, each part is kept verbatim, and the word is written whole.
+  EXPECT_NE(run.out.find("\n" + line + "\n" + counts(2, 3001, 0)), std::string::npos) << run.out;
 }
 
 TEST(RunEndToEnd, OutputFileTakesBannerTextAndStatistics) {
