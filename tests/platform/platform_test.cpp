@@ -1,26 +1,38 @@
-// Tests of the platform layer: picture command, console key, console device, program path,
-// file status, current directory and the test hooks.
+// Tests of the platform layer: picture command, console key, console device, the terminal's
+// encoding, program path, file status, current directory and the test hooks.
 #include "platform/platform.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/support/code_pages.h"
 
 namespace pexora::platform {
 namespace {
+
+using enum console_page;
 
 std::string read_all(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -199,6 +211,333 @@ TEST(PlatformKey, TypedAheadInputIsLeftForTheQuestions) {
 TEST(PlatformKey, WithNothingQueuedTheWaitTakesOneKey) {
   reset_hooks();
   EXPECT_EQ(WithTerminal("", [](int) { return read_key() == 'k'; }), 0);
+}
+
+std::string ToUtf8(console_page page, const std::string& bytes) {
+  std::string out(bytes.size() * utf8_bytes_per_page_byte, '\0');
+  out.resize(page_to_utf8(page, bytes, out.data()));
+  return out;
+}
+
+// Decodes the text in the given pieces, each in place; a piece never gives more bytes than
+// it holds.
+std::string DecodeInPieces(console_page page, const std::string& text, const std::vector<std::size_t>& cuts) {
+  utf8_decoder decoder;
+  std::string decoded;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i <= cuts.size(); ++i) {
+    const std::size_t to = i < cuts.size() ? cuts[i] : text.size();
+    std::string piece = text.substr(from, to - from);
+    const std::size_t n = decoder.decode(page, piece.data(), piece.size());
+    EXPECT_LE(n, piece.size());
+    decoded += piece.substr(0, std::min(n, piece.size()));
+    from = to;
+  }
+  char last = 0;
+  if (decoder.finish(&last) == 1) decoded += last;
+  EXPECT_FALSE(decoder.open());
+  return decoded;
+}
+
+std::string Decode(console_page page, const std::string& text) { return DecodeInPieces(page, text, {}); }
+
+const console_page kPages[] = {western, cyrillic};
+const char* const kPageNames[] = {"CP850", "CP866"};
+
+TEST(PlatformEncoding, PagesMatchTheSystemConverter) {
+  for (int p = 0; p < 2; ++p) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+      const auto byte = static_cast<unsigned char>(b);
+      all += static_cast<char>(byte);
+      EXPECT_EQ(page_character(kPages[p], byte), testing_support::decode(kPageNames[p], byte))
+          << kPageNames[p] << " byte " << b;
+      EXPECT_EQ(page_character(none, byte), static_cast<char32_t>(b));
+    }
+    EXPECT_EQ(ToUtf8(kPages[p], all), testing_support::to_utf8(all, kPageNames[p])) << kPageNames[p];
+    EXPECT_EQ(ToUtf8(none, all), all);
+  }
+}
+
+TEST(PlatformEncoding, EveryByteComesBackFromUtf8) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  for (console_page page : {western, cyrillic, none})
+    EXPECT_EQ(Decode(page, ToUtf8(page, all)), all) << static_cast<int>(page);
+}
+
+TEST(PlatformEncoding, DecoderCutsAtAnyPointAndMarksWhatThePageLacks) {
+  struct Case {
+    console_page page;
+    std::string utf8;
+    std::string bytes;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {western, "Gr\xC3\xBC\xC3\x9F" "e", "Gr\x81\xE1" "e"},
+      {cyrillic, "\xD0\x9F\xD1\x80\xD0\xB8 \xE2\x95\xAC", "\x8F\xE0\xA8 \xCE"},
+      {western, "1 \xE2\x82\xAC.", "1 ?."},                     // no euro in 850
+      {cyrillic, "1 \xE2\x82\xAC.", "1 ?."},
+      {cyrillic, "\xC3\xA4", "?"},                              // a Western letter
+      {western, "\xE4\xB8\xAD\xE6\x96\x87", "??"},              // Chinese
+      {western, "\xF0\x9F\x98\x80!", "?!"},
+      {western, "a\x80" "b\xBF", "a?b?"},                       // lone continuation bytes
+      {western, "\xC3" "A\n", "?A\n"},                          // a lead byte, then ASCII
+      {cyrillic, "\xE2\x82" "A", "?A"},
+      {western, "\xC3\xC3\xA4", "?\x84"},                       // a lead byte, then a character
+      {western, "\xC0\xAF\xC1\xBF\xF5\xFF", "??????"},          // bytes that lead nothing
+      {western, "\xE0\x80\xAF", "???"},                         // overlong
+      {western, "\xED\xA0\x80", "???"},                         // surrogate
+      {western, "\xF4\x90\x80\x80", "????"},                    // past the last character
+      {western, "ab\xE2\x82", "ab?"},                           // cut short by the end
+      {western, "\xC3\xA4\xC3" "A\n\t", "\x84?A\n\t"},
+      {cyrillic, "a\tb\r\n\x1B[0m\x7F", "a\tb\r\n\x1B[0m\x7F"},
+      {none, "\xC3\xA4\x80\xFF", "\xC3\xA4\x80\xFF"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    for (std::size_t cut = 0; cut <= c.utf8.size(); ++cut)
+      EXPECT_EQ(DecodeInPieces(c.page, c.utf8, {cut}), c.bytes) << c.utf8 << " cut at " << cut;
+    std::vector<std::size_t> every_byte;
+    for (std::size_t cut = 1; cut < c.utf8.size(); ++cut) every_byte.push_back(cut);
+    EXPECT_EQ(DecodeInPieces(c.page, c.utf8, every_byte), c.bytes) << c.utf8 << " a byte at a time";
+  }
+}
+
+TEST(PlatformEncoding, PagesDefaultToWesternAndScopesRestore) {
+  EXPECT_EQ(set_output_page(western), western);
+  EXPECT_EQ(set_input_page(cyrillic), western);
+  EXPECT_EQ(set_input_page(western), cyrillic);
+  {
+    output_page_scope outer(cyrillic);
+    {
+      output_page_scope inner(none);
+      EXPECT_EQ(set_output_page(none), none);
+    }
+    EXPECT_EQ(set_output_page(cyrillic), cyrillic);
+  }
+  EXPECT_EQ(set_output_page(western), western);
+}
+
+// Up to count bytes from fd, fewer when no more come within two seconds.
+std::string ReadFor(int fd, std::size_t count) {
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (text.size() < count) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) != 1) break;
+    char buffer[256];
+    const ssize_t n = read(fd, buffer, std::min(sizeof buffer, count - text.size()));
+    if (n <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+// A child whose controlling terminal is a new pseudo-terminal on its descriptors 0, 1 and 2
+// (1 may be a pipe instead), in the given locale, after use_terminal_encoding. The
+// terminal neither echoes nor waits for a whole line nor changes what is written, so the
+// parent sees the exact bytes on the other side. The child reports on a pipe; every wait
+// is bounded and a child that outlives the test is killed.
+class TerminalChild {
+ public:
+  TerminalChild(const char* locale, bool stdout_to_pipe, const std::function<bool(int report)>& body) {
+    int slave = -1;
+    int report[2];
+    if (openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0 || pipe(report) != 0) return;
+    termios mode{};
+    tcgetattr(slave, &mode);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+    mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    tcsetattr(slave, TCSANOW, &mode);
+    // Nothing of the test's own output may reach the child's streams.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    child_ = fork();
+    if (child_ == 0) {
+      alarm(10);
+      setsid();
+      if (ioctl(slave, TIOCSCTTY, 0) != 0) _exit(2);
+      dup2(slave, STDIN_FILENO);
+      dup2(stdout_to_pipe ? report[1] : slave, STDOUT_FILENO);
+      dup2(slave, STDERR_FILENO);
+      setenv("LANG", locale, 1);
+      setenv("LC_ALL", locale, 1);
+      use_terminal_encoding();
+      _exit(body(report[1]) ? 0 : 1);
+    }
+    close(slave);
+    close(report[1]);
+    report_ = report[0];
+  }
+  ~TerminalChild() {
+    if (child_ > 0) Finish();
+    if (master_ >= 0) close(master_);
+    if (report_ >= 0) close(report_);
+  }
+  TerminalChild(const TerminalChild&) = delete;
+  TerminalChild& operator=(const TerminalChild&) = delete;
+
+  bool Type(const std::string& text) {
+    return write(master_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  }
+  std::string Screen(std::size_t count) { return ReadFor(master_, count); }
+  std::string Report(std::size_t count) { return ReadFor(report_, count); }
+  // What the terminal and the pipe still hold once the child has ended: nothing, when the
+  // child wrote only what was awaited.
+  std::string Rest() { return Screen(256) + Report(256); }
+  // The child's exit code; -1 when it had to be killed or was ended by a signal.
+  int Finish() {
+    int status = 0;
+    for (int tries = 0; tries < 500; ++tries) {
+      const pid_t done = waitpid(child_, &status, WNOHANG);
+      if (done == child_) {
+        child_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      if (done < 0 && errno != EINTR) break;
+      usleep(10000);
+    }
+    kill(child_, SIGKILL);
+    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    }
+    child_ = -1;
+    return -1;
+  }
+  bool started() const { return child_ > 0; }
+
+ private:
+  int master_ = -1;
+  int report_ = -1;
+  pid_t child_ = -1;
+};
+
+struct TerminalWrite {
+  console_page page;
+  bool to_stderr;
+  const char* bytes;
+  const char* utf8;
+};
+// clang-format off
+const TerminalWrite kTerminalWrites[] = {
+    {western, false, "H\x84" "user gro\xE1\n", "H\xC3\xA4user gro\xC3\x9F\n"},
+    {cyrillic, false, "\x8F\xE0\xA8\xA2\xA5\xE2 \xF0\n", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\x81\n"},
+    {western, true, "\x9A" "ber \xCD\n", "\xC3\x9C" "ber \xE2\x95\x90\n"},
+    {cyrillic, true, "\x84\xA0\t\r\n", "\xD0\x94\xD0\xB0\t\r\n"},
+    {none, false, "\xC3\xA4\n", "\xC3\xA4\n"},
+};
+// clang-format on
+
+struct TerminalRead {
+  console_page page;
+  std::string typed;
+  // Typed in two goes, the second a little later, cut here; 0 for one go.
+  std::size_t cut;
+  const char* bytes;
+};
+// clang-format off
+const TerminalRead kTerminalReads[] = {
+    {western, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC!\n", 0, "Gr\x81\xE1" "e ?!\n"},
+    {cyrillic, "\xD0\x94\xD0\xB0\n", 1, "\x84\xA0\n"},
+    {cyrillic, "\xD0\x94\xE2\x82\xAC\n", 4, "\x84?\n"},
+    {western, "\xC3" "A\x80\n", 0, "?A?\n"},
+    // Cut short in the second go: the newline finds no room in that read and comes after.
+    {western, "\xC3" "A\n", 1, "?A\n"},
+};
+// clang-format on
+
+bool TalkOverTerminal(int report) {
+  for (const TerminalWrite& w : kTerminalWrites) {
+    output_page_scope scope(w.page);
+    if (std::fputs(w.bytes, w.to_stderr ? stderr : stdout) == EOF) return false;
+  }
+  for (const TerminalRead& r : kTerminalReads) {
+    set_input_page(r.page);
+    char line[64];
+    if (std::fgets(line, sizeof line, stdin) == nullptr) return false;
+    if (write(report, line, std::strlen(line)) < 0) return false;
+  }
+  // Only the character set was asked of the locale; the scopes gave back the page.
+  return std::strcmp(std::setlocale(LC_CTYPE, nullptr), "C") == 0 && set_output_page(western) == western;
+}
+
+TEST(PlatformTerminal, StandardStreamsConvertBetweenPagesAndUtf8) {
+  TerminalChild child("C.UTF-8", false, TalkOverTerminal);
+  ASSERT_TRUE(child.started());
+  std::string screen;
+  for (const TerminalWrite& w : kTerminalWrites) screen += w.utf8;
+  EXPECT_EQ(child.Screen(screen.size()), screen);
+  for (const TerminalRead& r : kTerminalReads) {
+    if (r.cut == 0) {
+      ASSERT_TRUE(child.Type(r.typed));
+    } else {
+      ASSERT_TRUE(child.Type(r.typed.substr(0, r.cut)));
+      usleep(100000);
+      ASSERT_TRUE(child.Type(r.typed.substr(r.cut)));
+    }
+    EXPECT_EQ(child.Report(std::strlen(r.bytes)), r.bytes) << r.typed;
+  }
+  EXPECT_EQ(child.Finish(), 0);
+  EXPECT_EQ(child.Rest(), "");
+}
+
+// What a pipe or a file gets, and the terminal in a locale that is not UTF-8, keeps its bytes.
+TEST(PlatformTerminal, PipesAndOtherCharacterSetsKeepTheBytes) {
+  struct Case {
+    const char* locale;
+    bool stdout_to_pipe;
+    const char* screen;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", true, "\xC3\xA4\n", "H\x84user\n\x84\n"},
+      {"C", false, "H\x84user\n\x84\n", "\xC3\xA4\n"},
+  };
+  for (const Case& c : cases) {
+    TerminalChild child(c.locale, c.stdout_to_pipe, [](int report) {
+      char line[16];
+      std::fputs("H\x84user\n", stdout);
+      std::fflush(stdout);
+      std::fputs("\x84\n", stderr);
+      return std::fgets(line, sizeof line, stdin) != nullptr && write(report, line, std::strlen(line)) > 0;
+    });
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.Screen(std::strlen(c.screen)), c.screen) << c.locale;
+    ASSERT_TRUE(child.Type("\xC3\xA4\n"));
+    EXPECT_EQ(child.Report(std::strlen(c.report)), c.report) << c.locale;
+    EXPECT_EQ(child.Finish(), 0) << c.locale;
+    EXPECT_EQ(child.Rest(), "") << c.locale;
+  }
+}
+
+// A key that is a character of several bytes is taken whole, none of it left for the
+// questions; the key is its first byte.
+TEST(PlatformTerminal, AKeyTakesItsWholeCharacter) {
+  reset_hooks();
+  struct Case {
+    const char* typed;
+    int key;
+  };
+  const Case cases[] = {{"k", 'k'}, {"\xC3\xA4", 0xC3}, {"\xE2\x82\xAC", 0xE2}, {"\xF0\x9F\x98\x80", 0xF0}};
+  for (const Case& c : cases) {
+    TerminalChild child("C.UTF-8", false, [](int report) {
+      const unsigned char key = static_cast<unsigned char>(read_key());
+      pollfd left{STDIN_FILENO, POLLIN, 0};
+      const char answer[2] = {static_cast<char>(key), poll(&left, 1, 300) == 0 ? 'n' : 'y'};
+      return write(report, answer, sizeof answer) == 2;
+    });
+    ASSERT_TRUE(child.started());
+    usleep(200000);  // the child waits for the key by now
+    ASSERT_TRUE(child.Type(c.typed));
+    const std::string expected = {static_cast<char>(c.key), 'n'};
+    EXPECT_EQ(child.Report(2), expected) << c.typed;
+    EXPECT_EQ(child.Finish(), 0) << c.typed;
+    EXPECT_EQ(child.Rest(), "") << c.typed;
+  }
 }
 
 TEST(PlatformDescriptors, ClosedStandardDescriptorsGetDevNull) {

@@ -101,6 +101,10 @@ program_run run_program(const std::string& program, const std::vector<std::strin
     std::erase_if(environment, [&](const std::string& v) { return v.rfind(name, 0) == 0; });
     if (entry.size() > name.size()) environment.push_back(entry);
   }
+  for (const std::string& name : setup.empty_env) {
+    std::erase_if(environment, [&](const std::string& v) { return v.rfind(name + "=", 0) == 0; });
+    environment.push_back(name + "=");
+  }
   std::vector<char*> envp;
   for (std::string& v : environment) envp.push_back(v.data());
   envp.push_back(nullptr);
@@ -119,8 +123,9 @@ program_run run_program(const std::string& program, const std::vector<std::strin
     posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
   }
   const bool own_stdout = setup.stdout_path.empty();
+  const int stdout_mode = O_WRONLY | O_CREAT | (!own_stdout && setup.append_stdout ? O_APPEND : O_TRUNC);
   posix_spawn_file_actions_addopen(&actions, 1, own_stdout ? out_path.c_str() : setup.stdout_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                                   stdout_mode, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   posix_spawnattr_t attributes;

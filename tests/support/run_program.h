@@ -21,6 +21,10 @@ struct program_run {
 struct run_setup {
   bool close_stdin = false;
   std::string stdout_path;
+  // The file of stdout_path is appended to (as ">>" does), not emptied first.
+  bool append_stdout = false;
+  // Variables set to the empty string.
+  std::vector<std::string> empty_env;
   int timeout_seconds = 60;
 };
 
