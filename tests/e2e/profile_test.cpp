@@ -23,12 +23,17 @@ using testing_support::temp_dir;
 
 const std::string kProgram = PEXORA_BINARY;
 
-// Written by a run with these arguments into dir as common.pro.
-void save_profile(const temp_dir& dir, std::vector<std::string> arguments) {
+// Written by a run with these arguments into dir as common.pro, its run counters at
+// the given value.
+void save_profile(const temp_dir& dir, std::vector<std::string> arguments, int32_t counters = 0) {
   profile_globals_guard globals;
   opened_engine writer(std::move(arguments));
   ASSERT_EQ(writer.handle, 0);
   CEngine& e = *writer.engine;
+  for (int32_t* counter : {&e.settings.line_count, &e.settings.char_count, &e.settings.output_line_count,
+                           &e.settings.word_count, &e.settings.sentence_count}) {
+    *counter = counters;
+  }
   const std::string path = dir.file("common.pro");
   copy_cut(e.settings.profile_path, path.c_str());
   ASSERT_EQ(e.SaveProfileAs(0, path.c_str(), e.settings.output_name), 0);
@@ -85,6 +90,28 @@ TEST(ProfileEndToEnd, AProfileThatCannotBeReadStopsTheStart) {
     EXPECT_EQ(run.out, "") << c.what;
     EXPECT_EQ(read_file(dir.file("out.txt")), "kept\n") << c.what;
     EXPECT_EQ(read_file(dir.file("broken.pro")), c.bytes) << c.what;
+  }
+}
+
+// A profile read whole whatever its stored text length says, with its counters at the
+// largest value: they stay there, and the statistics are not negative.
+TEST(ProfileEndToEnd, CountersAtTheirLimitAndAnyTextLength) {
+  temp_dir dir;
+  dir.write("in.txt", "What is a town?\n");
+  save_profile(dir, {"in.txt", "out.txt", "-N"}, INT32_MAX);
+  std::string bytes = read_file(dir.file("common.pro"));
+  for (uint16_t length : {38, 65535}) {
+    bytes[kProfileHeaderSize + 2] = static_cast<char>(length & 0xFF);
+    bytes[kProfileHeaderSize + 3] = static_cast<char>(length >> 8);
+    dir.write("common.pro", bytes);
+    program_run run = run_program(kProgram, {"common.pro"}, "", dir.path());
+    EXPECT_EQ(run.exit_code, 0) << length;
+    EXPECT_EQ(run.err, "") << length;
+    EXPECT_EQ(run.out, "A town.\n \n") << length;
+    const std::string out = read_file(dir.file("out.txt"));
+    EXPECT_NE(out.find("Lines: 2147483647 Chars: 2147483647 Words: 2147483647 Found: 2147483647 (100%)"),
+              std::string::npos)
+        << out;
   }
 }
 
