@@ -167,6 +167,7 @@ int16_t CEngine::Configure(const char* path) {
 }
 
 bool CEngine::ReportLibraryFault() const {
+  platform::output_page_scope as_given(platform::console_page::none);
   const char* directory = settings.library_dir;
   if (!zq_misc_is_directory(directory)) {
     std::fprintf(stderr, "Library directory %s not found\n", directory);

@@ -17,6 +17,7 @@
 #include "kernel/settings.h"
 #include "kernel/support.h"
 #include "kernel/word_lists.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -354,6 +355,13 @@ class CEngine : public app_state {
   char* TargetAnsiToIso(const char* text, char* buffer);
   char* SourceOemToIso(const char* text, char* buffer);
   char* TargetOemToIso(const char* text, char* buffer);
+  // The code page of the text on a terminal (the platform converts it to the terminal's
+  // own): what is read, the source side's and the target side's text written, and the
+  // interface texts; none for the code sets whose bytes are not the console's.
+  platform::console_page InputPage() const;
+  platform::console_page SourcePage() const;
+  platform::console_page TargetPage() const;
+  platform::console_page MessagePage() const;
   // Character classes and case by side.
   bool SourceIsRussian() const;
   bool TargetIsRussian() const;

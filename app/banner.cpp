@@ -24,7 +24,11 @@ void CEngine::ShowBanner(const char* input_name, const char* output_name) {
   PutMessage(message_text(13, 41, russian));
   PutMessage(banner);
   PutMessage("\n");
-  PutMessage(header);
+  {
+    // The header holds the file names as they were given.
+    platform::output_page_scope names(platform::console_page::none);
+    Print(RecodeMessage(header, GetGBuf()));
+  }
   PutMessage("\n");
 }
 

@@ -213,6 +213,7 @@ void CEngine::TakeInputName(const char* name, bool try_profile) {
     dictionaries.name_count = 0;
     return;
   }
+  platform::output_page_scope as_given(platform::console_page::none);
   std::fprintf(stderr, "Error %d reading profile %s\n", command_line_result, name);
   start_fault_reported = true;
 }
@@ -258,6 +259,8 @@ int16_t CEngine::ReadOptionFile(const char* name) {
 int16_t CEngine::PrintHelpFile(const char* path) {
   owned_stream file(platform::open_file(path, "rb"));
   if (!file) return 0;
+  platform::output_page_scope help(settings.prompt_language != 0 ? platform::console_page::cyrillic
+                                                                 : platform::console_page::western);
   char piece[kHelpPieceLength + 1];
   while (read_piece(file.get(), piece, kHelpPieceLength)) {
     if (piece[0] == '*') continue;
@@ -271,7 +274,11 @@ int16_t CEngine::PrintHelpFile(const char* path) {
   return 0;
 }
 
-void CEngine::ShowMessage(const char* text) { msg_box(text); }
+// The messages name files as they were given.
+void CEngine::ShowMessage(const char* text) {
+  platform::output_page_scope as_given(platform::console_page::none);
+  msg_box(text);
+}
 
 int16_t CEngine::Ask(const char* text, int16_t /*unused*/) { return MsgBox(text); }
 

@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   using namespace pexora;
   platform::make_standard_descriptors_valid();
+  platform::use_terminal_encoding();
   zq_data_init(2);
   std::unique_ptr<CEngine> engine = make_owned<CEngine>(argc, argv);
   if (!engine) {

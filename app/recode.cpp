@@ -8,6 +8,7 @@
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
 #include "kernel/translit.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -27,6 +28,32 @@ char* convert(converter f, const char* text, char* buffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text in these code sets is not in the console's own: it goes to and comes from a
+// terminal as it is.
+bool foreign_code_set(int16_t code_set) { return code_set == 1 || code_set == 3 || code_set == 4; }
+
+platform::console_page page_of(int16_t code_set, bool russian) {
+  if (foreign_code_set(code_set)) return platform::console_page::none;
+  return russian ? platform::console_page::cyrillic : platform::console_page::western;
+}
+
+}  // namespace
+
+platform::console_page CEngine::InputPage() const {
+  return page_of(settings.input_code_set, SourceIsRussian());
+}
+platform::console_page CEngine::SourcePage() const {
+  return page_of(settings.output_code_set, SourceIsRussian());
+}
+platform::console_page CEngine::TargetPage() const {
+  return page_of(settings.output_code_set, TargetIsRussian());
+}
+platform::console_page CEngine::MessagePage() const {
+  return page_of(settings.output_code_set, settings.message_language != 0 && settings.latin_output == 0);
+}
 
 bool CEngine::SourceIsRussian() const { return zq_locl_is_ru_language(settings.language_pair) != 0; }
 

@@ -140,6 +140,7 @@ int16_t CEngine::ReadStdin() {
   char* line = pipeline.line_buffer.get();
   // Standard input is read as a file is, so that both give the same text.
   while (files.input_at_end == 0) {
+    platform::set_input_page(InputPage());
     std::size_t n = ReadLine(stdin, line);
     if (n == 0) break;
     count_up(settings.line_count, 1);
@@ -213,7 +214,9 @@ int16_t CEngine::ReadInputFile(int16_t kind) {
 int16_t CEngine::OpenOutput(const char* name) {
   files.output_file.reset(platform::open_file(name, settings.write_mode == 'N' ? "wt" : "at"));
   if (!files.output_file) {
-    std::fprintf(stderr, message_table[10], errno, name);
+    const int error = errno;
+    platform::output_page_scope as_given(platform::console_page::none);
+    std::fprintf(stderr, message_table[10], error, name);
     return -1;
   }
   return 0;
@@ -223,6 +226,8 @@ bool CEngine::OutputIsInput(const char* input_name, const char* output_name) con
   platform::file_status input{};
   platform::file_status output{};
   if (!platform::stat_path(input_name, &input)) return false;
+  // The names are written as they were given.
+  platform::output_page_scope names(platform::console_page::none);
   const bool to_file = files.output_given != 0;
   const bool known =
       to_file ? platform::stat_path(output_name, &output) : platform::stat_descriptor(STDOUT_FILENO, &output);
@@ -244,7 +249,9 @@ int16_t CEngine::OpenInput(const char* name, const char* /*output_name*/) {
     errno = EISDIR;
   }
   if (!files.input_file) {
-    std::fprintf(stderr, message_table[10], errno, name);
+    const int error = errno;
+    platform::output_page_scope as_given(platform::console_page::none);
+    std::fprintf(stderr, message_table[10], error, name);
     return -1;
   }
   return 0;
@@ -285,6 +292,7 @@ void CEngine::CloseOutput() {
 }
 
 bool CEngine::ReportWriteErrors(const char* output_name) {
+  platform::output_page_scope as_given(platform::console_page::none);
   if (files.output_error != 0) {
     std::fprintf(stderr, "Error %d writing file %s\n", files.output_error, output_name);
   }
@@ -293,12 +301,16 @@ bool CEngine::ReportWriteErrors(const char* output_name) {
 }
 
 void CEngine::PutText(const char* text) {
+  platform::output_page_scope source(SourcePage());
   // Recoding keeps the length: a text of any length is recoded in a copy of its own.
   std::string w = settings.latin_output != 0 ? latin_text(text) : std::string(text);
   Print(RecodeOutput(w.data(), w.data()));
 }
 
-void CEngine::PutMessage(const char* text) { Print(RecodeMessage(text, GetGBuf())); }
+void CEngine::PutMessage(const char* text) {
+  platform::output_page_scope message(MessagePage());
+  Print(RecodeMessage(text, GetGBuf()));
+}
 
 int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
   EchoSource(with_rest, count);
@@ -309,6 +321,7 @@ int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t 
 
 void CEngine::EchoSource(int16_t with_rest, int16_t count) {
   if (settings.echo_source == 0) return;
+  platform::output_page_scope source(SourcePage());
   char* w = GetGBuf();
   const line_item* items = pipeline.items.get();
   Print("\n");
@@ -320,6 +333,7 @@ void CEngine::EchoSource(int16_t with_rest, int16_t count) {
 }
 
 void CEngine::WriteTranslation(const char* end_text, int16_t count) {
+  platform::output_page_scope target(TargetPage());
   std::string& out = pipeline.output_buffer;
   const line_item* items = pipeline.items.get();
   if (settings.keep_layout != 0 && count != 0) {

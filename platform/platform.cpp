@@ -1,8 +1,10 @@
-// The platform layer over POSIX: console key, picture program, console device, program
-// path, time, file status and the current directory.
+// The platform layer over POSIX: console key, picture program, console device and the
+// terminal's encoding, program path, time, file status and the current directory.
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -10,9 +12,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -73,6 +78,80 @@ std::string find_program(const std::string& name) {
   return found;
 }
 
+// The characters of bytes 0x80..0xFF of code pages 850 and 866.
+// clang-format off
+constexpr char16_t western_characters[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 0x80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 0x88
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 0x90
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,  // 0x98
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // 0xA0
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // 0xA8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,  // 0xB0
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,  // 0xB8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,  // 0xC0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,  // 0xC8
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,  // 0xD0
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,  // 0xD8
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,  // 0xE0
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,  // 0xE8
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  // 0xF0
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // 0xF8
+};
+constexpr char16_t cyrillic_characters[128] = {
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // 0x80
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // 0x88
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // 0x90
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // 0x98
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // 0xA0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // 0xA8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // 0xB0
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // 0xB8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // 0xC0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // 0xC8
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // 0xD0
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // 0xD8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // 0xE0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // 0xE8
+    0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,  // 0xF0
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,  // 0xF8
+};
+// clang-format on
+
+console_page output_page = console_page::western;
+console_page input_page = console_page::western;
+// The locale speaks UTF-8: the standard streams on the terminal convert, and a key
+// read takes the whole character.
+bool terminal_encoding = false;
+
+const char16_t* page_table(console_page page) {
+  switch (page) {
+    case console_page::western:
+      return western_characters;
+    case console_page::cyrillic:
+      return cyrillic_characters;
+    case console_page::none:
+      break;
+  }
+  return nullptr;
+}
+
+// The continuation bytes that follow a lead byte; 0 for a byte that leads nothing.
+int continuation_count(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 1;
+  if (lead >= 0xE0 && lead <= 0xEF) return 2;
+  if (lead >= 0xF0 && lead <= 0xF4) return 3;
+  return 0;
+}
+
+unsigned char page_byte(console_page page, char32_t character) {
+  const char16_t* table = page_table(page);
+  if (table == nullptr) return '?';
+  for (int i = 0; i < 128; ++i)
+    if (table[i] == character) return static_cast<unsigned char>(0x80 + i);
+  return '?';
+}
+
 void fill_status(const struct stat& st, file_status* out) {
   out->size = st.st_size;
   out->modified = st.st_mtime;
@@ -95,6 +174,39 @@ bool console_has_input(int fd) {
   return ioctl(fd, FIONREAD, &queued) == 0 && queued > 0;
 }
 
+namespace {
+
+// The rest of a character typed as one key, so that none of it is left for the reader of
+// the questions. The terminal sends the bytes together: a short wait for each is enough,
+// and a lone lead byte cannot hold the program.
+void take_rest_of_character(int fd, unsigned char lead) {
+  for (int rest = continuation_count(lead); rest > 0; --rest) {
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 100) != 1) return;
+    unsigned char byte;
+    if (read(fd, &byte, 1) != 1 || (byte & 0xC0) != 0x80) return;
+  }
+}
+
+// One key from the console, which is in raw mode.
+int wait_for_key(int fd) {
+  // Input already waiting belongs to the questions that follow: the wait takes none of it
+  // and ends at once.
+  if (console_has_input(fd)) return -1;
+  // What has been written stays on the screen while the key is awaited.
+  std::fflush(stdout);
+  unsigned char byte;
+  ssize_t n;
+  do {
+    n = read(fd, &byte, 1);
+  } while (n < 0 && errno == EINTR);
+  if (n != 1) return -1;
+  if (terminal_encoding) take_rest_of_character(fd, byte);
+  return byte;
+}
+
+}  // namespace
+
 int read_key() {
   if (active_hooks.read_key != nullptr) {
     std::fflush(stdout);
@@ -110,18 +222,7 @@ int read_key() {
   raw.c_cc[VTIME] = 0;
   int key = -1;
   if (tcsetattr(fd, TCSANOW, &raw) == 0) {
-    // Input already waiting belongs to the questions that follow: the wait takes none of
-    // it and ends at once.
-    if (!console_has_input(fd)) {
-      // What has been written stays on the screen while the key is awaited.
-      std::fflush(stdout);
-      unsigned char byte;
-      ssize_t n;
-      do {
-        n = read(fd, &byte, 1);
-      } while (n < 0 && errno == EINTR);
-      if (n == 1) key = byte;
-    }
+    key = wait_for_key(fd);
     tcsetattr(fd, TCSANOW, &saved);
   }
   return key;
@@ -179,6 +280,230 @@ void close_file(FILE* stream) {
   }
   std::fclose(stream);
 }
+
+char32_t page_character(console_page page, unsigned char byte) {
+  const char16_t* table = page_table(page);
+  return byte < 0x80 || table == nullptr ? byte : table[byte - 0x80];
+}
+
+std::size_t page_to_utf8(console_page page, std::string_view bytes, char* out) {
+  std::size_t n = 0;
+  for (const char c : bytes) {
+    const char32_t character = page_character(page, static_cast<unsigned char>(c));
+    if (character < 0x80 || page == console_page::none) {
+      out[n++] = c;
+      continue;
+    }
+    if (character < 0x800) {
+      out[n++] = static_cast<char>(0xC0 | (character >> 6));
+    } else {
+      out[n++] = static_cast<char>(0xE0 | (character >> 12));
+      out[n++] = static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    }
+    out[n++] = static_cast<char>(0x80 | (character & 0x3F));
+  }
+  return n;
+}
+
+// Where decoded bytes go: into the text, up to the place of the byte read last, which is
+// free by then; a byte past it is held back.
+struct utf8_decoder::sink {
+  char* text;
+  std::size_t written;
+  std::size_t limit;
+  int16_t& held;
+  void put(unsigned char byte) {
+    if (written < limit)
+      text[written++] = static_cast<char>(byte);
+    else
+      held = byte;
+  }
+};
+
+std::size_t utf8_decoder::decode(console_page page, char* text, std::size_t size) {
+  sink out{text, 0, 0, held_};
+  for (std::size_t read = 0; read < size; ++read) {
+    const auto byte = static_cast<unsigned char>(text[read]);
+    out.limit = read + 1;
+    if (held_ >= 0) {
+      const auto held = static_cast<unsigned char>(held_);
+      held_ = -1;
+      out.put(held);
+    }
+    feed(page, byte, out);
+  }
+  return out.written;
+}
+
+void utf8_decoder::feed(console_page page, unsigned char byte, sink& out) {
+  if (need_ > 0) {
+    if (page != console_page::none && byte >= low_ && byte <= high_) {
+      code_ = (code_ << 6) | (byte & 0x3F);
+      low_ = 0x80;
+      high_ = 0xBF;
+      if (--need_ == 0) out.put(page_byte(page, code_));
+      return;
+    }
+    // Cut short: what was read of the character is one "?", and the byte starts afresh.
+    need_ = 0;
+    out.put('?');
+  }
+  start(page, byte, out);
+}
+
+void utf8_decoder::start(console_page page, unsigned char byte, sink& out) {
+  if (page == console_page::none || byte < 0x80) {
+    out.put(byte);
+    return;
+  }
+  need_ = static_cast<uint8_t>(continuation_count(byte));
+  if (need_ == 0) {
+    out.put('?');
+    return;
+  }
+  code_ = byte & (0x7F >> (need_ + 1));
+  low_ = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
+  high_ = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
+}
+
+std::size_t utf8_decoder::release(char* out) {
+  if (held_ < 0) return 0;
+  out[0] = static_cast<char>(held_);
+  held_ = -1;
+  return 1;
+}
+
+std::size_t utf8_decoder::finish(char* out) {
+  if (release(out) == 1) return 1;
+  if (need_ == 0) return 0;
+  need_ = 0;
+  out[0] = '?';
+  return 1;
+}
+
+namespace {
+
+// A standard stream on the terminal. Nothing here needs destroying: the streams are
+// still flushed at exit, after static objects are gone.
+struct terminal_stream {
+  int fd;
+  utf8_decoder decoder;
+};
+terminal_stream terminal_streams[3] = {{STDIN_FILENO, {}}, {STDOUT_FILENO, {}}, {STDERR_FILENO, {}}};
+
+bool write_all(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Returns the count of page bytes written out in full: stdio takes fewer than it gave as
+// the error.
+ssize_t write_converted(void* cookie, const char* data, std::size_t size) {
+  const int fd = static_cast<terminal_stream*>(cookie)->fd;
+  constexpr std::size_t piece = 256;
+  char utf8[piece * utf8_bytes_per_page_byte];
+  for (std::size_t done = 0; done < size; done += piece) {
+    const std::string_view bytes(data + done, std::min(piece, size - done));
+    if (!write_all(fd, utf8, page_to_utf8(output_page, bytes, utf8))) return static_cast<ssize_t>(done);
+  }
+  return static_cast<ssize_t>(size);
+}
+
+ssize_t read_retrying(int fd, char* buffer, std::size_t size) {
+  ssize_t n;
+  do {
+    n = read(fd, buffer, size);
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
+ssize_t read_converted(void* cookie, char* buffer, std::size_t size) {
+  if (size == 0) return 0;
+  terminal_stream& stream = *static_cast<terminal_stream*>(cookie);
+  std::size_t got = stream.decoder.release(buffer);
+  // Nothing to give yet while part of a character has come: that is no end of input.
+  while (got == 0) {
+    const ssize_t n = read_retrying(stream.fd, buffer, size);
+    if (n < 0) return -1;
+    if (n == 0) return static_cast<ssize_t>(stream.decoder.finish(buffer));
+    got = stream.decoder.decode(input_page, buffer, static_cast<std::size_t>(n));
+  }
+  return static_cast<ssize_t>(got);
+}
+
+// Replaces the standard stream on a terminal by one that converts. Closing it leaves the
+// descriptor open, as the descriptors 0, 1 and 2 must stay.
+void convert_if_terminal(FILE*& stream, int fd) {
+  if (isatty(fd) != 1) return;
+  const bool input = fd == STDIN_FILENO;
+  cookie_io_functions_t functions{};
+  if (input)
+    functions.read = read_converted;
+  else
+    functions.write = write_converted;
+  FILE* converting = fopencookie(&terminal_streams[fd], input ? "r" : "w", functions);
+  if (converting == nullptr) return;
+  if (!input) {
+    setvbuf(converting, nullptr, _IONBF, 0);
+    // What the old stream holds goes out before, in its bytes as before.
+    std::fflush(stream);
+  }
+  stream = converting;
+}
+
+// The locale the environment names, as the C library picks it: LC_ALL, LC_CTYPE, then
+// LANG, the first one set.
+std::string_view named_locale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return value;
+  }
+  return {};
+}
+
+bool names_utf8(std::string_view locale) {
+  const std::size_t dot = locale.find('.');
+  if (dot == std::string_view::npos) return false;
+  std::string codeset;
+  for (char c : locale.substr(dot + 1, locale.find('@', dot) - dot - 1)) {
+    if (c != '-') codeset += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+  return codeset == "utf8";
+}
+
+// The locale is asked for its character set and put back: nothing else of the program
+// may see it. A locale that is not installed here still tells its character set by its
+// name ("en_US.UTF-8"), which is what the terminal was set up with.
+bool locale_speaks_utf8() {
+  bool utf8 = false;
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  } else {
+    utf8 = names_utf8(named_locale());
+  }
+  std::setlocale(LC_CTYPE, "C");
+  return utf8;
+}
+
+}  // namespace
+
+void use_terminal_encoding() {
+  if (terminal_encoding || !locale_speaks_utf8()) return;
+  terminal_encoding = true;
+  convert_if_terminal(stdin, STDIN_FILENO);
+  convert_if_terminal(stdout, STDOUT_FILENO);
+  convert_if_terminal(stderr, STDERR_FILENO);
+}
+
+console_page set_output_page(console_page page) { return std::exchange(output_page, page); }
+
+console_page set_input_page(console_page page) { return std::exchange(input_page, page); }
 
 std::string executable_path() {
   std::vector<char> buffer(256);

@@ -360,6 +360,8 @@ class TerminalChild {
     child_ = fork();
     if (child_ == 0) {
       alarm(10);
+      close(master_);
+      close(report[0]);
       setsid();
       if (ioctl(slave, TIOCSCTTY, 0) != 0) _exit(2);
       dup2(slave, STDIN_FILENO);
@@ -514,6 +516,37 @@ TEST(PlatformTerminal, PipesAndOtherCharacterSetsKeepTheBytes) {
   }
 }
 
+// A locale that is not installed still names its character set: the terminal it was set
+// up for converts when that is UTF-8, and keeps its bytes otherwise.
+TEST(PlatformTerminal, ALocaleNotInstalledIsKnownByItsName) {
+  struct Case {
+    const char* locale;
+    const char* screen;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"xx_XX.UTF-8", "H\xC3\xA4user\n\xC3\xA4\n", "\x84\n"},
+      {"xx_XX.utf8@euro", "H\xC3\xA4user\n\xC3\xA4\n", "\x84\n"},
+      {"xx_XX.ISO-8859-1", "H\x84user\n\x84\n", "\xC3\xA4\n"},
+      {"xx_XX", "H\x84user\n\x84\n", "\xC3\xA4\n"},
+  };
+  for (const Case& c : cases) {
+    TerminalChild child(c.locale, false, [](int report) {
+      char line[16];
+      std::fputs("H\x84user\n", stdout);
+      std::fflush(stdout);
+      std::fputs("\x84\n", stderr);
+      return std::fgets(line, sizeof line, stdin) != nullptr && write(report, line, std::strlen(line)) > 0;
+    });
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.Screen(std::strlen(c.screen)), c.screen) << c.locale;
+    ASSERT_TRUE(child.Type("\xC3\xA4\n"));
+    EXPECT_EQ(child.Report(std::strlen(c.report)), c.report) << c.locale;
+    EXPECT_EQ(child.Finish(), 0) << c.locale;
+    EXPECT_EQ(child.Rest(), "") << c.locale;
+  }
+}
+
 // A key that is a character of several bytes is taken whole, none of it left for the
 // questions; the key is its first byte.
 TEST(PlatformTerminal, AKeyTakesItsWholeCharacter) {
@@ -525,13 +558,16 @@ TEST(PlatformTerminal, AKeyTakesItsWholeCharacter) {
   const Case cases[] = {{"k", 'k'}, {"\xC3\xA4", 0xC3}, {"\xE2\x82\xAC", 0xE2}, {"\xF0\x9F\x98\x80", 0xF0}};
   for (const Case& c : cases) {
     TerminalChild child("C.UTF-8", false, [](int report) {
+      if (write(report, "r", 1) != 1) return false;
       const unsigned char key = static_cast<unsigned char>(read_key());
+      // Whatever of the key is left would be there at once.
       pollfd left{STDIN_FILENO, POLLIN, 0};
-      const char answer[2] = {static_cast<char>(key), poll(&left, 1, 300) == 0 ? 'n' : 'y'};
+      const char answer[2] = {static_cast<char>(key), poll(&left, 1, 200) == 0 ? 'n' : 'y'};
       return write(report, answer, sizeof answer) == 2;
     });
     ASSERT_TRUE(child.started());
-    usleep(200000);  // the child waits for the key by now
+    ASSERT_EQ(child.Report(1), "r");
+    usleep(100000);  // the child waits for the key by now: typed earlier, it would be typed ahead
     ASSERT_TRUE(child.Type(c.typed));
     const std::string expected = {static_cast<char>(c.key), 'n'};
     EXPECT_EQ(child.Report(2), expected) << c.typed;
