@@ -223,10 +223,9 @@ int16_t CEngine::ContinueOptionLine(const char* line) {
   if (p.line_continues) return 0;
   p.option_line_open = false;
   if (p.option_line.size() > kLongestOptionLine) {
-    ShowMessage(("An option line of " + std::to_string(p.option_line.size()) +
-                 " characters or more is longer than " + std::to_string(kLongestOptionLine) +
-                 " and is not read")
-                    .c_str());
+    ShowMessage(
+        ("An option line longer than " + std::to_string(kLongestOptionLine) + " characters is not read")
+            .c_str());
   } else {
     DoOptionLine(p.option_line.c_str());
   }

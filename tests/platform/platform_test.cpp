@@ -487,7 +487,9 @@ TEST(PlatformTerminal, StandardStreamsConvertBetweenPagesAndUtf8) {
   EXPECT_EQ(child.Rest(), "");
 }
 
-// What a pipe or a file gets, and the terminal in a locale that is not UTF-8, keeps its bytes.
+// What a pipe or a file gets, and the terminal in a locale that is not UTF-8, keeps its
+// bytes. A locale that is not installed still names its character set: the terminal it
+// was set up for converts when that is UTF-8.
 TEST(PlatformTerminal, PipesAndOtherCharacterSetsKeepTheBytes) {
   struct Case {
     const char* locale;
@@ -498,40 +500,13 @@ TEST(PlatformTerminal, PipesAndOtherCharacterSetsKeepTheBytes) {
   const Case cases[] = {
       {"C.UTF-8", true, "\xC3\xA4\n", "H\x84user\n\x84\n"},
       {"C", false, "H\x84user\n\x84\n", "\xC3\xA4\n"},
+      {"xx_XX.UTF-8", false, "H\xC3\xA4user\n\xC3\xA4\n", "\x84\n"},
+      {"xx_XX.utf8@euro", false, "H\xC3\xA4user\n\xC3\xA4\n", "\x84\n"},
+      {"xx_XX.ISO-8859-1", false, "H\x84user\n\x84\n", "\xC3\xA4\n"},
+      {"xx_XX", false, "H\x84user\n\x84\n", "\xC3\xA4\n"},
   };
   for (const Case& c : cases) {
     TerminalChild child(c.locale, c.stdout_to_pipe, [](int report) {
-      char line[16];
-      std::fputs("H\x84user\n", stdout);
-      std::fflush(stdout);
-      std::fputs("\x84\n", stderr);
-      return std::fgets(line, sizeof line, stdin) != nullptr && write(report, line, std::strlen(line)) > 0;
-    });
-    ASSERT_TRUE(child.started());
-    EXPECT_EQ(child.Screen(std::strlen(c.screen)), c.screen) << c.locale;
-    ASSERT_TRUE(child.Type("\xC3\xA4\n"));
-    EXPECT_EQ(child.Report(std::strlen(c.report)), c.report) << c.locale;
-    EXPECT_EQ(child.Finish(), 0) << c.locale;
-    EXPECT_EQ(child.Rest(), "") << c.locale;
-  }
-}
-
-// A locale that is not installed still names its character set: the terminal it was set
-// up for converts when that is UTF-8, and keeps its bytes otherwise.
-TEST(PlatformTerminal, ALocaleNotInstalledIsKnownByItsName) {
-  struct Case {
-    const char* locale;
-    const char* screen;
-    const char* report;
-  };
-  const Case cases[] = {
-      {"xx_XX.UTF-8", "H\xC3\xA4user\n\xC3\xA4\n", "\x84\n"},
-      {"xx_XX.utf8@euro", "H\xC3\xA4user\n\xC3\xA4\n", "\x84\n"},
-      {"xx_XX.ISO-8859-1", "H\x84user\n\x84\n", "\xC3\xA4\n"},
-      {"xx_XX", "H\x84user\n\x84\n", "\xC3\xA4\n"},
-  };
-  for (const Case& c : cases) {
-    TerminalChild child(c.locale, false, [](int report) {
       char line[16];
       std::fputs("H\x84user\n", stdout);
       std::fflush(stdout);
