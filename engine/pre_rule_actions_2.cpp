@@ -792,6 +792,17 @@ rule_resume numbers_joined_by_dash(const rule_match& m) {  // 82
 
 // ---- translations and prefixes ----
 
+// Moves a word's translation in front of another word's: the body of its first variant
+// goes in front of that word's prefix, and the word's own translation is emptied, so the
+// text is written once, where the move puts it. The body ends at the next class letter; a
+// cut at its first letter would leave nothing to move.
+void move_before_prefix(in_word* from, in_word* to) {
+  put_before_prefix(to, " ");
+  put_before_prefix(to, cut_translation_body(from));
+  empty_translation(from);
+}
+
+// An adverb before the word it goes with is written in front of that word.
 rule_resume adverb_into_next_prefix(const rule_match& m) {  // 62
   in_word* we1 = m.w(m.e - 1);
   in_word* we = m.w(m.e);
@@ -801,22 +812,19 @@ rule_resume adverb_into_next_prefix(const rule_match& m) {  // 62
   if (we1->tr_cur != nullptr) {
     if (char* adverb = std::strchr(we1->tr_cur, 'D')) we1->tr_cur = adverb + 1;
   }
-  const char* body = cut_translation_body(we1);
-  put_before_prefix(we, " ");
-  put_before_prefix(we, body);
+  move_before_prefix(we1, we);
   return rebuild_and_go_on(m);
 }
 
-// "P C P": the first two words' translations go in front of the last one's.
+// "P C P": the first two words' translations go in front of the last one's, the
+// conjunction's first, so that they read in their order.
 rule_resume prepositions_joined(const rule_match& m) {  // 63
   in_word* ws = m.w(m.s);
   in_word* we1 = m.w(m.e - 1);
   in_word* we = m.w(m.e);
   if (ws == nullptr || we1 == nullptr || we == nullptr || ws->scat == 'B') return rule_resume::After();
-  put_before_prefix(we, " ");
-  put_before_prefix(we, cut_translation_body(we1));
-  put_before_prefix(we, " ");
-  put_before_prefix(we, cut_translation_body(ws));
+  move_before_prefix(we1, we);
+  move_before_prefix(ws, we);
   return rebuild_and_go_on(m);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/run_program.h"
 
@@ -92,16 +93,38 @@ TEST(PipelineEndToEnd, WordsOfTheSampleDictionaryComeOutTranslated) {
   EXPECT_EQ(written_body(run.out), "House und tree.\n");
 }
 
-// Rows of the second pre-rule table on words of the sample dictionary: a verb and a noun
-// that end a paragraph without a mark end the pass, and the verb stays untranslated; "bis"
-// between two numbers becomes a dash; two prepositions joined by a conjunction are put in
-// front of the second one's translation.
+// Rows of the second pre-rule table in the output: a verb and a noun that end a paragraph
+// without a mark end the pass, and the verb stays untranslated; "bis" between two numbers
+// becomes a dash; an adverb, and two prepositions joined by a conjunction, are written in
+// front of the next word's translation, and only there. The first text runs on the sample
+// library, the others on a library of their own words.
 TEST(PipelineEndToEnd, RowsOfTheSecondPreRuleTableShowInTheOutput) {
-  temp_dir dir;
-  program_run run =
-      run_program(kProgram, {}, "gehen Haus\n\ngehen Haus.\n\n3 bis 5.\n\nvor oder nach Baum.\n", dir.path());
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(written_body(run.out), "gehen house\n\ngo house.\n\n3 - 5.\n\nbefore or before or after tree.\n");
+  struct Case {
+    const char* input;
+    const char* output;
+    bool own_library = true;
+  };
+  const std::vector<std::string> articles = {
+      "very*D[]sehr",  "good*A[]gut",  "dog*N[]hund", "in*P[]innen", "and*C[]und",
+      "out*P[]aussen", "want*V[]want", "to*B[]to",    "go*V[]go",    "quickly*D[]quickly",
+  };
+  const Case cases[] = {
+      {"gehen Haus\n\ngehen Haus.\n\n3 bis 5.\n\nvor oder nach Baum.\n",
+       "gehen house\n\ngo house.\n\n3 - 5.\n\nbefore or after tree.\n", false},
+      {"very good dog.\n", "sehr gut hund.\n"},
+      {"in and out.\n", "innen und aussen.\n"},
+      {"I want to quickly go.\n", "I want to quickly go.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    temp_dir dir;
+    std::vector<std::string> env;
+    if (c.own_library) env.push_back(make_library(dir, articles));
+    program_run run = run_program(kProgram, {}, c.input, dir.path(), env);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(written_body(run.out), c.output);
+  }
 }
 
 TEST(PipelineEndToEnd, ALineOfOneBlankIsAnEmptyLine) {

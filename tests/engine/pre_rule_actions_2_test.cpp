@@ -1047,8 +1047,8 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
        "DN",
        [](SecondTable& t) {
          EXPECT_STREQ(t.R(2)->pref_tr, "quickly the ");
-         EXPECT_STREQ(t.R(1)->tr_cur, "quickly");
-         EXPECT_STREQ(t.R(1)->tr_text, "Afast Dquickly");
+         EXPECT_STREQ(t.R(1)->tr_cur, "");
+         EXPECT_STREQ(t.R(1)->tr_text, "Afast D");
        }},
       {"62 a text of one sense",
        166,
@@ -1056,7 +1056,10 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
        {},
        [](SecondTable& t) { SetTranslation(t.R(1), "in"); },
        "DN",
-       [](SecondTable& t) { EXPECT_STREQ(t.R(2)->pref_tr, "in "); }},
+       [](SecondTable& t) {
+         EXPECT_STREQ(t.R(2)->pref_tr, "in ");
+         EXPECT_STREQ(t.R(1)->tr_cur, "");
+       }},
       {"62 an adjective",
        166,
        "DN",
@@ -1092,8 +1095,9 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
        "PCP",
        [](SecondTable& t) {
          EXPECT_STREQ(t.R(3)->pref_tr, "in and ");
-         EXPECT_STREQ(t.R(1)->tr_cur, "in");
-         EXPECT_STREQ(t.R(2)->tr_cur, "and");
+         EXPECT_STREQ(t.R(1)->tr_cur, "");
+         EXPECT_STREQ(t.R(2)->tr_cur, "");
+         EXPECT_STREQ(t.R(3)->tr_cur, "out");
        }},
       {"63 texts of two variants",
        167,
@@ -1107,8 +1111,8 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
        "PCP",
        [](SecondTable& t) {
          EXPECT_STREQ(t.R(3)->pref_tr, "in and x");
-         EXPECT_STREQ(t.R(1)->tr_cur, "Pin");
-         EXPECT_STREQ(t.R(2)->tr_cur, "and");
+         EXPECT_STREQ(t.R(1)->tr_cur, "");
+         EXPECT_STREQ(t.R(2)->tr_cur, "");
        }},
       {"63 long texts are cut to the field",
        167,
@@ -1133,7 +1137,10 @@ TEST_F(SecondTable, TranslationsAndPrefixes) {
          SetTranslation(t.R(1), "in");
        },
        "PCP",
-       [](SecondTable& t) { EXPECT_STREQ(t.R(3)->pref_tr, ""); }},
+       [](SecondTable& t) {
+         EXPECT_STREQ(t.R(3)->pref_tr, "");
+         EXPECT_STREQ(t.R(1)->tr_cur, "in");
+       }},
       {"98 with",
        217,
        "\x87"
