@@ -50,6 +50,9 @@ namespace {
 
 // ---- the cases of the third table ----
 
+// A case whose condition fails changes nothing, the view included: it rebuilds only when
+// it acted.
+
 rule_resume adjective_or_noun_by_translation(const rule_match& m) {
   in_word* ws1 = m.w(m.s + 1);
   set_cat(ws1, translation_has(ws1, 'A') ? 'A' : 'N');
@@ -58,8 +61,9 @@ rule_resume adjective_or_noun_by_translation(const rule_match& m) {
 
 rule_resume first_G_becomes(const rule_match& m, unsigned char c) {
   in_word* x = first_before(m, m.s, m.e, 'G');
-  if (is_cat(x, 'G')) set_cat(x, c);
-  return rebuild_and_go_on(m);
+  const bool change = is_cat(x, 'G');
+  if (change) set_cat(x, c);
+  return rebuild_if(m, change);
 }
 
 rule_resume first_G_to_g(const rule_match& m) { return first_G_becomes(m, 'g'); }
@@ -68,8 +72,9 @@ rule_resume first_G_to_F(const rule_match& m) { return first_G_becomes(m, 'F'); 
 
 rule_resume plural_before_last_to_V(const rule_match& m) {
   in_word* we1 = m.w(m.e - 1);
-  if (has_number(we1)) set_cat(we1, 'V');
-  return rebuild_and_go_on(m);
+  const bool change = has_number(we1);
+  if (change) set_cat(we1, 'V');
+  return rebuild_if(m, change);
 }
 
 rule_resume last_to_V_or_N(const rule_match& m) {
@@ -93,22 +98,25 @@ rule_resume first_Z_by_translation(const rule_match& m) {
 
 rule_resume first_G_to_N(const rule_match& m) {
   in_word* x = first_before(m, m.s, m.e, 'G');
-  if (is_cat(x, 'G') && has_bit(x, 7, 3)) set_cat(x, 'N');
-  return rebuild_and_go_on(m);
+  const bool change = is_cat(x, 'G') && has_bit(x, 7, 3);
+  if (change) set_cat(x, 'N');
+  return rebuild_if(m, change);
 }
 
 rule_resume last_to_V_on_equal_number(const rule_match& m) {
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
-  if (ws != nullptr && we != nullptr && ws->number == we->number) set_cat(we, 'V');
-  return rebuild_and_go_on(m);
+  const bool change = ws != nullptr && we != nullptr && ws->number == we->number;
+  if (change) set_cat(we, 'V');
+  return rebuild_if(m, change);
 }
 
 rule_resume last_to_V_on_one_plural(const rule_match& m) {
   in_word* ws1 = m.w(m.s + 1);
   in_word* we = m.w(m.e);
-  if (ws1 != nullptr && we != nullptr && ((ws1->number == 0) != (we->number == 0))) set_cat(we, 'V');
-  return rebuild_and_go_on(m);
+  const bool change = ws1 != nullptr && we != nullptr && ((ws1->number == 0) != (we->number == 0));
+  if (change) set_cat(we, 'V');
+  return rebuild_if(m, change);
 }
 
 rule_resume first_Z_by_number(const rule_match& m) {
@@ -121,17 +129,19 @@ rule_resume first_Z_by_number(const rule_match& m) {
 rule_resume verb_before_time_or_object(const rule_match& m) {
   in_word* we = m.w(m.e);
   in_word* we1 = m.w(m.e - 1);
-  if (seg_cat_is_t_or_o(we) && we1 != nullptr) {
+  const bool change = seg_cat_is_t_or_o(we) && we1 != nullptr;
+  if (change) {
     set_cat(we1, 'V');
     if (we1->scat == 'e') we1->tf = 1;
   }
-  return rebuild_and_go_on(m);
+  return rebuild_if(m, change);
 }
 
 rule_resume link_first_as_AE(const rule_match& m) {
   in_word* ws = m.w(m.s);
-  if (has_bit(ws, 0, 3)) ws->link2 = 0xAE;
-  return rebuild_and_go_on(m);
+  const bool change = has_bit(ws, 0, 3);
+  if (change) ws->link2 = 0xAE;
+  return rebuild_if(m, change);
 }
 
 // The second entry becomes a dative object of no number; its translation goes unless it
@@ -151,29 +161,30 @@ rule_resume second_to_dative(const rule_match& m) {
 rule_resume before_last_to_M(const rule_match& m) {
   in_word* ws = m.w(m.s);
   in_word* we1 = m.w(m.e - 1);
-  if (!has_bit(ws, 7, 12) && !has_bit(ws, 7, 13) && we1 != nullptr &&
-      (has_bit(we1, 5, 29) || (we1->number != 0 && we1->person == 2))) {
-    set_cat(we1, 'M');
-  }
-  return rebuild_and_go_on(m);
+  const bool change = !has_bit(ws, 7, 12) && !has_bit(ws, 7, 13) && we1 != nullptr &&
+                      (has_bit(we1, 5, 29) || (we1->number != 0 && we1->person == 2));
+  if (change) set_cat(we1, 'M');
+  return rebuild_if(m, change);
 }
 
 rule_resume successor_to_D(const rule_match& m) {
   in_word* next = successor(m.w(m.s));
-  if (has_bit(next, 7, 4)) {
+  const bool change = has_bit(next, 7, 4);
+  if (change) {
     set_cat(next, 'D');
     empty_translation(m.w(m.e - 1));
   }
-  return rebuild_and_go_on(m);
+  return rebuild_if(m, change);
 }
 
 rule_resume first_to_D(const rule_match& m) {
   in_word* ws = m.w(m.s);
-  if (has_bit(ws, 7, 4)) {
+  const bool change = has_bit(ws, 7, 4);
+  if (change) {
     set_cat(ws, 'D');
     ws->person = 3;
   }
-  return rebuild_and_go_on(m);
+  return rebuild_if(m, change);
 }
 
 // Rebuilds only when the second entry is an "s".
@@ -192,28 +203,31 @@ rule_resume first_to_V_with_neighbours(const rule_match& m) {
 
 rule_resume link_first_as_A1(const rule_match& m) {
   in_word* ws = m.w(m.s);
-  if (has_bit(ws, 7, 14) && has_bit(ws, 7, 7)) {
+  const bool change = has_bit(ws, 7, 14) && has_bit(ws, 7, 7);
+  if (change) {
     ws->link2 = 0xA1;
     ws->tf = 1;
     in_word* ws2 = m.w(m.s + 2);
     cat_if(ws2, 'Z', 'V');
   }
-  return rebuild_and_go_on(m);
+  return rebuild_if(m, change);
 }
 
 rule_resume first_E_to_V(const rule_match& m) {
   in_word* x = first_before(m, m.s + 1, m.e, 'E');
-  if (has_bit(x, 7, 6)) {
+  const bool change = has_bit(x, 7, 6);
+  if (change) {
     set_cat(x, 'V');
     x->vflag = 0;
   }
-  return rebuild_and_go_on(m);
+  return rebuild_if(m, change);
 }
 
 rule_resume preposition_and_noun_or_g(const rule_match& m) {
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
-  if (has_bit(ws, 7, 5) && we != nullptr) {
+  const bool change = has_bit(ws, 7, 5) && we != nullptr;
+  if (change) {
     if (has_bit(we, 7, 3)) {
       set_cat(ws, 'P');
       set_cat(we, 'N');
@@ -221,13 +235,14 @@ rule_resume preposition_and_noun_or_g(const rule_match& m) {
       set_cat(we, 'g');
     }
   }
-  return rebuild_and_go_on(m);
+  return rebuild_if(m, change);
 }
 
 rule_resume first_to_M(const rule_match& m) {
   in_word* ws = m.w(m.s);
-  if (ws != nullptr && ws->link != 'w' && has_bit(ws, 5, 29)) set_cat(ws, 'M');
-  return rebuild_and_go_on(m);
+  const bool change = ws != nullptr && ws->link != 'w' && has_bit(ws, 5, 29);
+  if (change) set_cat(ws, 'M');
+  return rebuild_if(m, change);
 }
 
 rule_resume mark_equal_attributes(const rule_match& m) {
@@ -239,19 +254,22 @@ rule_resume mark_equal_attributes(const rule_match& m) {
 }
 
 rule_resume before_last_to_semicolon(const rule_match& m) {
-  if (seg_cat_is_t_or_o(m.w(m.e))) set_cat(m.w(m.e - 1), ';');
-  return rebuild_and_go_on(m);
+  const bool change = seg_cat_is_t_or_o(m.w(m.e));
+  if (change) set_cat(m.w(m.e - 1), ';');
+  return rebuild_if(m, change);
 }
 
 rule_resume two_before_last_to_semicolon(const rule_match& m) {
-  if (seg_cat_is_t_or_o(m.w(m.e - 1))) set_cat(m.w(m.e - 2), ';');
-  return rebuild_and_go_on(m);
+  const bool change = seg_cat_is_t_or_o(m.w(m.e - 1));
+  if (change) set_cat(m.w(m.e - 2), ';');
+  return rebuild_if(m, change);
 }
 
 rule_resume first_comma_to_semicolon(const rule_match& m) {
   in_word* x = first_before(m, m.s, m.e, ',');
-  cat_if(x, ',', ';');
-  return rebuild_and_go_on(m);
+  const bool change = is_cat(x, ',');
+  if (change) set_cat(x, ';');
+  return rebuild_if(m, change);
 }
 
 rule_resume replace_unless_time(const rule_match& m) {
@@ -316,29 +334,29 @@ rule_resume plural_Z_to_V_and_successor_to_b(const rule_match& m) {
 
 rule_resume plural_Z_to_V(const rule_match& m) {
   in_word* x = first_Z_of_sentence(m);
-  if (x == nullptr) return rule_resume::After();
-  if (x->number != 0) set_cat(x, 'V');
-  return rebuild_and_go_on(m);
+  const bool change = has_number(x);
+  if (change) set_cat(x, 'V');
+  return rebuild_if(m, change);
 }
 
 rule_resume singular_Z_to_V(const rule_match& m) {
   in_word* x = first_Z_of_sentence(m);
-  if (x == nullptr) return rule_resume::After();
-  if (x->number == 0) set_cat(x, 'V');
-  return rebuild_and_go_on(m);
+  const bool change = no_number(x);
+  if (change) set_cat(x, 'V');
+  return rebuild_if(m, change);
 }
 
 rule_resume two_singulars_to_V(const rule_match& m) {
   int i = 0;
   in_word* x = first_Z_of_sentence(m, &i);
-  if (x == nullptr) return rule_resume::After();
   // Two entries on from x may lie past the end of the view.
   in_word* two_on = m.w(i + 2);
-  if (x->number == 0 && no_number(two_on)) {
+  const bool change = no_number(x) && no_number(two_on);
+  if (change) {
     set_cat(x, 'V');
     set_cat(two_on, 'V');
   }
-  return rebuild_and_go_on(m);
+  return rebuild_if(m, change);
 }
 
 // Actions 1, 2, 3, 33, 48 and 74 make no record of their own: a word they could prepare

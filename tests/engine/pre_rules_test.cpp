@@ -618,6 +618,83 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
   }
 }
 
+// A case whose condition fails changes nothing, the view included: a category changed
+// behind the view's back (the last word's, "l" to "m") stays out of the category string
+// until a case that acted rebuilds it.
+TEST_F(PreRules, TheThirdTableRebuildsOnlyWhenACaseActed) {
+  struct Case {
+    const char* name;
+    int16_t op;
+    const char* middle;  // its last word lies past the match
+    int16_t s;
+    int16_t e;
+    std::function<void(PreRules&)> setup;
+    const char* cats;  // the category string after the case, boundaries left out
+  };
+  auto none = [](PreRules&) {};
+  // clang-format off
+  const Case cases[] = {
+      {"8 acts", 8, "gN,Gl", 1, 4, none, "gN,gm"},
+      {"8 no G", 8, "gN,Ml", 1, 4, none, "gN,Ml"},
+      {"9 acts", 9, "VNPGNl", 1, 5, none, "VNPFNm"},
+      {"9 no G", 9, "VNPMNl", 1, 5, none, "VNPMNl"},
+      {"10 acts", 10, "SsRVZNl", 0, 6, [](PreRules& t) { t.W(5)->number = 1; }, "SsRVVNm"},
+      {"10 singular", 10, "SsRVZNl", 0, 6, none, "SsRVZNl"},
+      {"16 acts", 16, "V,Gl", 1, 3, [](PreRules& t) { SetBit(t.W(3), 7, 3); }, "V,Nm"},
+      {"16 no E7.3", 16, "V,Gl", 1, 3, none, "V,Gl"},
+      {"19 acts", 19, "VNCZl", 1, 4, none, "VNCVm"},
+      {"19 other number", 19, "VNCZl", 1, 4, [](PreRules& t) { t.W(4)->number = 2; }, "VNCZl"},
+      {"22 acts", 22, "SZl", 0, 2, [](PreRules& t) { t.W(2)->number = 1; }, "SVm"},
+      {"22 both singular", 22, "SZl", 0, 2, none, "SZl"},
+      {"24 acts", 24, "LENl", 1, 3, [](PreRules& t) { t.W(3)->seg_cat = 'O'; }, "LVNm"},
+      {"24 no time or object", 24, "LENl", 1, 3, none, "LENl"},
+      {"26 acts", 26, "VG\xA4l", 1, 3, [](PreRules& t) { SetBit(t.W(1), 0, 3); }, "VG\xA4m"},
+      {"26 no E0.3", 26, "VG\xA4l", 1, 3, none, "VG\xA4l"},
+      {"29 acts", 29, "VRNl", 1, 3, [](PreRules& t) { SetBit(t.W(2), 5, 29); }, "VMNm"},
+      {"29 no E5.29", 29, "VRNl", 1, 3, none, "VRNl"},
+      {"30 acts", 30, "RUXAl", 1, 4, [](PreRules& t) { SetBit(t.W(2), 7, 4); }, "RDXAm"},
+      {"30 no E7.4", 30, "RUXAl", 1, 4, none, "RUXAl"},
+      {"31 acts", 31, "UYul", 1, 3, [](PreRules& t) { SetBit(t.W(1), 7, 4); }, "DYum"},
+      {"31 no E7.4", 31, "UYul", 1, 3, none, "UYul"},
+      {"34 acts", 34, "ERZNl", 1, 4,
+       [](PreRules& t) {
+         SetBit(t.W(1), 7, 14);
+         SetBit(t.W(1), 7, 7);
+       },
+       "ERVNm"},
+      {"34 no E7.7", 34, "ERZNl", 1, 4, [](PreRules& t) { SetBit(t.W(1), 7, 14); }, "ERZNl"},
+      {"35 acts", 35, "NEMVl", 0, 4, [](PreRules& t) { SetBit(t.W(2), 7, 6); }, "NVMVm"},
+      {"35 no E7.6", 35, "NEMVl", 0, 4, none, "NEMVl"},
+      {"36 acts", 36, "J'Gl", 1, 3, [](PreRules& t) { SetBit(t.W(1), 7, 5); }, "J'gm"},
+      {"36 no E7.5", 36, "J'Gl", 1, 3, none, "J'Gl"},
+      {"40 acts", 40, "RN=l", 1, 3, [](PreRules& t) { SetBit(t.W(1), 5, 29); }, "MN=m"},
+      {"40 no E5.29", 40, "RN=l", 1, 3, none, "RN=l"},
+      {"54 acts", 54, "P,Nl", 0, 3, [](PreRules& t) { t.W(3)->seg_cat = 'T'; }, "P;Nm"},
+      {"54 no time or object", 54, "P,Nl", 0, 3, none, "P,Nl"},
+      {"55 acts", 55, "\x87" "NCNxl", 1, 5, [](PreRules& t) { t.W(4)->seg_cat = 'O'; }, "\x87" "N;Nxm"},
+      {"55 no time or object", 55, "\x87" "NCNxl", 1, 5, none, "\x87" "NCNxl"},
+      {"56 acts", 56, "GNP,\x89" "El", 0, 6, none, "GNP;\x89" "Em"},
+      {"56 no comma", 56, "GNPC\x89" "El", 0, 6, none, "GNPC\x89" "El"},
+      {"75 acts", 75, "GZNl", 0, 3, [](PreRules& t) { t.W(2)->number = 1; }, "GVNm"},
+      {"75 singular", 75, "GZNl", 0, 3, none, "GZNl"},
+      {"76 acts", 76, "P,ZSl", 0, 4, none, "P,VSm"},
+      {"76 plural", 76, "P,ZSl", 0, 4, [](PreRules& t) { t.W(3)->number = 1; }, "P,ZSl"},
+      {"77 acts", 77, "ZCZNCl", 0, 5, none, "VCVNCm"},
+      {"77 plural", 77, "ZCZNCl", 0, 5, [](PreRules& t) { t.W(3)->number = 1; }, "ZCZNCl"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence(c.middle);
+    c.setup(*this);
+    in_word* last = W(static_cast<int>(std::strlen(c.middle)));
+    ASSERT_EQ(last->cat, 'l');
+    last->cat = 'm';
+    EXPECT_EQ(parser.PreRuleAction3(c.op, c.s, c.e).kind, rule_resume::how::after);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(parser.cats)), std::string("*") + c.cats + "*");
+  }
+}
+
 // Rows of the tables run through the rule loop with their cases.
 TEST_F(PreRules, RowsRunThroughTheRuleLoopWithTheirCases) {
   const rule_action third = [this](const pattern_rule& row, int16_t s, int16_t e) {
