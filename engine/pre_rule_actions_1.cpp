@@ -304,17 +304,20 @@ rule_resume adjectives_of_a_language(const rule_match& m) {  // 36
 unsigned char noun_or_adjective(const in_word* w) { return has_bit(w, 7, 3) ? 'N' : 'A'; }
 
 // Near the start of the sentence: the word before a verb, and the Z words of the sentence
-// that follow no "B", become nouns or adjectives. The row scans no further.
+// that follow no "B", become nouns or adjectives. Either step leaves the view rebuilt, so
+// the later rows read the new classes. The row scans no further.
 rule_resume subject_nouns(const rule_match& m) {  // 37
-  if (m.e < 7) set_cat(m.w(m.e - 1), noun_or_adjective(m.w(m.e - 1)));
-  if (1 < m.s && m.s < 10) {
+  const bool near_start = m.e < 7;
+  if (near_start) set_cat(m.w(m.e - 1), noun_or_adjective(m.w(m.e - 1)));
+  const bool walk = 1 < m.s && m.s < 10;
+  if (walk) {
     for (int i = 1; i < m.e; ++i) {
       in_word* x = m.w(i);
       if (x == nullptr || x->cat == '*') break;
       if (is_cat(x, 'Z') && !is_cat(m.w(i - 1), 'B')) set_cat(x, noun_or_adjective(x));
     }
-    m.parser.Rebuild();
   }
+  if (near_start || walk) m.parser.Rebuild();
   return rule_resume::RowEnd();
 }
 
@@ -390,13 +393,14 @@ rule_resume acute_by_its_noun(const rule_match& m) {  // 51
 rule_resume noun_after_a_genitive(const rule_match& m) {  // 52
   in_word* ws = m.w(m.s);
   in_word* we = m.w(m.e);
+  // The last entry is always set, so the view is always rebuilt.
   set_cat(we, 'N');
-  const bool change = ws != nullptr && we != nullptr && ws->scat != 'N' && !translation_has(we, 'N');
-  if (change) {
+  const bool name = ws != nullptr && we != nullptr && ws->scat != 'N' && !translation_has(we, 'N');
+  if (name) {
     set_cat(we, kName);
     we->scat = 'N';
   }
-  return rebuild_if(m, change);
+  return rebuild_and_go_on(m);
 }
 
 rule_resume genitive_of_a_plural(const rule_match& m) {  // 53

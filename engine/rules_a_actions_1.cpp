@@ -253,15 +253,15 @@ rule_resume ing_form_after_noun(const rule_match& m) {
   return rule_resume::After();
 }
 
-// A name or a word written with a capital: its text begins with one.
+// A name or a word written with a capital: its text begins with one. The view is rebuilt
+// either way, so it follows the records again.
 rule_resume capital_noun(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (has_bit(first, kGramFeat7, 18) || has_bit(first, kGramForm, 10)) {
     first->src[0] = static_cast<char>(pexora::toupper(byte_of(first->src[0])));
     set_cat(first, 'N');
-    m.parser.Rebuild();
   }
-  return rule_resume::After();
+  return rebuild_and_go_on(m);
 }
 
 rule_resume have_after_verb(const rule_match& m) {

@@ -435,6 +435,27 @@ TEST_F(FirstTableActions, VerbsTensesAndWordOrder) {
   Run(cases);
 }
 
+// Cases 37 and 52 change a category whatever else holds, and leave the view rebuilt: a
+// category changed behind the view's back (the last word's, "l" to "m") shows in the
+// category string afterwards. Case 37 far into the sentence changes nothing, the view
+// included.
+TEST_F(FirstTableActions, TheViewFollowsEveryChangeOfCases37And52) {
+  const FirstTable::Step behind = [](T& t) { t.W(t.parser.count - 2)->cat = 'm'; };
+  // clang-format off
+  const Case cases[] = {
+      {"37 near the start", 470, "ZXl", 1, {}, behind, "AXm", how::row_end, -1,
+       [](T& t) { EXPECT_EQ(t.Cats(), "*AXm*"); }},
+      {"37 far into the sentence", 470, "NNNNNNNNNZXl", 10, {}, behind, "NNNNNNNNNZXm", how::row_end, -1,
+       [](T& t) { EXPECT_EQ(t.Cats(), "*NNNNNNNNNZXl*"); }},
+      {"52 a noun", 557, "\x94" "Zl", 1, {}, [&behind](T& t) {
+         SetTranslation(t.W(2), "Nx");
+         behind(t);
+       }, "\x94" "Nm", how::after, -1, [](T& t) { EXPECT_EQ(t.Cats(), "*\x94" "Nm*"); }},
+  };
+  // clang-format on
+  Run(cases);
+}
+
 // Branches that their rows' patterns never reach, on entries whose categories changed
 // after the view was built: row 384 ends on a "G", and row 382 on a "Z" or "V".
 TEST_F(FirstTableActions, BranchesBehindTheirRowsPatterns) {

@@ -349,6 +349,15 @@ TEST_F(FirstTable, Categories) {
        NoSetup,
        "N",
        [](RulesARows& t) { EXPECT_STREQ(t.R(1)->src, "town"); }},
+      // Without a name the view is rebuilt all the same: a category changed behind its back
+      // shows in the category string.
+      {"42: no name, the view is rebuilt",
+       40,
+       "Nl",
+       {"town"},
+       [](RulesARows& t) { t.W(2)->cat = 'm'; },
+       "Nm",
+       [](RulesARows& t) { EXPECT_STREQ(reinterpret_cast<const char*>(t.parser.cats), "*Nm*"); }},
       {"43: feat7 bit 3", 117, "VNG", {}, [](RulesARows& t) { SetBit(t.W(2), kGramFeat7, 3); }, "VNg"},
       {"43: feat7 bit 19 and paradigm bit 16",
        117,
