@@ -656,6 +656,20 @@ TEST_F(PreRules, TheThirdTableRebuildsOnlyWhenACaseActed) {
       {"30 no E7.4", 30, "RUXAl", 1, 4, none, "RUXAl"},
       {"31 acts", 31, "UYul", 1, 3, [](PreRules& t) { SetBit(t.W(1), 7, 4); }, "DYum"},
       {"31 no E7.4", 31, "UYul", 1, 3, none, "UYul"},
+      // 33 rebuilds only when its second entry is an "s", and only when it acted.
+      {"33 acts", 33, "EsRZl", 1, 4,
+       [](PreRules& t) {
+         SetBit(t.W(1), 7, 12);
+         SetBit(t.W(1), 6, 31);
+       },
+       "VsRVm"},
+      {"33 no E6.31", 33, "EsRZl", 1, 4, [](PreRules& t) { SetBit(t.W(1), 7, 12); }, "EsRZl"},
+      {"33 no s", 33, "ERZl", 1, 3,
+       [](PreRules& t) {
+         SetBit(t.W(1), 7, 13);
+         SetBit(t.W(1), 6, 31);
+       },
+       "ERZl"},
       {"34 acts", 34, "ERZNl", 1, 4,
        [](PreRules& t) {
          SetBit(t.W(1), 7, 14);
