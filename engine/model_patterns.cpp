@@ -49,12 +49,6 @@ struct model_reading {
     char* last = std::strrchr(second + 1, '\\');
     if (last != nullptr && last[1] != '\0') lookup = last + 1;
   }
-
-  // A pattern the matcher cannot read whole, or a replacement the applier cannot, would
-  // apply part of the model or nothing: such a model takes no part.
-  bool well_formed() const {
-    return pattern_well_formed(pattern) && replacement_well_formed(pattern, replacement);
-  }
 };
 
 }  // namespace
@@ -81,14 +75,15 @@ void CEnQuestionParser::ApplyWordModel(int16_t i) {
   int chosen = -1;
   const int n = w->model_count < kModelCount ? w->model_count : kModelCount;
   for (int j = 0; j < n; ++j) {
+    // A pattern the matcher cannot read whole matches nothing; a replacement the applier
+    // cannot read whole is applied up to where it goes wrong.
     const model_reading model(w->models[j]);
-    if (!model.well_formed()) continue;
     const int16_t end = Match(words, cats, static_cast<int16_t>(i + 1), count, model.pattern);
     if (end == 0 || end >= best) continue;
     best = end;
     chosen = j;
     const std::size_t length = std::strlen(model.pattern);
-    if (is_cat(words[end], 'P') && model.pattern[length - 1] == ']')
+    if (is_cat(words[end], 'P') && length > 0 && model.pattern[length - 1] == ']')
       set_bit(words[end], kSetEndSet, kSetEndBit);
   }
   if (chosen < 0) return;

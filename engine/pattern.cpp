@@ -462,15 +462,15 @@ int16_t CParser::Match(in_word** arr, unsigned char* cs, int16_t start, int16_t 
 }
 
 bool pattern_well_formed(const char* pattern) {
-  if (pattern == nullptr || *pattern == '\0') return false;
+  if (pattern == nullptr) return false;
   pattern_element element;
-  bool negation_last = false;
+  bool negations_only = true;
   for (const char* p = pattern; *p != '\0';) {
     p = read_element(p, element);
     if (p == nullptr) return false;
-    negation_last = element.what == pattern_element::kind::negation;
+    if (element.what != pattern_element::kind::negation) negations_only = false;
   }
-  return !negation_last;
+  return !negations_only;
 }
 
 bool replacement_well_formed(const char* pattern, const char* replacement) {

@@ -35,8 +35,9 @@ inline constexpr char kNounGroupCategories[] = "TANOMD?#\"()'[]";
 
 // Whether pattern reads, element by element as the matcher reads it, with every element
 // complete (its closing characters there, every alternative followed by its separator)
-// and within its limits. No sentence is needed. A null or empty pattern, and one that
-// ends in a negation with nothing to negate, are refused: they can never match.
+// and within its limits. No sentence is needed. A negation that ends the pattern negates
+// nothing and only asks for an entry there. A null pattern, and one of nothing but
+// negations (an empty one too), are refused: they consume nothing and so never match.
 bool pattern_well_formed(const char* pattern);
 
 // Whether replacement reads whole over pattern as the replacement applier reads it: every

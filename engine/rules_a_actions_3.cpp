@@ -25,6 +25,10 @@ struct preposition_case {
   const char* by_number[6];
 };
 
+// Each text is written into the English sentence, so each is English, also the two that
+// stand for German words: the accusative's third, "hinten" (at the back), is "beyond", to
+// the far side, as that case's movement reads it; the prepositional case's fourth, "aus"
+// (out of), is "from", as in the genitive. A German word would reach the output as it is.
 constexpr preposition_case kPrepositions[] = {
     {24, 0x90, 0x02, {nullptr, "for", "from", "from", "at", "with the help of"}},
     {25, 0x84, 0x04, {nullptr, "to", "along", nullptr, nullptr, nullptr}},

@@ -336,12 +336,12 @@ void form_ing(word_form& f) {
   }
 }
 
-// The plural of a noun; a text that is plural already keeps it.
-void noun_plural(word_form& f) {
+// The plural of a noun; false when its text is plural already.
+bool noun_plural(word_form& f) {
   in_word* w = f.w;
-  if (f.TakeMarker('3')) return;
+  if (f.TakeMarker('3')) return true;
   cut_at_digit(f.text);
-  if (has_bit(w->egram.feat7, 26) || has_bit(w->egram.form, 7)) return;
+  if (has_bit(w->egram.feat7, 26) || has_bit(w->egram.form, 7)) return false;
   if (ends_in_changing_y(f.text)) {
     drop_last(f.text);
     f.Append("ies");
@@ -352,12 +352,17 @@ void noun_plural(word_form& f) {
   } else {
     f.EsOrS();
   }
+  return true;
 }
 
 void form_noun(word_form& f) {
   in_word* w = f.w;
   if (has_bit(w->egram.feat7, 18)) w->src[0] = static_cast<char>(tooemupper(byte_of(w->src[0])));
-  if (w->number != 0 && !has_bit(w->rgram.feat7, 26) && !has_bit(w->rgram.paradigm, 13)) noun_plural(f);
+  // A noun whose English grammar gives its text as plural already ("news", "trousers") is
+  // written as it stands: no joined prefix, no blank or "to" after it, no "the". Its tail
+  // still comes back at the end.
+  if (w->number != 0 && !has_bit(w->rgram.feat7, 26) && !has_bit(w->rgram.paradigm, 13) && !noun_plural(f))
+    return;
   // The tail comes back whatever the endings were.
   f.AppendTail();
   if (w->link2 == kPrefixJoin) {

@@ -9,6 +9,7 @@
 namespace pexora {
 namespace {
 
+using testing_support::make_library;
 using testing_support::program_run;
 using testing_support::run_program;
 using testing_support::temp_dir;
@@ -43,6 +44,34 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
     SCOPED_TRACE(c.input);
     temp_dir dir;
     program_run run = run_program(kProgram, {}, c.input, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(written_body(run.out), c.output);
+  }
+}
+
+// A model of "look" from a dictionary of a few lines: its head is applied and its
+// replacement as far as it reads, so "after" stays where the replacement goes wrong. A
+// pattern that ends in a negation of nothing is read as well.
+TEST(ParsePassesEndToEnd, AModelIsAppliedAsFarAsItIsWellFormed) {
+  struct Case {
+    const char* model;
+    const char* output;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"look `after`*$Vtake care of\\ \\", "I take care of the dog.\n"},
+      {"look `after`*$Vtake care of\\$\\", "I take care of after the dog.\n"},
+      {"look `after`*$Vtake care of\\`x", "I take care of after the dog.\n"},
+      {"look `after`~*$Vtake care of\\ \\", "I take care of the dog.\n"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    temp_dir dir;
+    const std::string library =
+        make_library(dir, {"look*V[]look", "after*P[]after", "the*T[]the", "dog*N[]dog", c.model});
+    program_run run = run_program(kProgram, {}, "I look after the dog.\n", dir.path(), {library});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(written_body(run.out), c.output);

@@ -65,6 +65,11 @@ TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
       {"Ich sah H\x84" "user.", "I saw houses."},
       {"Wir sehen St\x84" "dte.", "We see towns."},
       {"Haus und Baum.", "House und tree."},
+      // A noun joined to the next by a comma is marked as coordinated and takes a blank
+      // after it, but a noun whose English text is plural already ("dogs") is written as it
+      // stands.
+      {"Dog, cat.", "Dog , cat."},
+      {"Dogs, cats.", "Dogs, cats."},
   };
   // clang-format on
   for (const auto& c : cases) {

@@ -202,25 +202,47 @@ TEST_F(ModelDictionary, TheLookUpWordGivesGrammarAndTranslation) {
   }
 }
 
-// A model the matcher or the applier cannot read whole takes no part: it neither applies
-// (not even in part) nor hides a sound model that ends later.
-TEST_F(ModelDictionary, AMalformedModelAppliesNothing) {
-  Load(With({"make T*$V\\`bad", "make [TN*$Vworse", "make TN*$Nsound\\@A", "make T<$>*$Vbad\\$$"}));
-  LookUp({"make", "the", "tea"});
-  ASSERT_EQ(W(1)->model_count, 4);
-  engine.ApplyModelPatterns();
-  EXPECT_EQ(Categories(), "*NTA*");
-  EXPECT_STREQ(W(1)->tr_cur, "sound");
-  // Only malformed models: nothing at all.
-  engine.CloseEngine();
-  DestroyDictionarySystem(app.dic_system);
-  app.dic_system = CreateDictionarySystem(1, "DEEN");
-  Load(With({"make T*$V\\`bad", "make [TN*$Vworse"}));
-  LookUp({"make", "the", "tea"});
-  engine.ApplyModelPatterns();
-  EXPECT_EQ(Categories(), "*VTN*");
-  EXPECT_STREQ(W(1)->tr_cur, "machen");
-  EXPECT_TRUE(NoModelsLeft());
+// A model whose pattern the matcher cannot read whole matches nothing; one whose
+// replacement goes wrong is still chosen, its head, look-up and condition applied, and its
+// replacement applied up to the bad point. A pattern that ends in a negation is read.
+TEST_F(ModelDictionary, AMalformedModelIsAppliedAsFarAsItIsWellFormed) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* cats;  // of the sentence afterwards
+    const char* make;  // the translations of "make" and "tea" afterwards
+    const char* tea;
+    uint8_t mood = 0;  // of "make"
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a $ with no gap", {"make TN*$Abrew\\V$J"}, "*AVN*", "brew", "Tee"},
+      {"a second $ for the only gap", {"make T<$>N*$Abrew\\$$J"}, "*ATN*", "brew", "Tee"},
+      {"an unclosed text", {"make TN*$Abrew\\N`Jnew"}, "*ANN*", "brew", "Tee"},
+      {"a backquote at the end", {"make TN*$Abrew\\N`"}, "*ANN*", "brew", "Tee"},
+      {"look-up and condition", {"make TN*$N\\V$\\c\\tea"}, "*NVN*", "Tee", "Tee", 2},
+      {"a failed condition", {"make TN*$Abrew\\V$\\a"}, "*VTN*", "machen", "Tee"},
+      {"an earlier end wins", {"make T*$Jearly\\`x", "make TN*$Abrew"}, "*JTN*", "early", "Tee"},
+      {"an unreadable pattern", {"make [TN*$Jworse", "make TN*$Abrew"}, "*ATN*", "brew", "Tee"},
+      {"only an unreadable pattern", {"make T[N*$Jworse\\ "}, "*VTN*", "machen", "Tee"},
+      {"a negation at the end", {"make TN~*$Abrew\\VJ"}, "*AVJ*", "brew", "Tee"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.CloseEngine();
+    DestroyDictionarySystem(app.dic_system);
+    app.dic_system = CreateDictionarySystem(1, "DEEN");
+    Load(With(c.lines));
+    LookUp({"make", "the", "tea"});
+    ASSERT_EQ(W(1)->model_count, static_cast<int>(c.lines.size()));
+    engine.ApplyModelPatterns();
+    EXPECT_EQ(Categories(), c.cats);
+    EXPECT_STREQ(W(1)->tr_cur, c.make);
+    EXPECT_STREQ(W(3)->tr_cur, c.tea);
+    EXPECT_EQ(W(1)->mood, c.mood);
+    EXPECT_TRUE(NoModelsLeft());
+  }
 }
 
 // A preposition that ends a match of a pattern that ends with "]" gets the set-end bit and

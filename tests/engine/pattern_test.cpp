@@ -163,6 +163,9 @@ TEST_F(PatternMatch, ElementsSetsAndGaps) {
       {"", "*NN*", {}, 2, 0},
       {"~", "*NN*", {}, 2, 0},
       {"X<N>", "*XN*", {}, 1, 1},
+      // A negation at the end asks only for an entry there.
+      {"N~", "*N*", {}, 1, 1},
+      {"N~", "*VN", {}, 2, 0},
       // Starts outside the view.
       {"N", "*N*", {}, 3, 0},
       {"N", "*N*", {}, -1, 0},
@@ -227,10 +230,13 @@ TEST(PatternWellFormed, CompleteAndBoundedElementsOnly) {
       {"X<N>`b", false},
       {"X<N>!b", false},
       {"UB[", false},
-      // Nothing to match, or a negation of nothing.
+      // A negation at the end negates nothing; but a pattern of nothing else consumes
+      // nothing and never matches.
+      {"N~", true},
+      {"[N]~~", true},
       {"", false},
       {"~", false},
-      {"N~", false},
+      {"~~", false},
       // The limits: a set of 79 characters after "_N" is expanded, ten alternatives of at
       // most 39 characters, a label's ")" included, a word of 399, a gap's target of 79
       // and the run after a gap of 255.

@@ -241,6 +241,58 @@ TEST_F(WordForms, NounPrefixes) {
   EXPECT_STREQ(joined->pref_tr, "");
 }
 
+// A plural noun whose E side gives its text as plural already (either bit) is written as
+// it stands, without the joined prefix, the blank or "to" after it and "the"; other nouns,
+// and one that is not plural or has its plural written out, take them.
+TEST_F(WordForms, ANounPluralAlreadyTakesNoPrefixesOrArticle) {
+  enum plural_by : uint8_t { not_plural, by_form, by_feat7 };
+  struct {
+    const char* text;
+    plural_by by;
+    uint8_t number;
+    uint8_t tf;
+    uint8_t mood;
+    bool joined;  // link2 0xA1 with the prefix text "boat"
+    const char* form;
+    const char* prefix;  // pref_tr afterwards
+  } cases[] = {
+      {"dog", not_plural, 1, 2, 0, false, "dogs", "the "},
+      {"dog", not_plural, 1, 0, 1, false, "dogs ", ""},
+      {"dog", not_plural, 1, 0, 3, false, "dogs to", ""},
+      {"dog", not_plural, 1, 0, 0, true, "dogsboat", ""},
+      {"news", by_form, 1, 2, 0, false, "news", ""},
+      {"news", by_form, 1, 0, 1, false, "news", ""},
+      {"news", by_form, 1, 0, 3, false, "news", ""},
+      {"news", by_form, 1, 0, 0, true, "news", "boat"},
+      {"news of the day", by_form, 1, 2, 3, true, "news of the day", "boat"},
+      {"people", by_feat7, 1, 2, 0, false, "people", ""},
+      {"people", by_feat7, 1, 0, 3, false, "people", ""},
+      {"people", by_feat7, 1, 0, 0, true, "people", "boat"},
+      {"news", by_form, 0, 2, 3, false, "news to", "the "},
+      {"louse3lice", by_form, 1, 2, 3, false, "lice to", "the "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " by " << int{c.by} << " number " << int{c.number} << " tf "
+                                    << int{c.tf} << " mood " << int{c.mood} << " joined " << c.joined);
+    clrtrans(q());
+    Boundary();
+    in_word* w = Word('N', c.text);
+    w->number = c.number;
+    w->tf = c.tf;
+    w->mood = c.mood;
+    if (c.by == by_form) w->egram.form |= bit(7);
+    if (c.by == by_feat7) w->egram.feat7 |= bit(26);
+    if (c.joined) {
+      w->link2 = 0xA1;
+      copy_cut(w->pref_tr, "boat");
+    }
+    Boundary();
+    gen.MakeWordForm(w);
+    EXPECT_EQ(Text(w), c.form);
+    EXPECT_STREQ(w->pref_tr, c.prefix);
+  }
+}
+
 TEST_F(WordForms, ComparisonOfAnAdjective) {
   auto comparable = [](in_word* w) { w->rgram.letter |= bit(3); };
   const form_case cases[] = {
