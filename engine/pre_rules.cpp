@@ -187,18 +187,19 @@ rule_resume first_to_D(const rule_match& m) {
   return rebuild_if(m, change);
 }
 
-// Rebuilds only when the second entry is an "s".
+// Rebuilds only when it acted and the second entry is an "s".
 rule_resume first_to_V_with_neighbours(const rule_match& m) {
   in_word* ws = m.w(m.s);
   in_word* ws1 = m.w(m.s + 1);
   in_word* we = m.w(m.e);
   in_word* we1 = m.w(m.e - 1);
-  if ((has_bit(ws, 7, 12) || has_bit(ws, 7, 13)) && has_bit(ws, 6, 31)) {
+  const bool change = (has_bit(ws, 7, 12) || has_bit(ws, 7, 13)) && has_bit(ws, 6, 31);
+  if (change) {
     set_cat(ws, 'V');
     cat_if(we, 'Z', 'V');
     cat_if(we1, 'M', 'R');
   }
-  return rebuild_if(m, is_cat(ws1, 's'));
+  return rebuild_if(m, change && is_cat(ws1, 's'));
 }
 
 rule_resume link_first_as_A1(const rule_match& m) {
