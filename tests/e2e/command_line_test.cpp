@@ -85,9 +85,12 @@ TEST(CommandLineEndToEnd, ValuesAndTheJoinedLineAtTheirLimits) {
       // A run of 15 blanks ends a sentence and is written after it.
       {"-ES 15",
        {"-ES", "15"},
-       "Die Kinder spielten" + blanks + "Der Mann sah die B\x84ume\n",
+       "Die Kinder spielten" + blanks +
+           "Der Mann sah die B\x84"
+           "ume\n",
        "The children played               The man saw the trees\n"},
       {"-ES 16", {"-ES", "16"}, "", nullptr},
+      // "-K" does nothing: it makes up the length.
       {"511 characters", {"-MA", "-K" + std::string(505, 'x')}, apples, "The men eat{food} apples.\n"},
       {"512 characters", {"-MA", "-K" + std::string(506, 'x')}, apples, nullptr},
   };
