@@ -365,6 +365,69 @@ TEST_F(ProfileReading, TheDictionaryListAndThePendingText) {
   }
 }
 
+// A list stored with a pair that begins with any of the pair letters is restored whole;
+// with another letter the run's pair stands, and a run's pair that begins with a digit
+// sets that one position.
+TEST_F(ProfileReading, TheStoredPairDecidesHowTheListIsRestored) {
+  const struct {
+    char letter;
+    const char* list;
+  } cases[] = {
+      {'R', "\n-C4DEN a.dic:1;b.dic:2"}, {'E', "\n-C4DEN a.dic:1;b.dic:2"},
+      {'D', "\n-C4DEN a.dic:1;b.dic:2"}, {'F', "\n-C4DEN a.dic:1;b.dic:2"},
+      {'P', "\n-C4DEN a.dic:1;b.dic:2"}, {'X', "\n-C4DEN old.dic:1;a.dic:1"},
+  };
+  for (const auto& c : cases) {
+    e.dictionaries.dictionary_entry_count = 0;
+    e.SetDictionaryList("DEEN", "old.dic:1");
+    engine_settings s = stored();
+    copy_cut(s.language_pair, "4DEN");
+    const std::string path =
+        write("pair.pro", block_of(s), "\n-C" + std::string(1, c.letter) + "LEN a.dic:1;b.dic:2");
+    EXPECT_EQ(e.ReadProfile(path.c_str()), 0) << c.letter;
+    EXPECT_EQ(list_text(e), c.list) << c.letter;
+  }
+}
+
+// A body whose text part runs to the end of the file without its NUL is read up to its
+// end and no further, whatever its text length says, for any length of the text.
+TEST_F(ProfileReading, ATextPartWithoutItsNulEndsWithTheFile) {
+  for (std::size_t extra = 0; extra < 16; ++extra) {
+    const std::string list = "\n-CDEEN a" + std::string(extra, 'b') + ".dic:1";
+    const struct {
+      const char* what;
+      std::string text;
+      const char* pending;
+    } cases[] = {
+        {"the list", list, ""},
+        {"the pending text", list + std::string(1, '\0') + "Der Rest.", "Der Rest."},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(extra));
+      copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+      engine_settings s = stored();
+      s.pending_text_mode = 1;
+      body_parts parts{block_of(s), c.text};
+      parts.text_length = 65535;
+      const std::string body = body_of(parts);
+      // Without the two zero bytes that end a body.
+      dir.write("open.pro", header_of(e) + body.substr(0, body.size() - 2));
+      EXPECT_EQ(e.ReadProfile(dir.file("open.pro").c_str()), 0);
+      EXPECT_EQ(list_text(e), list);
+      EXPECT_STREQ(e.pipeline.line_buffer.get(), c.pending);
+    }
+  }
+}
+
+// The input offset is read in all its 32 bits.
+TEST_F(ProfileReading, TheInputOffsetIsReadWhole) {
+  for (int32_t offset : {70000, 0x12345678}) {
+    const std::string path = write("offset.pro", block_of(stored()), std::string(1, '\0'), offset);
+    EXPECT_EQ(e.ReadProfile(path.c_str()), 0) << offset;
+    EXPECT_EQ(e.files.input_offset, offset);
+  }
+}
+
 TEST_F(ProfileReading, TextsOfTheBlockAndTheListAreCutInsideTheirPlaces) {
   std::string block = block_of(stored());
 #define PX_FILL_TEXT(name, size, offset) std::memset(block.data() + (offset), 'A', size);

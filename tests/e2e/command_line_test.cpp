@@ -1,9 +1,11 @@
-// Settings from the user through the real program: the help and a refused switch, a name
-// with a blank, code sets both ways, the word alternatives, option files and option
-// lines of the text, and a paragraph written back in its own shape.
+// Settings from the user through the real program: the help and a refused switch, values
+// and the joined line at their limits, a name with a blank, code sets both ways, the word
+// alternatives, option files and option lines of the text, and a paragraph written back
+// in its own shape.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/code_pages.h"
 #include "tests/support/program_output.h"
@@ -46,12 +48,13 @@ TEST(CommandLineEndToEnd, HelpIsPrintedWithItsPausesAndNothingRuns) {
     EXPECT_EQ(run.out, "") << help;
     EXPECT_EQ(run.err, printed_help(kSampleHelp)) << help;
   }
-  // Each pause takes one character from standard input.
-  dir.write("tolenpro.hlp", "* hidden\none\n@.\ntwo\n@.\nthree\n");
+  // Each pause takes one character from standard input; a line that begins with "@" and
+  // no "." is printed.
+  dir.write("tolenpro.hlp", "* hidden\none\n@.\ntwo\n@x\n@.\nthree\n");
   program_run run =
       run_program(kProgram, {"-?"}, "ab", dir.path(), {make_library(dir), "ZQBIN=" + dir.path() + "/"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.err, "one\nPress any key...two\nPress any key...three\n");
+  EXPECT_EQ(run.err, "one\nPress any key...two\n@x\nPress any key...three\n");
 }
 
 TEST(CommandLineEndToEnd, ARefusedSwitchGivesTheHelpAndBadArgument) {
@@ -62,6 +65,48 @@ TEST(CommandLineEndToEnd, ARefusedSwitchGivesTheHelpAndBadArgument) {
     EXPECT_EQ(run.exit_code, 1) << args[0];
     EXPECT_EQ(run.out, "") << args[0];
     EXPECT_EQ(run.err, printed_help(kSampleHelp) + "Bad argument") << args[0];
+  }
+}
+
+// A value at the end of its range is taken and one past it refused; so is a command line
+// of 511 characters when joined, and one of 512 refused.
+TEST(CommandLineEndToEnd, ValuesAndTheJoinedLineAtTheirLimits) {
+  const std::string blanks(15, ' ');
+  const std::string apples =
+      "Die M\x84"
+      "nner essen \x8E"
+      "pfel.\n";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    const char* written;  // null: refused
+  } cases[] = {
+      // A run of 15 blanks ends a sentence and is written after it.
+      {"-ES 15",
+       {"-ES", "15"},
+       "Die Kinder spielten" + blanks +
+           "Der Mann sah die B\x84"
+           "ume\n",
+       "The children played               The man saw the trees\n"},
+      {"-ES 16", {"-ES", "16"}, "", nullptr},
+      // "-K" does nothing: it makes up the length.
+      {"511 characters", {"-MA", "-K" + std::string(505, 'x')}, apples, "The men eat{food} apples.\n"},
+      {"512 characters", {"-MA", "-K" + std::string(506, 'x')}, apples, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    temp_dir dir;
+    program_run run = run_program(kProgram, c.args, c.input, dir.path());
+    if (c.written != nullptr) {
+      EXPECT_EQ(run.exit_code, 0);
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(body(run.out), c.written);
+    } else {
+      EXPECT_EQ(run.exit_code, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, printed_help(kSampleHelp) + "Bad argument");
+    }
   }
 }
 

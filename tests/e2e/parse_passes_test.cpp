@@ -1,5 +1,5 @@
-// Sentences through the whole program with its sample library, on which the dictionary
-// models, the last rule pass and the bullet tests act: their exact output.
+// Sentences through the whole program with its sample library, on which the first pre-rule
+// table, the dictionary models, the last rule pass and the bullet tests act: their exact output.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,6 +72,28 @@ TEST(ParsePassesEndToEnd, AModelIsAppliedAsFarAsItIsWellFormed) {
     const std::string library =
         make_library(dir, {"look*V[]look", "after*P[]after", "the*T[]the", "dog*N[]dog", c.model});
     program_run run = run_program(kProgram, {}, "I look after the dog.\n", dir.path(), {library});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(written_body(run.out), c.output);
+  }
+}
+
+// Rows of the first pre-rule table whose work the user sees: a verb after an article is
+// made a noun, so "the walk" is asked about as a thing and answered (row 6); "are" after
+// "there" is made an "I" (row 14), and the plural noun after it stays plural.
+TEST(ParsePassesEndToEnd, RowsOfTheFirstPreRuleTableShowInTheOutput) {
+  struct Case {
+    const char* input;
+    const char* output;  // the answer, when there is one, and the sentence written back
+  };
+  const Case cases[] = {
+      {"What is the walk?\n", "A movement.\n \nWhat is the walk?\n"},
+      {"There are ideas.\n", "There are ideas.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    temp_dir dir;
+    program_run run = run_program(kProgram, {}, c.input, dir.path());
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(written_body(run.out), c.output);

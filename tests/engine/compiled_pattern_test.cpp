@@ -579,6 +579,40 @@ TEST_F(RandomSentences, RowsAfterAnActionSeeWhatItChanged) {
   parser.matching = rule_matching::compiled;
 }
 
+// The last entry of a view, a full one of 512 entries too, is read again after an action
+// changed its text or its category, whether matches may begin there or only end there.
+TEST_F(RandomSentences, RowsSeeWhatAnActionChangedInTheLastEntry) {
+  const pattern_rule at_last[] = {
+      {"`old`", nullptr, 1}, {"`new`", nullptr, 2}, {"A", nullptr, 3}, {nullptr, nullptr, 0}};
+  const pattern_rule before_last[] = {
+      {"N`old`", nullptr, 1}, {"N`new`", nullptr, 2}, {"NA", nullptr, 3}, {nullptr, nullptr, 0}};
+  const struct {
+    const pattern_rule* table;
+    rule_table scan;
+  } cases[] = {{at_last, rule_table::pre_rules_1}, {before_last, rule_table::rules_a_1}};
+  for (const auto& c : cases) {
+    for (int entries : {3, kViewEntries}) {
+      for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
+        SCOPED_TRACE(std::to_string(entries) + " entries, " + c.table[0].pattern);
+        std::vector<std::string> texts(static_cast<std::size_t>(entries));
+        texts.back() = "old";
+        View(std::string(static_cast<std::size_t>(entries - 1), 'N') + "V", texts);
+        parser.matching = matching;
+        std::vector<int> acted;
+        const rule_action action = [&](const pattern_rule& row, int16_t, int16_t e) {
+          acted.push_back(row.op);
+          if (row.op == 1) copy_cut(parser.words[e]->src, "new");
+          if (row.op == 2) parser.words[e]->cat = 'A';
+          return rule_resume::After();
+        };
+        EXPECT_EQ(parser.RunRuleTable(c.table, scan_of(c.scan), action), std::nullopt);
+        EXPECT_EQ(acted, (std::vector<int>{1, 2, 3}));
+      }
+    }
+  }
+  parser.matching = rule_matching::compiled;
+}
+
 // A pattern of more elements, and a table of more different sets, than a static table
 // holds are read whole and match as the interpreter matches.
 TEST_F(RandomSentences, LongPatternsAndManySetsMatchBothWays) {

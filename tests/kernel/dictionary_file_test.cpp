@@ -1172,6 +1172,34 @@ TEST(DictionaryFileMends, EachPartOfTheFileIsReadOnce) {
   EXPECT_STREQ(dicfind(fresh.get(), "a", 0), "a*other");
 }
 
+// A dictionary of well over 256 KB, read through windows: every article is found as it
+// is, by a handle that reads the late parts first and by one that reads the early ones
+// first.
+TEST(DictionaryFileMends, EveryArticleOfALargeFileInWindowMode) {
+  scratch_dir dir;
+  const std::string path = dir.file("large");
+  std::vector<std::string> lines;
+  for (char a = 'a'; a <= 'z'; ++a) {
+    for (char b = 'a'; b <= 'z'; ++b) {
+      for (char c = 'a'; c <= 'z'; ++c) {
+        lines.push_back(std::string{a, b, c} + "*" + body(static_cast<int>(lines.size()), 30));
+      }
+    }
+  }
+  const std::string image = build(lines, options_for(26, 2, "ENDE"));
+  ASSERT_GT(image.size(), 2u * 256 * 1024);
+  write_bytes(path, image);
+  const std::vector<std::string> orders[] = {{lines.rbegin(), lines.rend()}, lines};
+  for (const std::vector<std::string>& order : orders) {
+    handle_ptr h(dicopen(path.c_str(), 0));
+    ASSERT_NE(h, nullptr) << dic_errno;
+    ASSERT_EQ(h->whole, 0);
+    for (const std::string& line : order) {
+      ASSERT_EQ(or_empty(dicfind(h.get(), line.substr(0, 3).c_str(), 0)), line);
+    }
+  }
+}
+
 // A file cut before its parts are read: a window that the rest of the file still holds
 // is read from it, one that runs past the cut falls short.
 TEST(DictionaryFileMends, AFileCutBeforeItIsReadGivesWhatIsLeft) {
