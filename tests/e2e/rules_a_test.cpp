@@ -55,5 +55,35 @@ TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
   }
 }
 
+// Categories that rule pass A settles, as the written-back sentence shows them: a past
+// participle after a pronoun is the verb's past (rules_a_1, row 7), the first of two nouns
+// is an adjective and keeps its base form (row 12), and "why" after a verb joins two clauses
+// (rules_a_3, row 14), so that the verb after it takes the tense of the first (rules_b_2,
+// row 117).
+TEST(RulesAEndToEnd, VerbsAdjectivesAndClausesByTheirCategories) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"I seen.", "I saw."},
+      {"He fallen.", "He fell."},
+      {"Houses dogs played.", "House dogs played."},
+      {"I see houses dogs.", "I see house dogs."},
+      {"I played why I play.", "I played why I played."},
+      {"They saw why dogs play.", "They saw why dogs played."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    temp_dir dir;
+    program_run run = run_program(kProgram, {}, std::string(c.in) + "\n", dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(written_body(run.out), std::string(c.out) + "\n");
+  }
+}
+
 }  // namespace
 }  // namespace pexora

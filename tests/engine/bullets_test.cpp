@@ -85,17 +85,19 @@ struct Token {
   const char* text;
 };
 
-class Bullets : public testing_support::OpenedParser<CEnParser> {
+template <class P>
+class BulletLines : public testing_support::OpenedParser<P> {
  protected:
   // The tokens at their places in the line, one blank between them; the positions.
   std::vector<int16_t> Line(const std::vector<Token>& tokens) {
-    clrtrans(q());
+    QUE* q = this->q();
+    clrtrans(q);
     std::vector<int16_t> positions;
     int16_t pos = 0;
     for (const Token& t : tokens) {
       const bool word = t.cat == '?' || t.cat == 'H' || t.cat == '#';
-      in_word* w = word ? enque_word(q(), static_cast<unsigned char>(t.cat), t.text)
-                        : enque_dlm(q(), static_cast<unsigned char>(t.cat), 0);
+      in_word* w = word ? enque_word(q, static_cast<unsigned char>(t.cat), t.text)
+                        : enque_dlm(q, static_cast<unsigned char>(t.cat), 0);
       w->pos = pos;
       positions.push_back(pos);
       pos = static_cast<int16_t>(pos + std::string(t.text).size() + 1);
@@ -103,6 +105,8 @@ class Bullets : public testing_support::OpenedParser<CEnParser> {
     return positions;
   }
 };
+
+class Bullets : public BulletLines<CEnParser> {};
 
 TEST_F(Bullets, EveryTypeOfMark) {
   constexpr int kUntouched = -7;
@@ -190,6 +194,44 @@ TEST_F(Bullets, AClosedParserViewsNothing) {
   int16_t position = 5;
   EXPECT_EQ(closed.ParseBullets(q(), &position), 0);
   EXPECT_EQ(position, 5);
+}
+
+// Row 15 ("[H?#]", type 12) takes entry 0 alone, which reads as no match; a parser whose
+// matcher lets it take the next entry too shows what its type decides: a short number with
+// its full stop before a further token is a mark, the text starting at that token, unless
+// the number carries the delimiter attribute "*".
+class RowFifteenTakesTwo : public CEnParser {
+ public:
+  RowFifteenTakesTwo() { matching = rule_matching::interpreted; }
+  int16_t Match(in_word** arr, unsigned char* cs, int16_t start, int16_t n, const char* pattern) override {
+    if (std::string(pattern) == bullet_tests[14].pattern) return start == 0 && n > 1 ? 1 : 0;
+    return CEnParser::Match(arr, cs, start, n, pattern);
+  }
+};
+
+class TypeTwelve : public BulletLines<RowFifteenTakesTwo> {};
+
+TEST_F(TypeTwelve, ANumberAloneUnlessItsAttributeIsTheStar) {
+  constexpr int16_t kUntouched = -7;
+  struct Case {
+    const char* name;
+    const char* number;
+    uint8_t attribute;
+    int16_t result;
+  };
+  const Case cases[] = {
+      {"no attribute", "1.", 0, 1},
+      {"another attribute", "1.", '=', 1},
+      {"the star", "1.", '*', 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int16_t> positions = Line({{'H', c.number}, {',', ","}, {'?', "word"}});
+    static_cast<in_word*>(q()->head)->dlm_attr = c.attribute;
+    int16_t position = kUntouched;
+    EXPECT_EQ(parser.ParseBullets(q(), &position), c.result);
+    EXPECT_EQ(position, c.result != 0 ? positions[1] : kUntouched);
+  }
 }
 
 }  // namespace

@@ -475,5 +475,37 @@ TEST_F(FirstTableActions, BranchesBehindTheirRowsPatterns) {
   EXPECT_EQ(Order()[2]->cases, 8);
 }
 
+// Row 546 reads E8.22 and E8.23 of the "a" each on its own: either gives an -ing form its
+// bits, E8.23 alone makes an adjectival noun agree, and either makes the "a" of a plural an
+// "i". Row 470 changes the word before the verb only where the match ends before entry 7.
+TEST_F(FirstTableActions, EachArticleBitAndTheEndOfTheSubjectMatch) {
+  // clang-format off
+  const Case cases[] = {
+      {"31 E8.23 gives an -ing form the bits", 546, "aG", 1, {}, [](T& t) { SetBit(t.W(1), 8, 23); }, "aA",
+       how::after, -1, [](T& t) {
+         EXPECT_EQ(t.R(2)->egram.letter & (3u << 22), 1u << 23);
+         EXPECT_EQ(t.R(2)->link, 'a');
+       }},
+      {"31 E8.22 alone leaves an adjectival noun", 546, "aN", 1, {}, [](T& t) {
+         SetBit(t.W(1), 8, 22);
+         SetBit(t.W(2), 7, 2);
+       }, "aN"},
+      {"31 E8.23 before a plural", 546, "aN", 1, {}, [](T& t) {
+         SetBit(t.W(1), 8, 23);
+         t.W(2)->number = 1;
+       }, "iN"},
+      {"31 E8.23 before E7.21", 546, "aN", 1, {}, [](T& t) {
+         SetBit(t.W(1), 8, 23);
+         SetBit(t.W(2), 7, 21);
+       }, "iN"},
+      {"31 neither bit", 546, "aG", 1, {}, none, "aG"},
+      {"37 the match ends at entry 6", 470, "PPPPGV", 5, {}, none, "PPPPAV", how::row_end},
+      {"37 with E7.3 a noun", 470, "PPPPGV", 5, {}, [](T& t) { SetBit(t.W(5), 7, 3); }, "PPPPNV", how::row_end},
+      {"37 the match ends at entry 7", 470, "PPPPPGV", 6, {}, none, "PPPPPGV", how::row_end},
+  };
+  // clang-format on
+  Run(cases);
+}
+
 }  // namespace
 }  // namespace pexora

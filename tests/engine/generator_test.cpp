@@ -346,5 +346,21 @@ TEST_F(Generator, FinishFormsTheAlternativesAgainstTheWordsNextRecord) {
   EXPECT_EQ(after->person, 1);
 }
 
+// Finish forms the words of state 2 and above (a part of a word combination has state 2)
+// and leaves those the look-up did not translate as they are.
+TEST_F(Generator, FinishFormsTheWordsOfState2AndAbove) {
+  for (uint8_t state : {0, 1, 2, 3, 4}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    clrtrans(q());
+    Boundary();
+    in_word* w = Word('N', "city");
+    w->number = 1;
+    w->state = state;
+    Boundary();
+    gen.Finish();
+    EXPECT_EQ(Text(w), state > 1 ? "cities" : "city");
+  }
+}
+
 }  // namespace
 }  // namespace pexora

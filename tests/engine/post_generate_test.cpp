@@ -114,5 +114,29 @@ TEST_F(PostGenerate, AnEmptySentenceAndAClosedParser) {
   EXPECT_EQ(closed.count_b, 0);
 }
 
+// A test acts on every match along the sentence, not only on the first.
+TEST_F(PostGenerate, EveryMatchOfATest) {
+  struct Case {
+    const char* name;
+    const char* middle;
+    const char* records;
+    const char* translations;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"three B segments", "NBDVBDVBDV", "*NBVDBVDBVD*", "|w1|w2|w4|w3|w5|w7|w6|w8|w10|w9|"},
+      {"two swaps of the first and the last", "\x84N\x84N", "*N\x84N\x84*", "|w2|w1|w4|w3|"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Translated(c.middle);
+    parser.PostGenerate();
+    EXPECT_EQ(Records(), c.records);
+    EXPECT_EQ(Translations(), c.translations);
+    EXPECT_TRUE(Sound(*q()));
+  }
+}
+
 }  // namespace
 }  // namespace pexora

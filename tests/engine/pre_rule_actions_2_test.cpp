@@ -1451,5 +1451,70 @@ TEST_F(SecondTable, LongAndRandomSentencesThroughTheWholePass) {
   }
 }
 
+// The word "others" before a Z word: a pronoun and its verb. Row 6's dative verb needs both
+// E8.8 and E8.7 on the word after the past form.
+TEST_F(SecondTable, OthersBeforeAZWordAndBothBitsOfADativeVerb) {
+  const std::vector<RowCase> cases = {
+      {"12 others before a Z", 12, "?Z", {"others"}, none, "SV"},
+      {"12 in capitals", 12, "NZ", {"Others"}, none, "SV"},
+      {"12 another word", 12, "?Z", {"other"}, none, "?Z"},
+      {"12 others before a noun", 12, "?N", {"others"}, none, "?N"},
+      {"12 others before a verb", 12, "?V", {"others"}, none, "?V"},
+      {"1 without E8.7",
+       6,
+       "YdZ",
+       {},
+       [](SecondTable& t) {
+         t.R(1)->tense = 1;
+         SetBit(t.R(2), 8, 8);
+       },
+       "YdZ"},
+      {"1 without E8.8",
+       6,
+       "YdZ",
+       {},
+       [](SecondTable& t) {
+         t.R(1)->tense = 1;
+         SetBit(t.R(2), 8, 7);
+       },
+       "YdZ"},
+  };
+  RunCases(*this, cases);
+}
+
+// Cases on entries whose categories changed after the view was built, which their rows'
+// patterns never show: the last of case 3 that is 0xE9, and the "e" or "u" of case 18
+// searched from the last entry of the match back to its first, and no further.
+TEST_F(SecondTable, CasesOnEntriesTheirPatternsNeverShow) {
+  struct Case {
+    const char* name;
+    int16_t op;
+    std::string middle;
+    int16_t s;
+    int16_t e;
+    std::string records;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"3 a last of 0xE9", 3, "VPO\xE9", 1, 4, "VsRY"},
+      {"3 a last of 0xE8", 3, "VPO\xE8", 1, 4, "VsRV"},
+      {"18 the last of two", 18, "eKu", 1, 3, "eKV"},
+      {"18 the first of the match", 18, "eKK", 1, 3, "VKK"},
+      {"18 after the start of the match", 18, "ueK", 2, 3, "uVK"},
+      {"18 none in the match", 18, "uKK", 2, 3, "uKK"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Words(c.middle);
+    if (c.op == 3) {
+      SetBit(R(1), 7, 12);
+      SetBit(R(2), 7, 13);
+    }
+    EXPECT_EQ(parser.PreRuleAction2(c.op, c.s, c.e).kind, rule_resume::how::after);
+    EXPECT_EQ(Records(), "*" + c.records + "*");
+  }
+}
+
 }  // namespace
 }  // namespace pexora

@@ -810,5 +810,31 @@ TEST_F(PreRules, EntriesPastTheViewOrTheQueueAreNotThere) {
   EXPECT_EQ(Records(), "*RU*");
 }
 
+// Row 4 of the third table: of two nouns each followed by "^", the marks become "{" and "}",
+// and the second noun is set to "N" again, which makes "N" its previous category; the first
+// noun is kept as it is.
+TEST_F(PreRules, TheThirdTableJoinsTwoMarkedNouns) {
+  struct Case {
+    const char* middle;
+    const char* records;
+    const char* scats;  // the previous categories afterwards
+  };
+  const rule_action third = [this](const pattern_rule& row, int16_t s, int16_t e) {
+    return parser.PreRuleAction3(row.op, s, e);
+  };
+  for (const Case& c :
+       {Case{"N^N^", "N{N}", "Z^N^"}, Case{"N^A^", "N^A^", "ZZZZ"}, Case{"N^N", "N^N", "ZZZ"}}) {
+    SCOPED_TRACE(c.middle);
+    Sentence(c.middle);
+    for (int i = 1; i < parser.count - 1; ++i) W(i)->scat = 'Z';
+    EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 4), scan_of(rule_table::pre_rules_3), third),
+              std::nullopt);
+    EXPECT_EQ(Records(), std::string("*") + c.records + "*");
+    std::string scats;
+    for (std::size_t i = 1; i + 1 < Order().size(); ++i) scats += static_cast<char>(Order()[i]->scat);
+    EXPECT_EQ(scats, c.scats);
+  }
+}
+
 }  // namespace
 }  // namespace pexora

@@ -771,5 +771,20 @@ TEST_F(FirstTable, WhereTheScanGoesOn) {
   EXPECT_EQ(parser.RuleAAction1(11, 1, 2).kind, rule_resume::how::replacement);
 }
 
+// Rows with a replacement only: an "E" after a noun, pronoun or "S" word is a verb (row 7),
+// and the first of two nouns an adjective (row 12).
+TEST_F(FirstTable, RowsWithAReplacementOnly) {
+  const std::vector<RowCase> cases = {
+      {"7: after a noun", 7, "NE", {}, NoSetup, "NV"},
+      {"7: after a pronoun", 7, "RE", {}, NoSetup, "RV"},
+      {"7: after an S", 7, "SE", {}, NoSetup, "SV"},
+      {"7: after an article", 7, "TE", {}, NoSetup, "TE"},
+      {"7: before an e", 7, "Ne", {}, NoSetup, "Ne"},
+      {"12: two nouns", 12, "NN", {}, NoSetup, "AN"},
+      {"12: a noun and a Z", 12, "NZ", {}, NoSetup, "NZ"},
+  };
+  RunRows(*this, cases);
+}
+
 }  // namespace
 }  // namespace pexora

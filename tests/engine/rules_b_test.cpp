@@ -1251,5 +1251,51 @@ TEST_F(RulesB, ThePassOverASentence) {
   EXPECT_EQ(closed.ApplyRulesB(), 0);
 }
 
+// Row 9 of the second table: after a question word the "B" becomes a particle only when the
+// question word has E7.6.
+TEST_F(RulesB, AQuestionWordWithE76LetsTheParticleBe) {
+  const std::vector<CaseRow> cases = {
+      {"2 after a question word with E7.6", 2, 9, "XB", 1, 2,
+       [](RulesB& t) {
+         t.W(1)->seg_cat = 'Q';
+         SetBit(t.W(1), 7, 6);
+       },
+       "Xb"},
+  };
+  RunCases(*this, cases);
+}
+
+// The search to the left: where the alternating search ran out on the right, it goes on
+// from the place it reached on the left, that place included; and beyond a partner on the
+// right it takes the first partner on the left only.
+TEST_F(RulesB, AmpLettersSeekFurtherToTheLeft) {
+  struct Case {
+    const char* name;
+    std::string letters;  // the "&" letter of each middle word, "." for none
+    int upper;            // the middle word with the upper-case letter (1 based)
+    const char* linked;   // the middle words that gain S1.1 ("1" or "0" each)
+    char digit;           // the upper-case word's digit afterwards
+  };
+  const Case cases[] = {
+      {"the right side ends first: the partner at the place reached", "a.A", 3, "101", '1'},
+      {"beyond a right partner, the nearest left one", "a.a..Aa", 6, "0010011", '3'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sentence(std::string(c.letters.size(), 'N'));
+    for (std::size_t i = 0; i < c.letters.size(); ++i) {
+      in_word* w = W(static_cast<int>(i + 1));
+      w->amp_code[0] = c.letters[i] == '.' ? '\0' : c.letters[i];
+      w->amp_code[1] = static_cast<char>('1' + i);
+    }
+    parser.LinkAmpLetters();
+    std::string linked;
+    for (std::size_t i = 0; i < c.letters.size(); ++i)
+      linked += has_sem(W(static_cast<int>(i + 1)), 1, 1) ? '1' : '0';
+    EXPECT_EQ(linked, c.linked);
+    EXPECT_EQ(W(c.upper)->amp_code[1], c.digit);
+  }
+}
+
 }  // namespace
 }  // namespace pexora

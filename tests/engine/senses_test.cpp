@@ -272,6 +272,45 @@ TEST_F(Senses, AlternativesComeOutBetweenTheWordMarkers) {
   }
 }
 
+// Up to three digits before another variant's first piece are passed, and no more.
+TEST_F(Senses, TheLeadOfAnotherVariantPassesUpToThreeDigits) {
+  s().ma_flag = 1;
+  const struct {
+    const char* translation;
+    const char* alternatives;
+  } cases[] = {
+      {"Nbank;V123rely", "rely"},
+      {"Nbank;V1234rely", "4rely"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.translation);
+    EXPECT_EQ(Alternatives(Generated('N', c.translation)), c.alternatives);
+  }
+}
+
+// An adjective made of an "F" word is of the verbs' class: it takes the verb variant, and with
+// the subject filter on and its letters "VN" it keeps the noun variant as an alternative;
+// another adjective keeps its own variant and no other.
+TEST_F(Senses, AnAdjectiveOfAnFWordIsOfTheVerbsClass) {
+  s().ma_flag = 1;
+  const struct {
+    const char* name;
+    void (*setup)(in_word*);
+    const char* text;
+    const char* alternatives;
+  } cases[] = {
+      {"of an F word", [](in_word* r) { r->scat = 'F'; }, "hurry", "speed"},
+      {"of an E word", [](in_word* r) { r->scat = 'E'; }, "quick", ""},
+      {"an adjective", nullptr, "quick", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    in_word* w = Generated('A', "Aquick;Vhurry;Nspeed", c.setup);
+    EXPECT_EQ(Text(w), c.text);
+    EXPECT_EQ(Alternatives(w), c.alternatives);
+  }
+}
+
 class PieceGrammar : public generator_fixture {
  protected:
   PieceGrammar() {

@@ -401,5 +401,19 @@ TEST_F(WordForms, OtherCategoriesKeepTheirBase) {
   Check(cases, std::size(cases));
 }
 
+// Of the z endings only "zz" takes "es": a single "z" takes "s", as the ending rule has it,
+// in a plural and in the third person alike.
+TEST_F(WordForms, OnlyADoubleZTakesEs) {
+  // clang-format off
+  const form_case cases[] = {
+      {'N', 'N', 'N', "x", "fizz", 1, 0, 3, none, "fizzes"},
+      {'N', 'N', 'N', "x", "waltz", 1, 0, 3, none, "waltzs"},
+      {'V', 'V', 'V', "x", "fizz", 0, 0, 3, none, "fizzes"},
+      {'V', 'V', 'V', "x", "waltz", 0, 0, 3, none, "waltzs"},
+  };
+  // clang-format on
+  Check(cases, std::size(cases));
+}
+
 }  // namespace
 }  // namespace pexora
