@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <map>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -77,27 +74,52 @@ std::string after_banner(const std::string& out) {
   return line_end == std::string::npos ? out : out.substr(line_end + 2);
 }
 
+// A picture program on PATH that writes a line for each of its arguments into the output
+// of the program that started it, where it shows which answer started it.
+void MarkingViewer(const temp_dir& dir) {
+  dir.write("mspaint.exe", "#!/bin/sh\nfor a in \"$@\"; do printf '[picture %s]\\n' \"$a\"; done\n");
+  chmod(dir.file("mspaint.exe").c_str(), 0755);
+}
+
+// Every sample question, one a line, through one run of the program: for each question in
+// turn the exact answer and right after it the exact sentence the engine wrote back, and
+// the pictures its answer showed, in order.
 TEST(AnswersEndToEnd, EverySampleQuestionThroughTheProgram) {
   temp_dir viewer;
-  RecordingViewer(viewer);
+  MarkingViewer(viewer);
+  temp_dir dir;
+  std::string questions;
+  for (const auto& c : testing_support::sample_questions) questions += std::string(c.question) + "\n";
+  const program_run run = run_program(kProgram, {}, questions, dir.path(), {PathWith(viewer)});
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string text = after_banner(run.out);
+  std::size_t at = 0;
   for (const auto& c : testing_support::sample_questions) {
     SCOPED_TRACE(c.question);
-    temp_dir dir;
-    std::remove(viewer.file("pictures").c_str());
-    program_run run =
-        run_program(kProgram, {}, std::string(c.question) + "\n", dir.path(), {PathWith(viewer)});
-    ASSERT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.err, "");
-    // The exact answer, and right after it the exact sentence the engine wrote back.
-    std::string text = after_banner(run.out);
-    EXPECT_EQ(text.substr(0, std::strlen(c.out)), c.out);
-    std::string rest = text.substr(std::min(text.size(), std::strlen(c.out)));
-    EXPECT_EQ(rest.substr(0, rest.find('\n')), c.sentence != nullptr ? c.sentence : c.question) << rest;
+    // What the program wrote for this question, and the pictures shown on the way.
+    const std::string expected =
+        std::string(c.out) + (c.sentence != nullptr ? c.sentence : c.question) + "\n";
+    std::string written;
+    std::string pictures;
+    while (written.size() < expected.size() && at < text.size()) {
+      if (text.compare(at, 9, "[picture ") == 0 && text.find("]\n", at) != std::string::npos) {
+        const std::size_t end = text.find("]\n", at);
+        pictures += text.substr(at + 9, end - at - 9) + "\n";
+        at = end + 2;
+        continue;
+      }
+      written += text[at++];
+    }
+    ASSERT_EQ(written, expected);
     std::string expected_pictures;
     std::istringstream names(c.pictures);
     for (std::string name; names >> name;) expected_pictures += name + ".jpg\n";
-    EXPECT_EQ(viewer.read("pictures"), expected_pictures);
+    EXPECT_EQ(pictures, expected_pictures);
   }
+  const std::string statistics =
+      "\n\nLines: " + std::to_string(std::size(testing_support::sample_questions)) + " ";
+  EXPECT_EQ(text.substr(at, statistics.size()), statistics);
 }
 
 // Two questions on one line are two sentences, each answered. Run together without their

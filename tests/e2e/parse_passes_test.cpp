@@ -40,14 +40,18 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
       {"The dog does not walk.\n", "The dog does not walk.\n"},
   };
   // clang-format on
+  // One sentence a line, through one run: each comes back on its line.
+  std::string input;
+  std::string output;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    temp_dir dir;
-    program_run run = run_program(kProgram, {}, c.input, dir.path());
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(written_body(run.out), c.output);
+    input += c.input;
+    output += c.output;
   }
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, input, dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(written_body(run.out), output);
 }
 
 // A model of "look" from a dictionary of a few lines: its head is applied and its

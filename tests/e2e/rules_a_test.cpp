@@ -45,14 +45,18 @@ TEST(RulesAEndToEnd, AgreementArticlesAndPrepositions) {
       {"Contact mit dogs.", "Contact with dogs."},
   };
   // clang-format on
+  // One sentence a line, through one run: each comes back on its line.
+  std::string input;
+  std::string output;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.in);
-    temp_dir dir;
-    program_run run = run_program(kProgram, {}, std::string(c.in) + "\n", dir.path());
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(written_body(run.out), std::string(c.out) + "\n");
+    input += std::string(c.in) + "\n";
+    output += std::string(c.out) + "\n";
   }
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, input, dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(written_body(run.out), output);
 }
 
 // Categories that rule pass A settles, as the written-back sentence shows them: a past

@@ -72,14 +72,18 @@ TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
       {"Dogs, cats.", "Dogs, cats."},
   };
   // clang-format on
+  // One sentence a line, through one run: each comes back on its line.
+  std::string input;
+  std::string output;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.input);
-    temp_dir dir;
-    program_run run = run_program(kProgram, {}, std::string(c.input) + "\n", dir.path());
-    ASSERT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(written_body(run.out), std::string(c.output) + "\n");
+    input += std::string(c.input) + "\n";
+    output += std::string(c.output) + "\n";
   }
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, input, dir.path());
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(written_body(run.out), output);
 }
 
 // A small paragraph over several lines comes back sentence by sentence; the participle

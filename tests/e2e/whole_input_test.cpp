@@ -111,24 +111,29 @@ TEST(WholeInputEndToEnd, StandardInputAndAFileGiveTheSameText) {
   }
 }
 
+// The questions are spread over an input far longer than what the program reads ahead, each
+// followed by lines kept as they are, so that a viewer that could read them would find
+// most of the input still unread at every start.
 TEST(WholeInputEndToEnd, AViewerThatReadsItsInputLeavesTheQuestionsAlone) {
   temp_dir viewer;
   viewer.write("mspaint.exe", "#!/bin/sh\nwhile read -r line; do :; done\n");
   chmod(viewer.file("mspaint.exe").c_str(), 0755);
   const char* path = std::getenv("PATH");
   temp_dir dir;
-  std::string questions;
-  for (int i = 0; i < 2000; ++i) questions += "What is a tree?\n";
-  program_run run = run_program(kProgram, {}, questions, dir.path(),
+  std::string input;
+  std::string written;
+  for (int i = 0; i < 200; ++i) {
+    std::string kept;
+    for (int line = 0; line < 7; ++line) kept += "kept line " + std::to_string(i * 7 + line) + " as it is\n";
+    input += "What is a tree?\n{~\n" + kept + "~}\n";
+    written += "A tree.\n \nWhat is a tree?\n" + kept;
+  }
+  ASSERT_GT(input.size(), 32768u);
+  program_run run = run_program(kProgram, {}, input, dir.path(),
                                 {"PATH=" + viewer.path() + (path != nullptr ? std::string(":") + path : "")});
   EXPECT_FALSE(run.timed_out);
   EXPECT_EQ(run.exit_code, 0);
-  std::size_t answers = 0;
-  for (std::size_t at = run.out.find("A tree.\n"); at != std::string::npos;
-       at = run.out.find("A tree.\n", at + 1)) {
-    ++answers;
-  }
-  EXPECT_EQ(answers, 2000u);
+  EXPECT_EQ(written_body(run.out), written);
   EXPECT_NE(run.out.find("\n\nLines: 2000 "), std::string::npos);
 }
 

@@ -1,15 +1,18 @@
 // The rule tables read once against the pattern interpreter: every row of every static
-// table and patterns of every element matched both ways on random views, with the same
-// calls of the parser's tests; every table run both ways through the rule loop and every
-// pass in a row, with the same queues and the same action calls (the rule loop's index
-// spares the calls of the parser's tests where a row cannot match).
+// table and every pattern of the pattern tests matched both ways on random views, with the
+// same calls of the parser's tests, and tried where the index names it; every table run
+// both ways through the rule loop and every pass in a row, with the same queues and the
+// same action calls (the rule loop's index spares the calls of the parser's tests where a
+// row cannot match).
 #include "engine/compiled_pattern.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -20,6 +23,7 @@
 #include "engine/rules/rule_tables.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
+#include "tests/support/pattern_cases.h"
 #include "tests/support/rule_rows.h"
 
 namespace pexora {
@@ -74,7 +78,7 @@ class NotingParser : public CEnQuestionParser {
   }
 };
 
-// The words and labels the static tables ask for, and every category byte they name.
+// The words and labels a set of patterns asks for, and every category byte they name.
 struct table_vocabulary {
   std::vector<std::string> words;
   std::vector<std::string> labels;
@@ -91,44 +95,72 @@ void take_texts(const char* p, char open, std::vector<std::string>& out) {
   }
 }
 
+table_vocabulary vocabulary_of(const std::vector<const char*>& patterns) {
+  table_vocabulary t;
+  std::set<unsigned char> bytes = {'?', '#', 'H', ' ', 'g', 'W', 'w', 'Q', '*'};
+  for (const char* pattern : patterns) {
+    take_texts(pattern, '`', t.words);
+    take_texts(pattern, '!', t.labels);
+    for (const char* p = pattern; *p != '\0'; ++p) bytes.insert(static_cast<unsigned char>(*p));
+  }
+  // Labels the patterns do not ask for are still written and looked for.
+  t.labels.insert(t.labels.end(), {"x", "pl"});
+  for (unsigned char c : {'`', '<', '>', '[', ']', '~', '!'}) bytes.erase(c);
+  t.categories.assign(bytes.begin(), bytes.end());
+  return t;
+}
+
+const pattern_rule* const kStaticTables[] = {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1,
+                                             rules_a_2,   rules_a_3,   rules_b_1,   rules_b_2};
+
 const table_vocabulary& vocabulary() {
   static const table_vocabulary v = [] {
-    table_vocabulary t;
-    std::set<unsigned char> bytes = {'?', '#', 'H', ' ', 'g', 'W', 'w', 'Q', '*'};
-    for (const pattern_rule* table :
-         {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1, rules_a_2, rules_a_3, rules_b_1, rules_b_2}) {
-      for (const pattern_rule* r = table; r->pattern != nullptr; ++r) {
-        take_texts(r->pattern, '`', t.words);
-        take_texts(r->pattern, '!', t.labels);
-        for (const char* p = r->pattern; *p != '\0'; ++p) bytes.insert(static_cast<unsigned char>(*p));
-      }
+    std::vector<const char*> patterns;
+    for (const pattern_rule* table : kStaticTables) {
+      for (const pattern_rule* r = table; r->pattern != nullptr; ++r) patterns.push_back(r->pattern);
     }
-    // Labels the tables do not ask for are still written and looked for.
-    t.labels.insert(t.labels.end(), {"x", "pl"});
-    for (unsigned char c : {'`', '<', '>', '[', ']', '~', '!'}) bytes.erase(c);
-    t.categories.assign(bytes.begin(), bytes.end());
-    return t;
+    return vocabulary_of(patterns);
   }();
   return v;
 }
 
+// Every pattern of the pattern tests, and the words, labels and categories they ask for.
+const std::vector<std::string>& test_patterns() {
+  static const std::vector<std::string> patterns = testing_support::EveryTestPattern();
+  return patterns;
+}
+
+std::vector<const char*> texts_of(const std::vector<std::string>& patterns) {
+  std::vector<const char*> texts;
+  for (const std::string& p : patterns) texts.push_back(p.c_str());
+  return texts;
+}
+
+const table_vocabulary& test_vocabulary() {
+  static const table_vocabulary v = vocabulary_of(texts_of(test_patterns()));
+  return v;
+}
+
 // Entries that a pattern may match: a category of each set, the word of a word element,
-// a few entries of a gap's set before its target; a negated element gets any category.
+// the label of a label element, a few entries of a gap's set before its target; a negated
+// element gets any category. No more than a view holds.
 struct planned_entry {
   unsigned char cat;
   std::string src;
+  std::string label;  // with its ")"
 };
 
-void plan_pattern(const char* pattern, std::mt19937& rng, std::vector<planned_entry>& out) {
+void plan_pattern(const char* pattern, const std::string& any, std::mt19937& rng,
+                  std::vector<planned_entry>& out) {
   using pattern_detail::pattern_element;
-  const std::string& any = vocabulary().categories;
+  using target = pattern_detail::gap_target::kind;
   auto one_of = [&](const char* chars, int length) {
     return length > 0 ? static_cast<unsigned char>(chars[rng() % static_cast<unsigned>(length)])
                       : static_cast<unsigned char>(any[rng() % any.size()]);
   };
   pattern_element e;
   bool negated = false;
-  for (const char* p = pattern; p != nullptr && *p != '\0';) {
+  for (const char* p = pattern; p != nullptr && *p != '\0' && out.size() <= kViewSize;) {
     p = pattern_detail::read_element(p, e);
     if (p == nullptr) return;
     const unsigned char random = static_cast<unsigned char>(any[rng() % any.size()]);
@@ -137,62 +169,126 @@ void plan_pattern(const char* pattern, std::mt19937& rng, std::vector<planned_en
         negated = true;
         continue;
       case pattern_element::kind::category:
-        out.push_back({negated ? random : e.category, ""});
+        out.push_back({negated ? random : e.category, "", ""});
         break;
-      case pattern_element::kind::set:
-        out.push_back({negated ? random : one_of(e.set.chars, e.set.length),
-                       e.set.alt_count != 0 ? e.set.alts[0] : ""});
+      case pattern_element::kind::set: {
+        const std::string alternative = e.set.alt_count != 0 ? e.set.alts[0] : "";
+        const bool label = alternative.find(')') != std::string::npos;
+        out.push_back({negated ? random : one_of(e.set.chars, e.set.length), label ? "" : alternative,
+                       label ? alternative : ""});
         break;
+      }
       case pattern_element::kind::word:
-        out.push_back({random, negated ? "" : e.text});
+        out.push_back({random, negated ? "" : e.text, ""});
+        break;
+      case pattern_element::kind::label:
+        out.push_back({random, "", negated ? "" : e.text});
         break;
       case pattern_element::kind::gap:
         for (int n = static_cast<int>(rng() % 3); n > 0; --n)
-          out.push_back({one_of(e.set.chars, e.set.length), ""});
-        if (e.target.what == pattern_detail::gap_target::kind::run) {
+          out.push_back({one_of(e.set.chars, e.set.length), "", ""});
+        if (e.target.what == target::run) {
           for (int c = 0; c < e.target.length; ++c)
-            out.push_back({static_cast<unsigned char>(e.target.text[c]), ""});
-        } else if (e.target.what == pattern_detail::gap_target::kind::set) {
-          out.push_back({one_of(e.target.text, e.target.length), ""});
+            out.push_back({static_cast<unsigned char>(e.target.text[c]), "", ""});
+        } else if (e.target.what == target::set) {
+          out.push_back({one_of(e.target.text, e.target.length), "", ""});
         } else {
-          out.push_back(
-              {random, e.target.what == pattern_detail::gap_target::kind::word ? e.target.text : ""});
+          out.push_back({random, e.target.what == target::word ? e.target.text : "",
+                         e.target.what == target::label ? e.target.text : ""});
         }
         break;
       default:
         out.push_back(
-            {e.what == pattern_element::kind::noun_mark ? static_cast<unsigned char>('N') : random, ""});
+            {e.what == pattern_element::kind::noun_mark ? static_cast<unsigned char>('N') : random, "", ""});
         break;
     }
     negated = false;
   }
 }
 
-// A sentence of about n words: the entries a few random rows of the static tables ask for
-// and random ones between, texts and headwords the tables ask for, translations that hold
-// labels, grammar bits and fields.
+// Where the patterns of a random view come from and what its entries may be; a mixed view
+// also has link words, the labels its patterns ask for, blanks, and a category string that
+// here and there differs from its records (as an action may leave it).
+struct view_source {
+  const table_vocabulary& vocabulary;
+  std::function<const char*(std::mt19937&)> pattern;  // one drawn at random
+  bool mixed;
+};
+
+const view_source& static_rows() {
+  static const view_source source{
+      vocabulary(),
+      [](std::mt19937& rng) {
+        const pattern_rule* table = kStaticTables[rng() % std::size(kStaticTables)];
+        return table[rng() % static_cast<unsigned>(testing_support::RowCount(table))].pattern;
+      },
+      false};
+  return source;
+}
+
+// The patterns of the tests but the many sets of one shape; those of them that run long.
+const std::vector<std::string>& other_test_patterns(bool long_ones) {
+  static const std::array<std::vector<std::string>, 2> others = [] {
+    const auto& sets = testing_support::LongPatternsAndManySets();
+    std::array<std::vector<std::string>, 2> p;
+    for (const std::string& t : test_patterns()) {
+      if (std::find(sets.begin(), sets.end(), t) != sets.end()) continue;
+      p[0].push_back(t);
+      if (t.size() >= 40) p[1].push_back(t);
+    }
+    return p;
+  }();
+  return others[long_ones ? 1 : 0];
+}
+
+// The many sets of one shape come up a quarter of the time; in a long view, the long
+// patterns half of it.
+const view_source& test_rows(bool long_view) {
+  const auto draw = [](bool long_ones) {
+    return [long_ones](std::mt19937& rng) {
+      const auto& sets = testing_support::LongPatternsAndManySets();
+      const std::vector<std::string>& others = other_test_patterns(long_ones && rng() % 2 == 0);
+      const std::string& p = rng() % 4 == 0 ? sets[rng() % sets.size()] : others[rng() % others.size()];
+      return p.c_str();
+    };
+  };
+  static const view_source sources[2] = {{test_vocabulary(), draw(false), true},
+                                         {test_vocabulary(), draw(true), true}};
+  return sources[long_view ? 1 : 0];
+}
+
+// What a pattern is called in a message: long ones by their beginning and length.
+std::string shown(const char* pattern) {
+  const std::size_t length = std::strlen(pattern);
+  return length <= 80 ? pattern : std::string(pattern, 60) + "... (" + std::to_string(length) + ")";
+}
+
+// A sentence of about n words: the entries a few random patterns ask for and random ones
+// between, texts and headwords the patterns ask for, translations that hold labels,
+// grammar bits and fields.
 class RandomSentences : public testing_support::SentenceView<NotingParser> {
  protected:
-  void Build(uint32_t seed, int n) {
+  void Build(uint32_t seed, int n) { BuildFrom(static_rows(), seed, n); }
+
+  void BuildFrom(const view_source& source, uint32_t seed, int n) {
     std::mt19937 rng(seed);
-    const table_vocabulary& v = vocabulary();
-    const pattern_rule* tables[] = {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1,
-                                    rules_a_2,   rules_a_3,   rules_b_1,   rules_b_2};
+    const table_vocabulary& v = source.vocabulary;
     std::vector<planned_entry> plan;
     while (static_cast<int>(plan.size()) < n) {
       if (rng() % 3 == 0) {
-        plan.push_back({static_cast<unsigned char>(v.categories[rng() % v.categories.size()]), ""});
+        plan.push_back({static_cast<unsigned char>(v.categories[rng() % v.categories.size()]), "", ""});
         continue;
       }
-      const pattern_rule* table = tables[rng() % std::size(tables)];
-      plan_pattern(table[rng() % static_cast<unsigned>(testing_support::RowCount(table))].pattern, rng, plan);
+      plan_pattern(source.pattern(rng), v.categories, rng, plan);
     }
     std::string middle;
     std::vector<std::string> texts;
+    std::vector<std::string> labels;  // of the entries that stay in the view, the blanks gone
     for (const planned_entry& e : plan) {
       // The boundary category belongs to the boundaries only.
       middle += static_cast<char>(e.cat == '*' && rng() % 2 == 0 ? 'N' : e.cat);
       texts.push_back(e.src);
+      if (middle.back() != ' ') labels.push_back(e.label);
     }
     Sentence(middle, texts);
     for (int i = 1; i < parser.count - 1; ++i) {
@@ -215,6 +311,26 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
       testing_support::SetTranslation(w, translation.c_str());
     }
     parser.Rebuild();
+    if (source.mixed) Mix(labels, v, rng);
+  }
+
+  // The labels the plan asks for, link words, a category string that differs from the
+  // records, and blanks.
+  void Mix(const std::vector<std::string>& labels, const table_vocabulary& v, std::mt19937& rng) {
+    const unsigned changes = parser.count > 64 ? 512 : 8;
+    for (int i = 1; i < parser.count - 1; ++i) {
+      in_word* w = W(i);
+      const std::size_t planned = static_cast<std::size_t>(i - 1);
+      if (planned < labels.size() && !labels[planned].empty() && rng() % 4 != 0)
+        testing_support::SetTranslation(w, ("a " + labels[planned]).c_str());
+      if (rng() % 8 == 0)
+        w->link_word = W(1 + static_cast<int>(rng() % static_cast<unsigned>(parser.count - 2)));
+      // Rarely in a long view, whose long runs would not last.
+      if (rng() % changes == 0)
+        parser.cats[i] = static_cast<unsigned char>(v.categories[rng() % v.categories.size()]);
+      // A blank written by a replacement stays in the view until the next rebuild.
+      if (rng() % (2 * changes) == 0) w->cat = parser.cats[i] = ' ';
+    }
   }
 
   // What the index reads of the whole view: the categories of its records and of its
@@ -249,6 +365,53 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
     return v;
   }
 
+  // Every row of t (patterns[r] its text) from every start of the view, both ways: the
+  // same end and the same calls of the parser's tests in the same order. Where the index
+  // passes over a row at an entry (by the entry or by the view), the row fails there; where
+  // it names the row, the row matches from there as from the start, with the same calls.
+  // Adds the matches found to matches. Only the first rows of t, when given.
+  void CompareEveryRow(const compiled_table& t, const std::vector<const char*>& patterns, int& matches,
+                       int rows = -1) {
+    ASSERT_EQ(t.size(), static_cast<int>(patterns.size()));
+    if (rows < 0) rows = t.size();
+    const view_summary view = Summary(t);
+    const auto words = static_cast<std::size_t>(t.row_words());
+    std::vector<uint64_t> begins(static_cast<std::size_t>(parser.count) * words);
+    for (int j = 0; j < parser.count; ++j) {
+      if (parser.words[j] == nullptr) continue;
+      const in_word* next = j + 1 < parser.count ? parser.words[j + 1] : nullptr;
+      uint32_t found[2];
+      t.RowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1,
+                        pattern_detail::literal_record(parser.words[j]), begins.data() + j * words, found);
+    }
+    for (int r = 0; r < rows; ++r) {
+      const std::string name = shown(patterns[r]);
+      const bool covered = t.Covered(r, view.entries, view.string, view.words.data());
+      // The folded test passes wherever the whole one does.
+      EXPECT_TRUE(!covered || t.MayBeCovered(r, view.entry_bits, view.string_bits, view.word_bits)) << name;
+      for (int16_t j = 0; j <= parser.count; ++j) {
+        parser.calls.clear();
+        const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, patterns[r]);
+        const std::vector<std::string> interpreted = parser.calls;
+        parser.calls.clear();
+        ASSERT_EQ(t.Match(parser, parser.words, parser.cats, j, parser.count, r), want)
+            << name << " from " << j;
+        ASSERT_EQ(parser.calls, interpreted) << name << " from " << j;
+        matches += want != 0 ? 1 : 0;
+        if (j == parser.count || parser.words[j] == nullptr) continue;
+        const uint64_t named = begins[static_cast<std::size_t>(j) * words + static_cast<std::size_t>(r >> 6)];
+        if (!covered || (named >> (r & 63) & 1) == 0) {
+          ASSERT_EQ(want, 0) << name << " from " << j << ": the index passes over a match";
+          continue;
+        }
+        parser.calls.clear();
+        ASSERT_EQ(t.MatchBegun(parser, parser.words, parser.cats, j, parser.count, r), want)
+            << name << " from " << j;
+        ASSERT_EQ(parser.calls, interpreted) << name << " from " << j;
+      }
+    }
+  }
+
   // Everything the tables and their actions may change, record by record in queue order.
   std::string QueueState() {
     std::string s;
@@ -268,55 +431,19 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
   }
 };
 
-// Every row of every static table from every start of random views: the same end, and the
-// same calls of the parser's tests in the same order.
+// Every row of every static table from every start of random views.
 TEST_F(RandomSentences, EveryStaticRowMatchesAsTheInterpreterMatches) {
-  const pattern_rule* tables[] = {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1,     rules_a_2,
-                                  rules_a_3,   rules_b_1,   rules_b_2,   question_rules};
   int matches = 0;
   for (uint32_t seed = 1; seed <= 150; ++seed) {
     Build(seed, static_cast<int>(2 + seed % 9));
-    for (const pattern_rule* table : tables) {
+    for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3, rules_a_1, rules_a_2, rules_a_3,
+                                      rules_b_1, rules_b_2, question_rules}) {
       const compiled_table* compiled = static_compiled_table(table);
       ASSERT_NE(compiled, nullptr);
-      ASSERT_EQ(compiled->size(), testing_support::RowCount(table));
-      std::vector<uint64_t> begins(static_cast<std::size_t>(compiled->row_words()));
-      const view_summary view = Summary(*compiled);
-      uint32_t found[2];
-      for (int r = 0; table[r].pattern != nullptr; ++r) {
-        for (int16_t j = 0; j <= parser.count; ++j) {
-          parser.calls.clear();
-          const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, table[r].pattern);
-          const std::vector<std::string> interpreted = parser.calls;
-          parser.calls.clear();
-          const int16_t got = compiled->Match(parser, parser.words, parser.cats, j, parser.count, r);
-          ASSERT_EQ(got, want) << table[r].pattern << " from " << j << ", seed " << seed;
-          ASSERT_EQ(parser.calls, interpreted) << table[r].pattern << " from " << j;
-          // A row its index passes over at an entry fails there; where the index names
-          // it, it matches as from the start, with the same calls.
-          if (j < parser.count && parser.words[j] != nullptr) {
-            const in_word* next = j + 1 < parser.count ? parser.words[j + 1] : nullptr;
-            compiled->RowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1,
-                                      pattern_detail::literal_record(parser.words[j]), begins.data(), found);
-            const bool covered = compiled->Covered(r, view.entries, view.string, view.words.data());
-            // The folded test passes wherever the whole one does.
-            if (covered) {
-              EXPECT_TRUE(compiled->MayBeCovered(r, view.entry_bits, view.string_bits, view.word_bits))
-                  << table[r].pattern;
-            }
-            const bool named = (begins[static_cast<std::size_t>(r >> 6)] >> (r & 63) & 1) != 0 && covered;
-            if (!named) {
-              EXPECT_EQ(got, 0) << table[r].pattern << " from " << j;
-            } else {
-              parser.calls.clear();
-              ASSERT_EQ(compiled->MatchBegun(parser, parser.words, parser.cats, j, parser.count, r), want)
-                  << table[r].pattern << " from " << j;
-              EXPECT_EQ(parser.calls, interpreted) << table[r].pattern << " from " << j;
-            }
-          }
-          matches += got != 0 ? 1 : 0;
-        }
-      }
+      std::vector<const char*> patterns;
+      for (const pattern_rule* r = table; r->pattern != nullptr; ++r) patterns.push_back(r->pattern);
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ASSERT_NO_FATAL_FAILURE(CompareEveryRow(*compiled, patterns, matches));
     }
   }
   EXPECT_GT(matches, 1000);
@@ -348,91 +475,27 @@ TEST_F(RandomSentences, TheBulletTestsMatchAsTheInterpreterMatches) {
   EXPECT_GT(matches, 20);
 }
 
-// Patterns of every element, negated and not, malformed and past their limits, matched
-// both ways from every start.
-TEST_F(RandomSentences, EveryElementMatchesAsTheInterpreterMatches) {
-  const std::string long_word = "`" + std::string(400, 'a') + "`";
-  const std::string long_set = "[" + std::string(80, 'N') + "]";
-  const std::vector<std::string> patterns = {
-      "N",
-      "~N",
-      "NV",
-      "~~N",
-      "N~",
-      "~",
-      "[NV]",
-      "~[NV]",
-      "[]",
-      "~[]",
-      "[$]",
-      "~[$]N",
-      "[$]~",
-      "[_N]",
-      "[N`what`,]",
-      "~[N`what`,]",
-      "[`is`,!x!,]",
-      "[N`what`]",
-      "[N`what`",
-      "`what`",
-      "~`what`",
-      "`what",
-      "!x!",
-      "~!x!",
-      "!x",
-      "@",
-      "~@",
-      "N<A>V",
-      "N<A>",
-      "~<A>V",
-      "<$>V",
-      "<$A>V",
-      "<>V",
-      "<_N>[VX]",
-      "<A>[VX]",
-      "<A>`is`",
-      "<A>!x!",
-      "~<A>!x!",
-      "<A`is`,>V",
-      "~<A`is`,>V",
-      "<A`is`,!x!,>NV",
-      "<A>NV@",
-      "<A>N~",
-      "<A",
-      "<A>[V",
-      "<A>`is",
-      "*",
-      "*<$>*",
-      "$",
-      "]",
-      long_word,
-      long_set,
-      "[`a`,`b`,`c`,`d`,`e`,`f`,`g`,`h`,`i`,`j`,`k`,]",
-  };
+// Every pattern of the pattern tests, compiled in a table of their own, from every start
+// of random views with the words, labels and link words they ask for, and of a few views
+// that fill all 512 entries: matched as the interpreter matches them, never passed over by
+// the index where the interpreter matches, and where the index names them, matched as from
+// the start. The many sets of one shape, last in the table, in one short view of ten.
+TEST_F(RandomSentences, EveryTestPatternMatchesAsTheInterpreterMatches) {
+  const std::vector<const char*> patterns = texts_of(test_patterns());
   std::vector<pattern_rule> rows;
-  for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 0});
+  for (const char* p : patterns) rows.push_back({p, nullptr, 0});
   rows.push_back({nullptr, nullptr, 0});
   const compiled_table compiled(rows.data());
-  ASSERT_EQ(compiled.size(), static_cast<int>(patterns.size()));
-  for (uint32_t seed = 100; seed < 140; ++seed) {
-    Build(seed, static_cast<int>(seed % 12));
-    // Words and labels the patterns ask for, here and there.
-    for (int i = 1; i < parser.count - 1; ++i) {
-      if (i % 3 == 0) copy_cut(W(i)->src, i % 2 == 0 ? "what" : "is");
-      if (i % 4 == 0) testing_support::SetTranslation(W(i), "x)");
-    }
-    for (std::size_t r = 0; r < patterns.size(); ++r) {
-      for (int16_t j = 0; j <= parser.count; ++j) {
-        parser.calls.clear();
-        const int16_t want = parser.Match(parser.words, parser.cats, j, parser.count, patterns[r].c_str());
-        const std::vector<std::string> interpreted = parser.calls;
-        parser.calls.clear();
-        const int16_t got =
-            compiled.Match(parser, parser.words, parser.cats, j, parser.count, static_cast<int>(r));
-        ASSERT_EQ(got, want) << patterns[r] << " from " << j << ", seed " << seed;
-        ASSERT_EQ(parser.calls, interpreted) << patterns[r] << " from " << j;
-      }
-    }
+  const int others = static_cast<int>(other_test_patterns(false).size());
+  int matches = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    const int n = seed <= 3 ? 509 + static_cast<int>(seed) * 40 : static_cast<int>(seed % 16);
+    BuildFrom(test_rows(seed <= 3), seed, n);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << parser.count << " entries");
+    const bool all = seed > 3 && seed % 10 == 0;
+    ASSERT_NO_FATAL_FAILURE(CompareEveryRow(compiled, patterns, matches, all ? -1 : others));
   }
+  EXPECT_GT(matches, 50000);
 }
 
 // How a test runs one table: its scan, the grouping it runs over and its pass's cases.
@@ -616,12 +679,7 @@ TEST_F(RandomSentences, RowsSeeWhatAnActionChangedInTheLastEntry) {
 // A pattern of more elements, and a table of more different sets, than a static table
 // holds are read whole and match as the interpreter matches.
 TEST_F(RandomSentences, LongPatternsAndManySetsMatchBothWays) {
-  // 65,537 elements: a count kept in 16 bits would read one.
-  std::vector<std::string> patterns = {std::string(65537, 'N'), "N" + std::string(600, '~') + "V"};
-  for (int a = 'A'; a <= 'Z'; ++a) {
-    for (int b = '0'; b <= 'z'; ++b)
-      patterns.push_back("[" + std::string{static_cast<char>(a), static_cast<char>(b)} + "]NV");
-  }
+  const std::vector<std::string>& patterns = testing_support::LongPatternsAndManySets();
   std::vector<pattern_rule> rows;
   for (const std::string& p : patterns) rows.push_back({p.c_str(), nullptr, 0});
   rows.push_back({nullptr, nullptr, 0});

@@ -15,6 +15,7 @@
 
 #include "engine/parser.h"
 #include "kernel/word_record.h"
+#include "tests/support/pattern_cases.h"
 #include "tests/support/rule_rows.h"
 
 namespace pexora {
@@ -54,124 +55,8 @@ using PatternMatch = Viewed<FrameParser>;
 using PatternReplacement = Viewed<FrameParser>;
 using PatternRuleLoop = Viewed<FrameParser>;
 
-struct MatchCase {
-  const char* pattern;
-  const char* cats;
-  std::vector<std::string> texts;
-  int16_t start;
-  int16_t want;
-};
-
 TEST_F(PatternMatch, ElementsSetsAndGaps) {
-  // clang-format off
-  const MatchCase cases[] = {
-      // Single categories; a match ending at entry 0 is no match.
-      {"UBX", "*UBX*", {}, 1, 3},
-      {"UBX", "*UBX*", {}, 2, 0},
-      {"UBX", "*UBY*", {}, 1, 0},
-      {"*", "*N*", {}, 0, 0},
-      {"*N", "*N*", {}, 0, 1},
-      {"N*", "*N*", {}, 1, 2},
-      {"$.]>", "*$.]>*", {}, 1, 4},
-      {" N", "* N*", {}, 1, 2},
-      {"\xA9" "V", "*\xA9" "V*", {}, 1, 2},
-      // Sets.
-      {"~[ ]", "*N *", {}, 1, 1},
-      {"~[ ]", "*N *", {}, 2, 0},
-      {"~[]", "*N *", {}, 2, 2},
-      {"[]", "*N*", {}, 1, 1},
-      {"[NV]V", "*VV*", {}, 1, 2},
-      {"~[NV]", "*A*", {}, 1, 1},
-      {"~[NV]", "*N*", {}, 1, 0},
-      {"[_N]", "*M*", {}, 1, 1},
-      {"[_N]", "*\"*", {}, 1, 1},
-      {"[_N]", "*]*", {}, 1, 1},
-      {"[_N]", "*V*", {}, 1, 0},
-      {"[_N]", "*_*", {}, 1, 0},
-      {"[_]", "*_*", {}, 1, 1},
-      {"[_V]", "*_*", {}, 1, 1},
-      {"[$]N", "*VN*", {}, 1, 2},
-      {"~[$]N", "*VN*", {}, 1, 0},
-      {"~[$]N", "*VA*", {}, 1, 2},
-      {"[$N]", "*A*", {}, 1, 0},
-      // Gaps.
-      {"X<DdKk>V", "*XDdV*", {}, 1, 4},
-      {"X<DdKk>V", "*XV*", {}, 1, 2},
-      {"X<DdKk>V", "*XDNV*", {}, 1, 0},
-      {"X<N>V", "*XAVNV*", {}, 1, 0},
-      {"X<N>VV", "*XNVNVV*", {}, 1, 0},
-      {"X<NV>VV", "*XNVNVV*", {}, 1, 6},
-      {"X~<N>V", "*XV*", {}, 1, 0},
-      {"X~<N>V", "*XAV*", {}, 1, 3},
-      {"X~<N>V", "*XANV*", {}, 1, 0},
-      {"\"[ue]<w>", "*\"uN*", {}, 1, 2},
-      {"\"[ue]~<w>", "*\"uN*", {}, 1, 0},
-      {"X<>Q", "*XNN*", {}, 1, 0},
-      {"X<>", "*XNN*", {}, 1, 1},
-      {"X<$>V", "*XNAV*", {}, 1, 4},
-      {"X~<$>V", "*XNAV*", {}, 1, 4},
-      {"X~<$>V", "*XV*", {}, 1, 0},
-      {"X<N>[VE]", "*XNNE*", {}, 1, 4},
-      {"X<A>[_N]", "*XAN*", {}, 1, 3},
-      {"X<A>[_N]", "*XAT*", {}, 1, 0},
-      {"X<N>@] >", "*XN@] >*", {}, 1, 6},
-      {"X<N>~A", "*XNB*", {}, 1, 2},
-      {"e<Ddf>CE", "*eDfCE*", {}, 1, 5},
-      {"X<_N>V", "*XTAV*", {}, 1, 4},
-      {"*<dD,>B<dD>[VZ]<$>,", "*dBDZNN,*", {}, 0, 7},
-      // Words: the source text without regard to ASCII case.
-      {"`o`~[-*]", "*?N*", {"*", "O", "x", "*"}, 1, 2},
-      {"`o`~[-*]", "*?N*", {"*", "o", "x", "*"}, 1, 2},
-      {"`o`~[-*]", "*?-*", {"*", "o", "-", "*"}, 1, 0},
-      {"`o`~[-*]", "*??*", {"*", "oo", "x", "*"}, 1, 0},
-      {"`head on`*", "*D*", {"*", "Head On", "*"}, 1, 2},
-      {"`\x80`", "*N*", {"*", "\xA0", "*"}, 1, 0},
-      {"`\xA0`", "*N*", {"*", "\xA0", "*"}, 1, 1},
-      {"*<dD,>`during`<$>,", "*d,NN,*", {"*", "d", ",", "During", "x", ",", "*"}, 0, 5},
-      {"*<dD,>`during`<$>,", "*dVNN,*", {"*", "d", "v", "during", "x", ",", "*"}, 0, 0},
-      {"X<>`b`", "*XNN*", {"*", "x", "a", "b", "*"}, 1, 3},
-      {"X<>`b`", "*XNN*", {"*", "x", "a", "c", "*"}, 1, 0},
-      // Alternatives: the category first, then the word; each needs its separator.
-      {"[N`a`,]N", "*NN*", {"*", "a", "b", "*"}, 1, 2},
-      {"[N`a`]N", "*NN*", {"*", "a", "b", "*"}, 1, 0},
-      {"[N`a`]N]", "*NN*", {"*", "a", "b", "*"}, 1, 1},
-      {"[V`a`,]N", "*NN*", {"*", "a", "b", "*"}, 1, 0},
-      {"[`a`,`b`,]", "*V*", {"*", "b", "*"}, 1, 1},
-      {"[`a`,`b`,]", "*V*", {"*", "c", "*"}, 1, 0},
-      {"~[N`a`,]", "*V*", {"*", "b", "*"}, 1, 1},
-      {"~[N`a`,]", "*V*", {"*", "a", "*"}, 1, 0},
-      {"~[N`a`,]", "*N*", {"*", "b", "*"}, 1, 0},
-      // A gap's alternatives are satisfied by any one of its entries.
-      {"X<N`b`,>V", "*XNNV*", {"*", "x", "a", "b", "v", "*"}, 1, 4},
-      {"X<N`b`,>V", "*XNNV*", {"*", "x", "a", "c", "v", "*"}, 1, 0},
-      {"X~<A`b`,>V", "*XNNV*", {"*", "x", "a", "c", "v", "*"}, 1, 4},
-      {"X~<A`b`,>V", "*XNNV*", {"*", "x", "a", "b", "v", "*"}, 1, 0},
-      // Malformed elements match nothing.
-      {"`abc", "*N*", {"*", "abc", "*"}, 1, 0},
-      {"!abc", "*N*", {}, 1, 0},
-      {"[NV", "*N*", {}, 1, 0},
-      {"[N`a`", "*N*", {"*", "a", "*"}, 1, 0},
-      {"[N`a", "*N*", {"*", "a", "*"}, 1, 0},
-      {"[N!a!", "*N*", {}, 1, 0},
-      {"X<N", "*XN*", {}, 1, 0},
-      {"X<N>[V", "*XNV*", {}, 1, 0},
-      {"X<N>`b", "*XNN*", {"*", "x", "n", "b", "*"}, 1, 0},
-      {"X<N>!b", "*XNN*", {}, 1, 0},
-      // A pattern that consumes nothing is no match.
-      {"<N>", "*NV*", {}, 1, 0},
-      {"~", "*N*", {}, 1, 0},
-      {"", "*NN*", {}, 2, 0},
-      {"~", "*NN*", {}, 2, 0},
-      {"X<N>", "*XN*", {}, 1, 1},
-      // A negation at the end asks only for an entry there.
-      {"N~", "*N*", {}, 1, 1},
-      {"N~", "*VN", {}, 2, 0},
-      // Starts outside the view.
-      {"N", "*N*", {}, 3, 0},
-      {"N", "*N*", {}, -1, 0},
-  };
-  // clang-format on
-  for (const MatchCase& c : cases) {
+  for (const testing_support::PatternMatchCase& c : testing_support::PatternMatchCases()) {
     SCOPED_TRACE(testing::Message() << c.pattern << " on " << c.cats << " from " << c.start);
     View(c.cats, c.texts);
     EXPECT_EQ(Match(c.pattern, c.start), c.want);
@@ -181,86 +66,7 @@ TEST_F(PatternMatch, ElementsSetsAndGaps) {
 // The well-formedness check reads a pattern as the matcher does, with no sentence: every
 // element complete and within its limits.
 TEST(PatternWellFormed, CompleteAndBoundedElementsOnly) {
-  struct Case {
-    std::string pattern;
-    bool well_formed;
-  };
-  const std::string ten_alternatives = [] {
-    std::string a;
-    for (int i = 0; i < 10; ++i) a += "`x" + std::to_string(i) + "`,";
-    return a;
-  }();
-  // clang-format off
-  const Case cases[] = {
-      {"UBX", true},
-      {"*", true},
-      {"$.]>", true},
-      {" N", true},
-      {"\xA9" "V", true},
-      {"~[ ]", true},
-      {"~[]", true},
-      {"[_N]", true},
-      {"~[$]N", true},
-      {"[$]", true},
-      {"@", true},
-      {"~@", true},
-      {"~~N", true},
-      {"X<DdKk>V", true},
-      {"X<>", true},
-      {"\"[ue]<w>", true},
-      {"X<$>V", true},
-      {"X<N>@] >", true},
-      {"X<N`b`,>V", true},
-      {"*<dD,>`during`<$>,", true},
-      {"`o`~[-*]", true},
-      {"N!abc!", true},
-      {"[N`a`,]N", true},
-      {"[!tail!,]", true},
-      // Read from the wrong place, but every element is complete.
-      {"[N`a`]N]", true},
-      // Incomplete elements.
-      {"`abc", false},
-      {"!abc", false},
-      {"[NV", false},
-      {"[N`a`", false},
-      {"[N`a", false},
-      {"[N!a!", false},
-      {"X<N", false},
-      {"X<N>[V", false},
-      {"X<N>`b", false},
-      {"X<N>!b", false},
-      {"UB[", false},
-      // A negation at the end negates nothing; but a pattern of nothing else consumes
-      // nothing and never matches.
-      {"N~", true},
-      {"[N]~~", true},
-      {"", false},
-      {"~", false},
-      {"~~", false},
-      // The limits: a set of 79 characters after "_N" is expanded, ten alternatives of at
-      // most 39 characters, a label's ")" included, a word of 399, a gap's target of 79
-      // and the run after a gap of 255.
-      {"[_N_N_N_N_N" + std::string(9, 'V') + "]", true},
-      {"[_N_N_N_N_N" + std::string(10, 'V') + "]", false},
-      {"V<_N_N_N_N_N" + std::string(10, 'V') + ">V", false},
-      {"[" + ten_alternatives + "]", true},
-      {"[" + ten_alternatives + "`y`,]", false},
-      {"[`" + std::string(39, 'b') + "`,]", true},
-      {"[`" + std::string(40, 'b') + "`,]", false},
-      {"[!" + std::string(38, 'l') + "!,]", true},
-      {"[!" + std::string(39, 'l') + "!,]", false},
-      {"`" + std::string(399, 'a') + "`", true},
-      {"`" + std::string(400, 'a') + "`", false},
-      {"!" + std::string(398, 'a') + "!", true},
-      {"!" + std::string(399, 'a') + "!", false},
-      {"V<>`" + std::string(79, 'c') + "`", true},
-      {"V<>`" + std::string(80, 'c') + "`", false},
-      {"V<>[" + std::string(80, 'c') + "]", false},
-      {"X<>" + std::string(255, 'N'), true},
-      {"X<>" + std::string(256, 'N'), false},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
+  for (const testing_support::PatternFormCase& c : testing_support::PatternFormCases()) {
     SCOPED_TRACE(c.pattern);
     auto p = Exact(c.pattern);
     EXPECT_EQ(pattern_well_formed(p.get()), c.well_formed);
@@ -455,42 +261,8 @@ TEST(PatternSets, AllInSetAndAnyInSet) {
 
 // ---- the replacement applier ----
 
-struct ReplacementCase {
-  const char* pattern;
-  const char* cats;
-  std::vector<std::string> texts;
-  int16_t start;
-  const char* repl;
-  const char* want;
-  int16_t dirty;
-};
-
 TEST_F(PatternReplacement, CategoriesGapsAndTheSpan) {
-  // clang-format off
-  const ReplacementCase cases[] = {
-      {"UBX", "*UBX*", {}, 1, "@ X", "*U X*", 1},
-      {"UBX", "*UBX*", {}, 1, "X", "*XBX*", 0},
-      {"UBX", "*UBX*", {}, 1, ".Y.", "*UYX*", 0},
-      {"UB", "*UBX*", {}, 1, "@ YZ", "*U X*", 1},
-      {"X<DdKk>V", "*XDdV*", {}, 1, "@$G", "*XDdG*", 0},
-      {"e<Ddf>CE", "*eDfCE*", {}, 1, "@$Ce", "*eDfCe*", 0},
-      {"*p<N>Z;", "*pNZ;*", {}, 0, "@P$N", "*PNN;*", 0},
-      {"*<dD,>`during`<$>,", "*d,NN,*", {"*", "d", ",", "during", "x", ",", "*"}, 0, "@$P$j", "*d,PNj*", 0},
-      {"*<KkDd>`be``welcome`", "*D??*", {"*", "x", "be", "welcome", "*"}, 0, "*$Vv", "*DVv*", 0},
-      {"*<dD,>B<dD>[VZ]<$>,", "*dBDZNN,*", {}, 0, "*$B$V$j", "*dBDVNNj*", 0},
-      {"[N\x89]<,>L<kD>Z", "*N,LkZ*", {}, 1, ".$L$V", "*N,LkV*", 0},
-      {"^<$>^[xX]", "*^NN^x*", {}, 1, ",$,", "*,NN,x*", 0},
-      {"X<D>VN", "*XDVN*", {}, 1, "@$ ", "*XD N*", 1},
-      {"X<D>VN", "*XDVN*", {}, 1, "@$.G", "*XDVG*", 0},
-      {"X<D>VN", "*XDVN*", {}, 1, "@$@G", "*XDVG*", 0},
-      {"X<D>[VE]", "*XDDE*", {}, 1, "@$V", "*XDDV*", 0},
-      // A gap that ends the pattern changes nothing; so does a "$" with no gap.
-      {"\"[ue]<w>", "*\"uN*", {}, 1, "@$G", "*\"uN*", 0},
-      {"UB", "*UB*", {}, 1, "$X", "*UB*", 0},
-      {"UB", "*UB*", {}, 1, "", "*UB*", 0},
-  };
-  // clang-format on
-  for (const ReplacementCase& c : cases) {
+  for (const testing_support::PatternReplacementCase& c : testing_support::PatternReplacementCases()) {
     SCOPED_TRACE(testing::Message() << c.pattern << " with " << c.repl);
     View(c.cats, c.texts);
     const int16_t end = Match(c.pattern, c.start);

@@ -14,6 +14,7 @@
 #include "engine/parser.h"
 #include "engine/pattern.h"
 #include "kernel/grammar.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 #include "tests/support/opened_parser.h"
 
@@ -93,8 +94,9 @@ inline std::optional<int16_t> RunRow(CParser& parser, const pattern_rule& row, r
 // Sets the given bit of the given set of the record's E-side grammar.
 inline void SetBit(in_word* w, int set, int bit) { gram_word(w->egram, set) |= 1u << bit; }
 
+// The text is cut to the buffer, as the program cuts what it writes there.
 inline void SetTranslation(in_word* w, const char* text) {
-  std::strcpy(w->tr_text, text);
+  copy_cut(w->tr_text, text);
   w->tr_cur = w->tr_text;
 }
 
