@@ -171,25 +171,37 @@ TEST_F(PlatformCommand, TheViewerReadsNothingOfStandardInput) {
   close(pipe_fds[0]);
 }
 
-// Runs body in a child whose controlling terminal is a new pseudo-terminal; master gets
-// the terminal's other side. The child's exit code is body's result.
-int WithTerminal(const std::string& typed_ahead, bool (*body)(int slave)) {
+// Until the terminal leaves its line mode, as the key wait puts it in raw mode; false
+// when that does not happen within the time.
+bool AwaitRawMode(int master) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    termios mode{};
+    if (tcgetattr(master, &mode) == 0 && (mode.c_lflag & ICANON) == 0) return true;
+    usleep(5000);
+  }
+  return false;
+}
+
+// Runs body in a child whose controlling terminal is a new pseudo-terminal, with the
+// typed-ahead text already waiting on it; when a key is awaited, one is typed once the
+// child waits for it, however long the child takes to get there. The child's exit code is
+// body's result.
+int WithTerminal(const std::string& typed_ahead, bool (*body)(int slave), bool key_awaited) {
   int master = -1;
   int slave = -1;
   if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return -1;
+  if (!typed_ahead.empty() && write(master, typed_ahead.data(), typed_ahead.size()) < 0) return -1;
   pid_t child = fork();
   if (child == 0) {
-    alarm(5);
+    alarm(20);
     close(master);
     setsid();
     if (ioctl(slave, TIOCSCTTY, 0) != 0) _exit(2);
     _exit(body(slave) ? 0 : 1);
   }
   close(slave);
-  if (!typed_ahead.empty() && write(master, typed_ahead.data(), typed_ahead.size()) < 0) return -1;
-  // A key arrives a little later, for the child that waits for one.
-  usleep(200000);
-  if (write(master, "k", 1) != 1) return -1;
+  if (key_awaited && (!AwaitRawMode(master) || write(master, "k", 1) != 1)) kill(child, SIGKILL);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
@@ -200,17 +212,18 @@ int WithTerminal(const std::string& typed_ahead, bool (*body)(int slave)) {
 TEST(PlatformKey, TypedAheadInputIsLeftForTheQuestions) {
   reset_hooks();
   auto body = [](int slave) {
-    usleep(100000);  // the pasted lines have arrived
     if (read_key() != -1) return false;
     char line[64] = {};
     return read(slave, line, sizeof line) > 0 && std::string(line).rfind("What is a chair?\n", 0) == 0;
   };
-  EXPECT_EQ(WithTerminal("What is a chair?\n", body), 0);
+  EXPECT_EQ(WithTerminal("What is a chair?\n", body, false), 0);
 }
 
 TEST(PlatformKey, WithNothingQueuedTheWaitTakesOneKey) {
   reset_hooks();
-  EXPECT_EQ(WithTerminal("", [](int) { return read_key() == 'k'; }), 0);
+  EXPECT_EQ(WithTerminal(
+                "", [](int) { return read_key() == 'k'; }, true),
+            0);
 }
 
 std::string ToUtf8(console_page page, const std::string& bytes) {
@@ -343,13 +356,14 @@ std::string ReadFor(int fd, std::size_t count) {
 // is bounded and a child that outlives the test is killed.
 class TerminalChild {
  public:
-  TerminalChild(const char* locale, bool stdout_to_pipe, const std::function<bool(int report)>& body) {
+  TerminalChild(const char* locale, bool stdout_to_pipe, const std::function<bool(int report)>& body,
+                bool line_mode = false) {
     int slave = -1;
     int report[2];
     if (openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0 || pipe(report) != 0) return;
     termios mode{};
     tcgetattr(slave, &mode);
-    mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+    mode.c_lflag &= ~static_cast<tcflag_t>(line_mode ? ECHO : ECHO | ICANON);
     mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
@@ -384,6 +398,8 @@ class TerminalChild {
   TerminalChild(const TerminalChild&) = delete;
   TerminalChild& operator=(const TerminalChild&) = delete;
 
+  // Until the child waits for a key: the terminal leaves its line mode.
+  bool AwaitKeyWait() { return AwaitRawMode(master_); }
   bool Type(const std::string& text) {
     return write(master_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   }
@@ -532,17 +548,24 @@ TEST(PlatformTerminal, AKeyTakesItsWholeCharacter) {
   };
   const Case cases[] = {{"k", 'k'}, {"\xC3\xA4", 0xC3}, {"\xE2\x82\xAC", 0xE2}, {"\xF0\x9F\x98\x80", 0xF0}};
   for (const Case& c : cases) {
-    TerminalChild child("C.UTF-8", false, [](int report) {
-      if (write(report, "r", 1) != 1) return false;
-      const unsigned char key = static_cast<unsigned char>(read_key());
-      // Whatever of the key is left would be there at once.
-      pollfd left{STDIN_FILENO, POLLIN, 0};
-      const char answer[2] = {static_cast<char>(key), poll(&left, 1, 200) == 0 ? 'n' : 'y'};
-      return write(report, answer, sizeof answer) == 2;
-    });
+    // The terminal is in its line mode, so that the key wait shows when it begins.
+    TerminalChild child(
+        "C.UTF-8", false,
+        [](int report) {
+          const unsigned char key = static_cast<unsigned char>(read_key());
+          // Whatever of the key is left would be there at once, read byte by byte.
+          termios mode{};
+          tcgetattr(STDIN_FILENO, &mode);
+          mode.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+          tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+          pollfd left{STDIN_FILENO, POLLIN, 0};
+          const char answer[2] = {static_cast<char>(key), poll(&left, 1, 200) == 0 ? 'n' : 'y'};
+          return write(report, answer, sizeof answer) == 2;
+        },
+        true);
     ASSERT_TRUE(child.started());
-    ASSERT_EQ(child.Report(1), "r");
-    usleep(100000);  // the child waits for the key by now: typed earlier, it would be typed ahead
+    // Typed before the wait, the key would be typed ahead and left for the questions.
+    ASSERT_TRUE(child.AwaitKeyWait());
     ASSERT_TRUE(child.Type(c.typed));
     const std::string expected = {static_cast<char>(c.key), 'n'};
     EXPECT_EQ(child.Report(2), expected) << c.typed;
