@@ -46,6 +46,10 @@ TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
       // leave in its base form.
       {"They have seen the trees.", "They have see the trees."},
       {"The apples have fallen.", "The apples have fall."},
+      // The third person singular gets its "s" on the base form from the subject's person
+      // (rules_a_1, row 43 after "he", row 54 after a noun).
+      {"He sees the dog.", "He sees the dog."},
+      {"The dog sees the cat.", "The dog sees the cat."},
       // The article follows the next word.
       {"A apple fell.", "An apple fell."},
       {"He saw an tree.", "He saw a tree."},
