@@ -42,10 +42,13 @@ TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
       // something else.
       {"The apples, fallen, are small.", "The apples, fallen, are small."},
       {"The trees, seen, are big.", "The trees, seen, are big."},
-      // After "have" a participle becomes an "F" (rules_a_1, row 30), which the word forms
-      // leave in its base form.
-      {"They have seen the trees.", "They have see the trees."},
-      {"The apples have fallen.", "The apples have fall."},
+      // After "have" a participle becomes an "F" (rules_a_1, row 30), and so does a past that
+      // is a participle too; an "F" takes the translation's "F" variant, the participle, as
+      // it stands. An irregular past after "have" gives the participle as well.
+      {"They have seen the trees.", "They have seen the trees."},
+      {"The apples have fallen.", "The apples have fallen."},
+      {"He has walked home.", "He has walked home."},
+      {"I have saw the dog.", "I have seen the dog."},
       // The third person singular gets its "s" on the base form from the subject's person
       // (rules_a_1, row 43 after "he", row 54 after a noun).
       {"He sees the dog.", "He sees the dog."},
@@ -91,7 +94,7 @@ TEST(SentencesEndToEnd, TheSampleWordsComeBackInTheirForms) {
 }
 
 // A small paragraph over several lines comes back sentence by sentence; the participle
-// after "have" becomes an "F" and keeps its base form (rules_a_1, row 30).
+// after "have" becomes an "F" and takes its "F" variant (rules_a_1, row 30).
 TEST(SentencesEndToEnd, AParagraph) {
   temp_dir dir;
   program_run run = run_program(kProgram, {},
@@ -101,7 +104,7 @@ TEST(SentencesEndToEnd, AParagraph) {
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_EQ(written_body(run.out),
             "An apple fell. The children saw it.\n"
-            "They have see the trees. We walked to the houses.\n");
+            "They have seen the trees. We walked to the houses.\n");
 }
 
 }  // namespace
