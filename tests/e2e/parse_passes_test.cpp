@@ -50,7 +50,8 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
 
 // The auxiliary "do" ("U") and "not" ("K") as typed: the verb after them keeps its base
 // form (pre_rules_2, row 182), and no row of the last pass writes a "no " around "not".
-TEST(ParsePassesEndToEnd, NegationsComeBackAsTyped) {
+// "an" keeps its "n" before "hour", whose "h" is not heard (the model of "an").
+TEST(ParsePassesEndToEnd, NegationsAndAnBeforeASilentHComeBackAsTyped) {
   // clang-format off
   const char* const sentences[] = {
       "The dog does not have a house.\n",
@@ -61,6 +62,7 @@ TEST(ParsePassesEndToEnd, NegationsComeBackAsTyped) {
       "The children do not play.\n",
       "They did not see the tree.\n",
       "He doesn't go home.\n",
+      "He has an hour.\n",
   };
   // clang-format on
   std::string input;
