@@ -38,7 +38,10 @@ TEST(LayoutEndToEnd, LinesKeepToTheirSourceAndToTheWidth) {
   } cases[] = {
       // Longer than its one source line, the translation goes on past it: only the width
       // breaks a one-line source.
-      {"one source line", "He does not have a dog.\n", {"-F"}, "He no does not no have a dog.\n"},
+      {"one source line",
+       "Look after the dog, look after the cat and look after it.\n",
+       {"-F"},
+       "Take care of the dog, take care of the cat and take care of it.\n"},
       // No line holds 27 characters or more at width 27. The second sentence begins one
       // column after the full stop that ends the first, where "The" finds no room.
       {"width 27",
@@ -55,9 +58,9 @@ TEST(LayoutEndToEnd, LinesKeepToTheirSourceAndToTheWidth) {
       {"past the source lines",
        "The dog does not have a house and the cat does not have a tree\nor a dog.\n",
        {"-F", "-R", "30"},
-       "The dog no does not no have a\n"
-       "house and the cat no does not\n"
-       "no have a tree or a dog.\n"},
+       "The dog does not have a house\n"
+       "and the cat does not have a\n"
+       "tree or a dog.\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

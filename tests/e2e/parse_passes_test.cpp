@@ -32,12 +32,6 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
       // The first table of the last pass: the "is" of "is to" and a verb goes (rules_b_1,
       // row 7).
       {"The dog is to walk.\n", "The dog to walk.\n"},
-      // The second table: "no " in front of the verb after "not" (rules_b_2, row 100), and
-      // of the word before it (row 103).
-      {"The dog does not have a house.\n", "The dog no does not no have a house.\n"},
-      // A verb after "does not" is read as an -ing form (rules_a_1, row 19) and then, before
-      // the full stop, as a noun (row 109): no row of the last pass finds a verb there.
-      {"The dog does not walk.\n", "The dog does not walk.\n"},
   };
   // clang-format on
   // One sentence a line, through one run: each comes back on its line.
@@ -52,6 +46,45 @@ TEST(ParsePassesEndToEnd, SentencesThatTheModelsAndTheLastPassRewrite) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(written_body(run.out), output);
+}
+
+// The auxiliary "do" ("U") and "not" ("K") as typed: the verb after them keeps its base
+// form (pre_rules_2, row 182), and no row of the last pass writes a "no " around "not".
+// "an" keeps its "n" before "hour", whose "h" is not heard (the model of "an").
+TEST(ParsePassesEndToEnd, NegationsAndAnBeforeASilentHComeBackAsTyped) {
+  // clang-format off
+  const char* const sentences[] = {
+      "The dog does not have a house.\n",
+      "He does not go home.\n",
+      "She does not want milk.\n",
+      "The dog does not walk.\n",
+      "I do not see the dog.\n",
+      "The children do not play.\n",
+      "They did not see the tree.\n",
+      "He doesn't go home.\n",
+      "He has an hour.\n",
+  };
+  // clang-format on
+  std::string input;
+  for (const char* s : sentences) input += s;
+  temp_dir dir;
+  program_run run = run_program(kProgram, {}, input, dir.path());
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(written_body(run.out), input);
+}
+
+// A negation particle ("k") from a dictionary of a few lines: the second table of the last
+// pass puts "no " in front of the verb after it (rules_b_2, row 100) and of the auxiliary
+// before it (row 103).
+TEST(ParsePassesEndToEnd, TheLastPassWritesNoAroundANegationParticle) {
+  temp_dir dir;
+  const std::string library = make_library(dir, {"the*T[]the", "dog*N[]dog", "does*X[]does", "not*k[]not",
+                                                 "have*Y[]have", "a*T[]a", "house*N[]house"});
+  program_run run = run_program(kProgram, {}, "The dog does not have a house.\n", dir.path(), {library});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(written_body(run.out), "The dog no does not no have a house.\n");
 }
 
 // A model of "look" from a dictionary of a few lines: its head is applied and its

@@ -166,7 +166,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is an assault?", "An attack.\n \n", ""},
     {"What is a sword?", "A weapon.\n \n", "weapon"},
     {"What is a murder?", "A killing.\n \n", "kill"},
-    {"What is an hour?", "Denotes time.\n \n", "clock", "What is a hour?"},
+    {"What is an hour?", "Denotes time.\n \n", "clock"},
     {"What is theft?", "Denotes crime.\n \n", "crime"},
     {"What is a falsehood?", "A lie.\n \n", ""},
     {"What is a door?", "An entrance.\n \n", "entrance"},
