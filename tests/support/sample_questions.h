@@ -4,7 +4,9 @@
 // question where a rule of the parser rewrites it; the comment at the case names the
 // row: the first table of rule pass A (rules_a_1) gives a noun coded as a person ("H") a
 // capital (row 40), and the first table of the last pass (rules_b_1) drops the "is" of
-// "is to" and a verb (row 7).
+// "is to" and a verb (row 7). At a case marked "noun setter" the look-up writes a noun
+// with the name mark ("N") with a capital and one without it in lower case, whatever
+// was typed.
 #pragma once
 
 namespace pexora::testing_support {
@@ -30,7 +32,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is speech?", "Means speaking.\n \n", "speak"},
     {"What is production?", "Means creation.\n \n", "worker"},
     {"What is an acquisition?", "Means obtaining.\n \n", ""},
-    {"What is Buddhism?", "Means a doctrine.\n \n", "", "What is buddhism?"},
+    {"What is Buddhism?", "Means a doctrine.\n \n", "", "What is buddhism?"},  // noun setter
     {"What is a chair?", "Means furniture.\n \n", "furniture room"},
     {"What is an idea?", "Means a thought.\n \n", "think"},
     {"What is a meal?", "Means eating.\n \n", "eat"},
@@ -60,8 +62,8 @@ inline constexpr sample_question sample_questions[] = {
     {"Where is Sofia?", "\n  Sofia is in Europe.\n\n In Bulgaria\n.\n", "europe europe"},
     {"What is France?", "A country.\n \n", ""},
     {"Where is France?", "\n  France is in Europe.\n", "europe"},
-    {"What is a town?", "A town.\n \n", "town", "What is a Town?"},
-    {"Where is a town?", "", "", "Where is a Town?"},
+    {"What is a town?", "A town.\n \n", "town", "What is a Town?"},  // noun setter
+    {"Where is a town?", "", "", "Where is a Town?"},  // noun setter
     {"What is John?", "A name.\n \n", ""},
     {"What is Africa?", "A continent.\n \nA name.\n \n", ""},
     {"What is English?", "A language.\n \n", ""},
