@@ -183,7 +183,7 @@ inline constexpr sample_question sample_questions[] = {
     {"What is a leader?", "A chief.\n \n", "chief", "What is a Leader?"},  // rules_a_1, row 40
     {"What is a German?", "A nationality and a language.\n \n", ""},
     {"What is an attacker?", "An aggressor.\n \n", "aggressor", "What is an Attacker?"},  // rules_a_1, row 40
-    {"What is a Buddhist?", "A follower of a doctrine.\n \n", "", "What is a Buddhist?"},  // rules_a_1, row 40
+    {"What is a Buddhist?", "A follower of a doctrine.\n \n", ""},
     {"What is a cousin?", "Next of kin.\n \n", "relative", "What is a Cousin?"},  // rules_a_1, row 40
     {"What is a millionaire?", "A rich person.\n \n", "rich", "What is a Millionaire?"},  // rules_a_1, row 40
     {"What is a beggar?", "A poor person.\n \n", "poor", "What is a Beggar?"},  // rules_a_1, row 40
