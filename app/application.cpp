@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/de_en_engine.h"
-#include "engine/de_finder.h"
+#include "engine/lookup/de_finder.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
 #include "kernel/messages.h"

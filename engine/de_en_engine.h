@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/de_finder.h"
-#include "engine/generator.h"
-#include "engine/parser.h"
+#include "engine/generator/generator.h"
+#include "engine/lookup/de_finder.h"
+#include "engine/parser/parser.h"
 
 namespace pexora {
 

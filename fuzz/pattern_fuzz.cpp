@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "engine/parser.h"
-#include "engine/pattern.h"
+#include "engine/parser/parser.h"
+#include "engine/pattern/pattern.h"
 #include "fuzz/fuzz_support.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"

@@ -1,6 +1,6 @@
 // The static rule tables of the parser's passes; each ends with a row whose pattern is null.
 #pragma once
-#include "engine/pattern.h"
+#include "engine/pattern/pattern.h"
 
 namespace pexora {
 

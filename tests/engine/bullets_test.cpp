@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/word_record.h"
 #include "tests/support/opened_parser.h"

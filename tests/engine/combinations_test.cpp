@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/finder.h"
+#include "engine/lookup/finder.h"
 #include "kernel/dictionary_builder.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"

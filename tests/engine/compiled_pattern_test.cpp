@@ -4,7 +4,7 @@
 // both ways through the rule loop and every pass in a row, with the same queues and the
 // same action calls (the rule loop's index spares the calls of the parser's tests where a
 // row cannot match).
-#include "engine/compiled_pattern.h"
+#include "engine/parser/compiled_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
-#include "engine/pattern_reader.h"
+#include "engine/parser/parser.h"
+#include "engine/pattern/pattern_reader.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"

@@ -1,6 +1,6 @@
 // The word look-up: each attempt of its order shown by a dictionary in which only that
 // attempt finds the word, the walks over a sentence, and the finder's text operations.
-#include "engine/finder.h"
+#include "engine/lookup/finder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/de_finder.h"
+#include "engine/lookup/de_finder.h"
 #include "kernel/dictionary_builder.h"
 #include "kernel/dictionary_file.h"
 #include "kernel/dictionary_system.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
-#include "engine/rule_actions.h"
+#include "engine/parser/parser.h"
+#include "engine/rules/rule_actions.h"
 #include "kernel/word_record.h"
 #include "tests/support/first_table_cases.h"
 

@@ -1,7 +1,7 @@
 // The generator's driver and its variant choice: the variant of the word's class, the
 // variant array and its flags, labels, the in-place choice, the words the driver leaves
 // alone, and the final pass that drops the deleted words and forms the rest.
-#include "engine/generator.h"
+#include "engine/generator/generator.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/de_finder.h"
+#include "engine/lookup/de_finder.h"
 #include "kernel/word_record.h"
 #include "tests/support/finder_fixtures.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/application.h"
 #include "engine/de_en_engine.h"
-#include "engine/rule_actions.h"
+#include "engine/rules/rule_actions.h"
 #include "kernel/dictionary_builder.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/text.h"

@@ -1,7 +1,7 @@
 // The German-side finder: opening with the prefix list, the ending analysis, the "zu"
 // split, flexions, category corrections, unknown words, accent folding and the grammar
 // attach, and the rows of its tables.
-#include "engine/de_finder.h"
+#include "engine/lookup/de_finder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The parser frame: binding, the word arrays and their rebuilding, the bracket escapes,
 // the category hooks, the pass order of Parse, ungrouping and the array edits.
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pattern language: the matcher with every element, its limits and malformed
 // elements, the well-formedness check, the replacement applier, the category setter and
 // the rule loop.
-#include "engine/pattern.h"
+#include "engine/pattern/pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 #include "kernel/word_record.h"
 #include "tests/support/pattern_cases.h"
 #include "tests/support/rule_rows.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 #include "kernel/word_record.h"
 #include "tests/support/queue_checks.h"
 

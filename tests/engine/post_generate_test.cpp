@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 #include "kernel/word_record.h"
 #include "tests/support/queue_checks.h"
 #include "tests/support/rule_rows.h"

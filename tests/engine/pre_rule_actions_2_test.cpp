@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
-#include "engine/rule_actions.h"
+#include "engine/parser/parser.h"
+#include "engine/rules/rule_actions.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/text.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 #include "kernel/dictionary_builder.h"
 #include "kernel/grammar_setters.h"
 #include "kernel/word_record.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"

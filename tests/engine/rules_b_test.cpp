@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
-#include "engine/rule_actions.h"
+#include "engine/parser/parser.h"
+#include "engine/rules/rule_actions.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"

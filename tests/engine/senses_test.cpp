@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/generator.h"
+#include "engine/generator/generator.h"
 #include "kernel/labels.h"
 #include "tests/support/generator_fixture.h"
 

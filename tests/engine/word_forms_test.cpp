@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/generator.h"
+#include "engine/generator/generator.h"
 #include "tests/support/generator_fixture.h"
 
 namespace pexora {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/finder.h"
+#include "engine/lookup/finder.h"
 #include "kernel/word_record.h"
 
 namespace pexora::testing_support {

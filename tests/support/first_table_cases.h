@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
+#include "engine/parser/parser.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/word_record.h"
 #include "platform/platform.h"

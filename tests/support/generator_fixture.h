@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/generator.h"
+#include "engine/generator/generator.h"
 #include "kernel/dictionary_builder.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/registry.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
-#include "engine/pattern.h"
+#include "engine/parser/parser.h"
+#include "engine/pattern/pattern.h"
 #include "kernel/grammar.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/parser.h"
-#include "engine/pattern.h"
+#include "engine/parser/parser.h"
+#include "engine/pattern/pattern.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
 #include "tests/support/rule_rows.h"
