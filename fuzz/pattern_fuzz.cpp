@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "engine/parser/parser.h"
 #include "engine/pattern/pattern.h"
+#include "engine/rules/rule_tables.h"
 #include "fuzz/fuzz_support.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
@@ -135,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   build_view(b, in.view);
   const pattern_rule table[] = {{pattern.get(), replacement.get(), 0}, {nullptr, nullptr, 0}};
-  b.parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), rule_action());
-  b.parser.RunRuleTable(table, scan_of(rule_table::pre_rules_1), rule_action());
+  run_rule_table<plain_resumption>(b.parser, table, scan_of(rule_table::rules_a_1), action_cases{});
+  run_rule_table<plain_resumption>(b.parser, table, scan_of(rule_table::pre_rules_1), action_cases{});
 
   clrtrans(&b.engine.sentence_queue);
   return 0;

@@ -1,5 +1,5 @@
 // Rule tables read once: the compiler of a pattern into its elements, the matcher that
-// walks them, the index of a table's rows and the compiled forms of the static tables.
+// walks them and the index of a table's rows.
 #include "engine/parser/compiled_pattern.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "engine/parser/parser.h"
-#include "engine/rules/rule_tables.h"
 #include "kernel/charset.h"
 #include "kernel/word_record.h"
 
@@ -594,48 +593,6 @@ void compiled_table::RowsBeginningAt(unsigned char c, int next, const in_word* w
   const uint64_t* second =
       Rows(by_second_[static_cast<std::size_t>(next < 0 || next > 255 ? kNoNext : next)]);
   for (int i = 0; i < words_; ++i) rows[i] &= second[i];
-}
-
-namespace {
-
-template <const pattern_rule* Table>
-const compiled_table& compiled_of() {
-  static const compiled_table compiled(Table);
-  return compiled;
-}
-
-struct static_table {
-  const pattern_rule* rows;
-  const compiled_table& (*compiled)();
-};
-
-const static_table kStaticTables[] = {
-    {pre_rules_1, compiled_of<pre_rules_1>},       {pre_rules_2, compiled_of<pre_rules_2>},
-    {pre_rules_3, compiled_of<pre_rules_3>},       {rules_a_1, compiled_of<rules_a_1>},
-    {rules_a_2, compiled_of<rules_a_2>},           {rules_a_3, compiled_of<rules_a_3>},
-    {rules_b_1, compiled_of<rules_b_1>},           {rules_b_2, compiled_of<rules_b_2>},
-    {question_rules, compiled_of<question_rules>},
-};
-
-}  // namespace
-
-const compiled_table& compiled_bullet_tests() {
-  static const std::vector<pattern_rule> rows = [] {
-    std::vector<pattern_rule> r;
-    for (const pattern_test* t = bullet_tests; t->pattern != nullptr; ++t)
-      r.push_back({t->pattern, nullptr, 0});
-    r.push_back({nullptr, nullptr, 0});
-    return r;
-  }();
-  static const compiled_table compiled(rows.data());
-  return compiled;
-}
-
-const compiled_table* static_compiled_table(const pattern_rule* table) {
-  for (const static_table& t : kStaticTables) {
-    if (t.rows == table) return &t.compiled();
-  }
-  return nullptr;
 }
 
 }  // namespace pexora

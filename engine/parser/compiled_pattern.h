@@ -214,10 +214,4 @@ class compiled_table {
   std::vector<word_slot> by_word_;  // empty when no row begins with a word
 };
 
-// The compiled form of one of the static rule tables, read at its first use; null for any
-// other table.
-const compiled_table* static_compiled_table(const pattern_rule* table);
-// The compiled form of the bullet tests, row for row, read at its first use.
-const compiled_table& compiled_bullet_tests();
-
 }  // namespace pexora

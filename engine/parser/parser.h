@@ -1,8 +1,7 @@
 // The parser frame: the word arrays that view the sentence queue with their category
-// strings, the driver of the rule passes, and the English parsers built on it.
+// strings, the virtual slots of the passes, and the English parsers built on it.
 #pragma once
 #include <cstdint>
-#include <optional>
 
 #include "engine/engine_binding.h"
 #include "engine/pattern/pattern.h"
@@ -22,6 +21,11 @@ inline constexpr int kWordArraySize = 515;
 inline constexpr int kCategoryStringSize = 517;
 // The category that stands in for a bracket, which a pattern would read as a metacharacter.
 inline constexpr unsigned char kEscapedCategory = 0xA9;
+
+// How the rule loop matches the rows of a table: through their compiled forms (a static
+// table read once, any other read at the call), or through the pattern interpreter. The
+// two answer alike, which the interpreted way is there to show.
+enum class rule_matching : uint8_t { compiled, interpreted };
 
 class CParser : public virtual engine_binding {
  public:
@@ -122,24 +126,6 @@ class CParser : public virtual engine_binding {
   // A view was rebuilt in place with n entries (and its end mark after them).
   void ViewRebuilt(in_word** arr, unsigned char* cs, int16_t n);
 
-  // Runs a rule table over the main array: each row from scan.start while the position
-  // is below count - scan.bound_less (read afresh at every step). A match of a row with
-  // an action number goes to action (when given), any other to the row's replacement; a
-  // resumption at or before the match's start goes on after it. A row that leaves dirty
-  // set is followed by Rebuild. Empty when the table ran to its end; otherwise the result
-  // with which an action ended the pass. The rows are matched as `matching` says.
-  std::optional<int16_t> RunRuleTable(const pattern_rule* table, rule_scan scan, const rule_action& action);
-  // Runs a rule table over the main array as the tables over phrase groups run, where
-  // matches of a row may overlap: each row from scan.start while it goes on and the
-  // position is below count - scan.bound_less (read afresh). A replacement is followed at
-  // once by Rebuild when it left dirty set, and the scan goes on at the next position; an
-  // action goes on where it says, also before its match, up to kBackwardResumptionLimit
-  // times a row (further steps back count as steps on). No Rebuild after a row. Results
-  // as for RunRuleTable.
-  std::optional<int16_t> RunOverlappingRuleTable(const pattern_rule* table, rule_scan scan,
-                                                 const rule_action& action);
-  static constexpr int kBackwardResumptionLimit = kViewEntries;
-
   int16_t opened;
   in_word* words[kWordArraySize];
   in_word* words_b[kWordArraySize];
@@ -191,18 +177,6 @@ class CEnQuestionParser : public CEnParser {
   // post tests drop a segment's translation, swap segments or move a translation.
   void PostGenerate() override;
 
-  // The cases of the pre-rule tables by action number, for the match s..e; a number
-  // without a case of its own asks for the row's replacement.
-  rule_resume PreRuleAction1(int16_t op, int16_t s, int16_t e);
-  rule_resume PreRuleAction2(int16_t op, int16_t s, int16_t e);
-  rule_resume PreRuleAction3(int16_t op, int16_t s, int16_t e);
-  // The cases of the three tables of rule pass A, the same way.
-  rule_resume RuleAAction1(int16_t op, int16_t s, int16_t e);
-  rule_resume RuleAAction2(int16_t op, int16_t s, int16_t e);
-  rule_resume RuleAAction3(int16_t op, int16_t s, int16_t e);
-  // The question answers, actions 243 to 249 of the first table: w[s] is the question
-  // word and w[e] the word asked about; the answers go to standard output.
-  rule_resume AnswerQuestion(int16_t op, int16_t s, int16_t e);
   // The steps of the model patterns for the word at view entry i: the model chosen and
   // applied; the look-up word made the word's headword and looked up (the body of the
   // line found, or empty); the condition letter tested (and its effects made) for the
@@ -213,9 +187,6 @@ class CEnQuestionParser : public CEnParser {
   bool ModelConditionHolds(in_word* w, int16_t end, unsigned char condition);
   void ApplyModelHead(int16_t i, const char* head, const char* body);
   void TakeModelBody(in_word* w, const char* body);
-  // The cases of the two tables of the last pass by action number, for the match s..e.
-  rule_resume RuleBAction1(int16_t op, int16_t s, int16_t e);
-  rule_resume RuleBAction2(int16_t op, int16_t s, int16_t e);
   // The end of the last pass over the words of the view: every "g" becomes "G" (then
   // Rebuild), and an upper-case "&" letter links its word to the nearest word with the
   // same letter in lower case, looking alternately left and right, and further left.

@@ -1,7 +1,6 @@
 // Rule pass A: the first word table over the words of a sentence, the question rules and
 // the segment table over its phrase groups, and the last word table over the words again.
 #include "engine/parser/parser.h"
-#include "engine/rules/rule_actions.h"
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -11,18 +10,8 @@ int16_t CEnQuestionParser::ApplyRulesA() {
   if (cats == nullptr || que == nullptr) return 1;
   Rebuild();
 
-  const rule_action first = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return RuleAAction1(row.op, s, e);
-  };
-  const rule_action segments = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return RuleAAction2(row.op, s, e);
-  };
-  const rule_action last = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return RuleAAction3(row.op, s, e);
-  };
-
   // No case of these tables ends the pass, so their results are never set.
-  RunRuleTable(rules_a_1, scan_of(rule_table::rules_a_1), first);
+  run_static_table<plain_resumption>(*this, rule_table::rules_a_1);
   if (dirty != 0) Rebuild();
 
   count = GroupPhrases(que, words, cats);
@@ -30,32 +19,20 @@ int16_t CEnQuestionParser::ApplyRulesA() {
     dirty = ApplyQuestionRules();
     if (dirty != 0) Rebuild();
   }
-  RunRuleTable(rules_a_2, scan_of(rule_table::rules_a_2), segments);
+  run_static_table<plain_resumption>(*this, rule_table::rules_a_2);
   if (dirty != 0) Rebuild();
   UngroupQueue();
   Rebuild();
 
-  RunRuleTable(rules_a_3, scan_of(rule_table::rules_a_3), last);
+  run_static_table<plain_resumption>(*this, rule_table::rules_a_3);
   if (dirty != 0) Rebuild();
   return 1;
 }
 
 int16_t CEnQuestionParser::ApplyQuestionRules() {
   dirty = 0;
-  RunRuleTable(question_rules, scan_of(rule_table::question_rules), nullptr);
+  run_static_table<plain_resumption>(*this, rule_table::question_rules);
   return dirty;
-}
-
-rule_resume CEnQuestionParser::RuleAAction1(int16_t op, int16_t s, int16_t e) {
-  return run_case(rules_a_cases_1(), *this, op, s, e);
-}
-
-rule_resume CEnQuestionParser::RuleAAction2(int16_t op, int16_t s, int16_t e) {
-  return run_case(rules_a_cases_2(), *this, op, s, e);
-}
-
-rule_resume CEnQuestionParser::RuleAAction3(int16_t op, int16_t s, int16_t e) {
-  return run_case(rules_a_cases_3(), *this, op, s, e);
 }
 
 }  // namespace pexora

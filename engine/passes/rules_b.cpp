@@ -61,18 +61,12 @@ int16_t CEnQuestionParser::ApplyRulesB() {
   // A parser that is not open has no sentence to work on.
   if (cats == nullptr || que == nullptr) return dirty;
   Rebuild();
-  const rule_action first = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return RuleBAction1(row.op, s, e);
-  };
-  const rule_action second = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return RuleBAction2(row.op, s, e);
-  };
   // No case of either table ends the pass early.
-  RunRuleTable(rules_b_1, scan_of(rule_table::rules_b_1), first);
+  run_static_table<plain_resumption>(*this, rule_table::rules_b_1);
   if (dirty != 0) Rebuild();
 
   count = GroupPhrases2(que, words, cats);
-  RunOverlappingRuleTable(rules_b_2, scan_of(rule_table::rules_b_2), second);
+  run_static_table<overlapping_resumption>(*this, rule_table::rules_b_2);
   Ungroup(que);
   Rebuild();
 
@@ -92,14 +86,6 @@ void CEnQuestionParser::LinkAmpLetters() {
   for (int j = 1; j < count - 1; ++j) {
     if (_isupper(amp_code_letter(words[j])) != 0) link_letter_at(*this, j);
   }
-}
-
-rule_resume CEnQuestionParser::RuleBAction1(int16_t op, int16_t s, int16_t e) {
-  return run_case(rules_b_cases_1(), *this, op, s, e);
-}
-
-rule_resume CEnQuestionParser::RuleBAction2(int16_t op, int16_t s, int16_t e) {
-  return run_case(rules_b_cases_2(), *this, op, s, e);
 }
 
 }  // namespace pexora

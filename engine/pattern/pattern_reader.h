@@ -1,5 +1,6 @@
 // The element reader of the pattern language and the record tests that single elements
-// make, shared by the pattern interpreter and the compiler of the static rule tables.
+// make, shared by the pattern interpreter, the replacement applier and the compiler of
+// rule tables.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -61,5 +62,8 @@ const char* read_gap_target(const char* p, gap_target& t);
 // Reads the element at p, which is not the pattern's end; the position after it, or null
 // when the element is incomplete or past one of its limits.
 const char* read_element(const char* p, pattern_element& e);
+// The gap a "$" of a replacement refers to: the first ">" or "$" from p, a "$" directly
+// before ">" counting as that ">"; the position after it, or null when there is none.
+const char* next_gap(const char* p);
 
 }  // namespace pexora::pattern_detail

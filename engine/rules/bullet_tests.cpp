@@ -1,6 +1,4 @@
 // The tests that tell whether a line begins with a list mark, tried in order on its first tokens.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -27,7 +25,5 @@ const pattern_test bullet_tests[] = {
     {nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(bullet_tests) == 17 + 1);
 
 }  // namespace pexora

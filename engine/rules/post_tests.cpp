@@ -1,6 +1,4 @@
 // The tests run over the phrase groups of a sentence after generation.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -18,7 +16,5 @@ const pattern_test post_tests[] = {
     {nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(post_tests) == 8 + 1);
 
 }  // namespace pexora

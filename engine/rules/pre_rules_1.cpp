@@ -1,7 +1,5 @@
 // The first pre-rule table, run over the words of a sentence: set phrases, words of two
 // classes, numbers and ordinals, names, verb-object senses and the question rows.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -701,7 +699,5 @@ const pattern_rule pre_rules_1[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(pre_rules_1) == 690 + 1);
 
 }  // namespace pexora

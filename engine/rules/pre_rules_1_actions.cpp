@@ -1,11 +1,14 @@
 // The general actions of the first pre-rule table (numbers 1 to 120): word classes the
 // dictionary left open, names written with capitals, numbers and ordinals, the words put
-// in front of a translation, and the few that reorder words.
+// in front of a translation, and the few that reorder words; and the table's cases, the
+// word senses and the question answers among them.
 #include <cstdint>
 #include <cstring>
 
 #include "engine/parser/parser.h"
+#include "engine/rules/pre_rules_1_actions.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -1040,7 +1043,9 @@ rule_resume successor_linked(const rule_match& m) {  // 105
   return rule_resume::After();
 }
 
-// Number 107 has no case: its row changes nothing but by its replacement.
+// The general actions, then the word senses and the question answers. Numbers 107, 137,
+// 183, 185 to 187 and 248 have no case: their rows change nothing but by a replacement
+// (107 has one, the others none).
 // clang-format off
 constexpr action_case kCases[] = {
     {1, preposition_then_verb},
@@ -1140,11 +1145,58 @@ constexpr action_case kCases[] = {
     {117, verb_form_after_x},
     {118, ing_form_after_x},
     {120, verb_after_to},
+    {138, word_senses::verb_sense},
+    {139, word_senses::verb_sense},
+    {140, word_senses::attractive_by_its_noun},
+    {141, word_senses::baste_an_animate},
+    {142, word_senses::baste_a_fabric},
+    {143, word_senses::verb_sense},
+    {144, word_senses::bear_a_person},
+    {145, word_senses::verb_sense},
+    {146, word_senses::verb_sense},
+    {147, word_senses::bloated_after_food},
+    {148, word_senses::verb_sense},
+    {149, word_senses::verb_sense},
+    {150, word_senses::career_of_a_person},
+    {151, word_senses::verb_sense},
+    {152, word_senses::verb_sense},
+    {153, word_senses::verb_sense},
+    {154, word_senses::purl_after_drink},
+    {155, word_senses::verb_sense},
+    {156, word_senses::verb_sense},
+    {157, word_senses::verb_sense},
+    {158, word_senses::verb_sense},
+    {159, word_senses::verb_sense},
+    {160, word_senses::verb_sense},
+    {161, word_senses::verb_sense},
+    {162, word_senses::verb_sense},
+    {163, word_senses::verb_sense},
+    {164, word_senses::verb_sense},
+    {165, word_senses::verb_sense},
+    {166, word_senses::verb_sense},
+    {167, word_senses::verb_sense},
+    {168, word_senses::pansy_after_person},
+    {169, word_senses::verb_sense},
+    {170, word_senses::verb_sense},
+    {171, word_senses::verb_sense},
+    {172, word_senses::tope_after_person},
+    {173, word_senses::married_to_a_person},
+    {177, word_senses::relative_whose},
+    {178, word_senses::relative_who},
+    {179, word_senses::relative_that},
+    {180, word_senses::since_years},
+    {181, word_senses::since_the_last_years},
+    {243, question_answers::what_word_means},
+    {244, question_answers::what_noun_means},
+    {245, question_answers::where_noun_is},
+    {246, question_answers::what_kind_of_thing},
+    {247, question_answers::what_noun_is},
+    {249, question_answers::what_verb_means},
 };
 // clang-format on
 
 }  // namespace
 
-action_cases first_table_cases() { return kCases; }
+action_cases pre_rules_1_cases() { return kCases; }
 
 }  // namespace pexora

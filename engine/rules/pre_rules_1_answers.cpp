@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/parser/parser.h"
+#include "engine/rules/pre_rules_1_actions.h"
 #include "engine/rules/rule_actions.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"
@@ -369,7 +370,7 @@ void answer_what_noun_is(const in_word& w) {
 // The two words of a question row's match: the question word w[s] and the word asked
 // about, w[e]. Either is null outside the word array.
 struct asked {
-  CEnQuestionParser& parser;
+  CParser& parser;
   const in_word* asker;
   const in_word* word;
 
@@ -392,13 +393,13 @@ rule_resume answer_match(const rule_match& m) {
 }
 
 // A word that is neither a noun nor a verb, and was no verb.
-void what_word_means(const asked& q) {
+void tell_what_word_means(const asked& q) {
   const in_word& w = *q.word;
   if (w.scat == 'V' || w.cat == 'V' || w.cat == 'N') return;
   if (q.what()) answer(chain_243, w);
 }
 
-void what_noun_means(const asked& q) {
+void tell_what_noun_means(const asked& q) {
   if (q.word->cat != 'N') return;
   if (q.what()) {
     answer(chain_244_first, *q.word);
@@ -406,7 +407,7 @@ void what_noun_means(const asked& q) {
   }
 }
 
-void where_noun_is(const asked& q) {
+void tell_where_noun_is(const asked& q) {
   if (q.word->cat != 'N') return;
   if (q.by("where")) {
     if (test_holds(has(3, 5), *q.word)) answer(chain_245_continents, *q.word);
@@ -415,7 +416,7 @@ void where_noun_is(const asked& q) {
 }
 
 // A noun rebuilds the view, question or not.
-void what_kind_of_thing(const asked& q) {
+void tell_what_kind_of_thing(const asked& q) {
   if (q.word->cat != 'N') return;
   if (q.what()) {
     answer(disease_line, *q.word);
@@ -424,32 +425,31 @@ void what_kind_of_thing(const asked& q) {
   q.parser.Rebuild();
 }
 
-void what_noun_is(const asked& q) {
+void tell_what_noun_is(const asked& q) {
   if (q.word->cat != 'N') return;
   if (q.what()) answer_what_noun_is(*q.word);
   q.parser.Rebuild();
 }
 
 // A word that is neither a noun nor an adjective, and was neither.
-void what_verb_means(const asked& q) {
+void tell_what_verb_means(const asked& q) {
   const in_word& w = *q.word;
   if (w.scat == 'N' || w.scat == 'A' || w.cat == 'A' || w.cat == 'N') return;
   if (q.what()) answer(chain_249, w);
 }
 
-// Number 248 has no case, and its row no replacement.
-constexpr action_case kQuestionCases[] = {
-    {243, answer_match<what_word_means>}, {244, answer_match<what_noun_means>},
-    {245, answer_match<where_noun_is>},   {246, answer_match<what_kind_of_thing>},
-    {247, answer_match<what_noun_is>},    {249, answer_match<what_verb_means>},
-};
-
 }  // namespace
 
-action_cases question_answer_cases() { return kQuestionCases; }
+// Number 248 has no case, and its row no replacement.
+namespace question_answers {
 
-rule_resume CEnQuestionParser::AnswerQuestion(int16_t op, int16_t s, int16_t e) {
-  return run_case(question_answer_cases(), *this, op, s, e);
-}
+rule_resume what_word_means(const rule_match& m) { return answer_match<tell_what_word_means>(m); }
+rule_resume what_noun_means(const rule_match& m) { return answer_match<tell_what_noun_means>(m); }
+rule_resume where_noun_is(const rule_match& m) { return answer_match<tell_where_noun_is>(m); }
+rule_resume what_kind_of_thing(const rule_match& m) { return answer_match<tell_what_kind_of_thing>(m); }
+rule_resume what_noun_is(const rule_match& m) { return answer_match<tell_what_noun_is>(m); }
+rule_resume what_verb_means(const rule_match& m) { return answer_match<tell_what_verb_means>(m); }
+
+}  // namespace question_answers
 
 }  // namespace pexora

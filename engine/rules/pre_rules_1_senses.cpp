@@ -5,7 +5,7 @@
 #include <iterator>
 #include <span>
 
-#include "engine/parser/parser.h"
+#include "engine/rules/pre_rules_1_actions.h"
 #include "engine/rules/rule_actions.h"
 #include "kernel/word_record.h"
 
@@ -119,6 +119,12 @@ bool word_listed(const sense_row& row, const in_word* verb) {
   return false;
 }
 
+bool animate(const in_word* w) { return has_any_bit(w, 1, 8, 9); }
+
+}  // namespace
+
+namespace word_senses {
+
 // The first row of the action whose words and choice hold gives the verb its translation.
 rule_resume verb_sense(const rule_match& m) {
   const std::span<const sense_row> rows = senses_of(m.op);
@@ -135,8 +141,6 @@ rule_resume verb_sense(const rule_match& m) {
 }
 
 // ---- class choices ----
-
-bool animate(const in_word* w) { return has_any_bit(w, 1, 8, 9); }
 
 rule_resume attractive_by_its_noun(const rule_match& m) {  // 140
   set_cat(m.w(m.s), animate(m.w(m.e)) ? 'F' : 'A');
@@ -159,6 +163,8 @@ rule_resume bear_a_person(const rule_match& m) {  // 144
   return rebuild_and_go_on(m);
 }
 
+namespace {
+
 // Past the gate on w[s], the word w[e] named takes the category.
 rule_resume word_class_by_gate(const rule_match& m, grammar_test gate, const char* word, unsigned char c) {
   if (!gate.holds(m.w(m.s))) return rule_resume::Replacement();
@@ -166,6 +172,8 @@ rule_resume word_class_by_gate(const rule_match& m, grammar_test gate, const cha
   if (source_is(we, word)) set_cat(we, c);
   return rebuild_and_go_on(m);
 }
+
+}  // namespace
 
 rule_resume bloated_after_food(const rule_match& m) {
   return word_class_by_gate(m, field(1, 2), "bloated", 'C');
@@ -238,55 +246,6 @@ rule_resume since_the_last_years(const rule_match& m) {  // 181
   return rebuild_and_go_on(m);
 }
 
-// Numbers 137, 183 and 185 to 187 have no case: their rows change nothing.
-// clang-format off
-constexpr action_case kCases[] = {
-    {138, verb_sense},
-    {139, verb_sense},
-    {140, attractive_by_its_noun},
-    {141, baste_an_animate},
-    {142, baste_a_fabric},
-    {143, verb_sense},
-    {144, bear_a_person},
-    {145, verb_sense},
-    {146, verb_sense},
-    {147, bloated_after_food},
-    {148, verb_sense},
-    {149, verb_sense},
-    {150, career_of_a_person},
-    {151, verb_sense},
-    {152, verb_sense},
-    {153, verb_sense},
-    {154, purl_after_drink},
-    {155, verb_sense},
-    {156, verb_sense},
-    {157, verb_sense},
-    {158, verb_sense},
-    {159, verb_sense},
-    {160, verb_sense},
-    {161, verb_sense},
-    {162, verb_sense},
-    {163, verb_sense},
-    {164, verb_sense},
-    {165, verb_sense},
-    {166, verb_sense},
-    {167, verb_sense},
-    {168, pansy_after_person},
-    {169, verb_sense},
-    {170, verb_sense},
-    {171, verb_sense},
-    {172, tope_after_person},
-    {173, married_to_a_person},
-    {177, relative_whose},
-    {178, relative_who},
-    {179, relative_that},
-    {180, since_years},
-    {181, since_the_last_years},
-};
-// clang-format on
-
-}  // namespace
-
-action_cases word_sense_cases() { return kCases; }
+}  // namespace word_senses
 
 }  // namespace pexora

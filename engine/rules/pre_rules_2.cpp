@@ -1,8 +1,6 @@
 // The second pre-rule table, run over the words of a sentence after the first: verb forms
 // with their tense, person and number, marks of the words that belong to a verb, numbers
 // and capitalised names. Each row carries its row number.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -250,7 +248,5 @@ const pattern_rule pre_rules_2[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(pre_rules_2) == 238 + 1);
 
 }  // namespace pexora

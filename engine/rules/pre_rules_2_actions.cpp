@@ -6,6 +6,7 @@
 
 #include "engine/parser/parser.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"
 
@@ -905,7 +906,7 @@ rule_resume two_words_at_line_end(const rule_match& m) {  // 79
 
 // Numbers 54, 81 and 112 have no case and act as action 0.
 // clang-format off
-constexpr action_case kSecondTableCases[] = {
+constexpr action_case kCases[] = {
     {1, second_to_dative_verb_after_tense},
     {2, first_to_dative_verb},
     {3, second_to_s_between_verbs},
@@ -996,6 +997,6 @@ constexpr action_case kSecondTableCases[] = {
 
 }  // namespace
 
-action_cases pre_rule_cases_2() { return kSecondTableCases; }
+action_cases pre_rules_2_cases() { return kCases; }
 
 }  // namespace pexora

@@ -1,6 +1,4 @@
 // The third pre-rule table, run over the phrase groups of a sentence.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -112,7 +110,5 @@ const pattern_rule pre_rules_3[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(pre_rules_3) == 102 + 1);
 
 }  // namespace pexora

@@ -1,6 +1,5 @@
-// The shared pieces of the rule tables' actions: finding an entry in a match, the edits of
-// translations and prefixes that several actions make, and looking up and running the
-// case of an action number.
+// The shared pieces of the rule tables' cases: finding an entry in a match, and the edits
+// of translations and prefixes that several cases make.
 #include "engine/rules/rule_actions.h"
 
 #include <algorithm>
@@ -145,18 +144,6 @@ rule_resume first_Z_to_noun(const rule_match& m) {
 rule_resume rebuild_and_end_row(const rule_match& m) {
   m.parser.Rebuild();
   return rule_resume::RowEnd();
-}
-
-const action_case* find_case(action_cases cases, int16_t op) {
-  const auto at = std::lower_bound(cases.begin(), cases.end(), op,
-                                   [](const action_case& c, int16_t n) { return c.op < n; });
-  return at != cases.end() && at->op == op ? &*at : nullptr;
-}
-
-rule_resume run_case(action_cases cases, CEnQuestionParser& parser, int16_t op, int16_t s, int16_t e) {
-  const action_case* c = find_case(cases, op);
-  if (c == nullptr) return rule_resume::Replacement();
-  return c->run(rule_match{parser, op, s, e});
 }
 
 }  // namespace pexora

@@ -1,35 +1,16 @@
-// What the actions of the question parser's rule tables share: the match an action works
-// on, the reads and edits of the records around it, and the tables of cases that hold the
-// actions of one table by action number.
+// What the cases of the question parser's rule tables share: the reads and edits of the
+// records around a match, and where the scan goes on after one.
 #pragma once
 #include <cstdint>
 #include <cstring>
-#include <span>
 
 #include "engine/parser/parser.h"
+#include "engine/parser/rule_loop.h"
 #include "kernel/grammar.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
-
-// The view entry at i, or null outside the view: a match may end on the closing boundary,
-// and the entries an action reads around it need not exist.
-inline in_word* entry(const CParser& p, int i) {
-  if (i < 0 || i >= p.count || i >= kWordArraySize) return nullptr;
-  return p.words[i];
-}
-
-// A row's match as its action sees it: entries s to e of the parser's main view.
-struct rule_match {
-  CEnQuestionParser& parser;
-  int16_t op;
-  int16_t s;
-  int16_t e;
-
-  // w[i], through the null guard of entry.
-  in_word* w(int i) const { return entry(parser, i); }
-};
 
 // The record after w in the sentence queue; none after the last.
 inline in_word* successor(const in_word* w) { return w == nullptr ? nullptr : next_word(w); }
@@ -191,36 +172,5 @@ inline rule_resume replacement_if(bool condition) {
 inline rule_resume no_change(const rule_match&) { return rule_resume::After(); }
 // The first "Z" of the match (else its last entry) becomes a noun; the view is rebuilt.
 rule_resume first_Z_to_noun(const rule_match& m);
-
-// One case of a table's actions.
-using action_handler = rule_resume (*)(const rule_match& m);
-struct action_case {
-  uint8_t op;
-  action_handler run;
-};
-// A table's cases, in ascending order of action number, each number once.
-using action_cases = std::span<const action_case>;
-
-// The case of op; null when the table has none for it.
-const action_case* find_case(action_cases cases, int16_t op);
-
-// Runs op's case on the match s..e; a number without a case asks for the row's replacement.
-rule_resume run_case(action_cases cases, CEnQuestionParser& parser, int16_t op, int16_t s, int16_t e);
-
-// The cases of the pre-rule tables and of the question answers. The first table's cases
-// are its general actions, its word-sense actions and the question answers, in that order.
-action_cases pre_rule_cases_1();
-action_cases first_table_cases();
-action_cases word_sense_cases();
-action_cases pre_rule_cases_2();
-action_cases pre_rule_cases_3();
-action_cases question_answer_cases();
-// The cases of the three tables of rule pass A.
-action_cases rules_a_cases_1();
-action_cases rules_a_cases_2();
-action_cases rules_a_cases_3();
-// The cases of the two tables of the last rule pass.
-action_cases rules_b_cases_1();
-action_cases rules_b_cases_2();
 
 }  // namespace pexora

@@ -1,7 +1,5 @@
 // The first table of rule pass A, run over the words of a sentence: categories, agreement,
 // the forms of "to be" and "to have" and clause marks.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -154,7 +152,5 @@ const pattern_rule rules_a_1[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(rules_a_1) == 143 + 1);
 
 }  // namespace pexora

@@ -6,6 +6,7 @@
 
 #include "engine/parser/parser.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/charset.h"
 #include "kernel/grammar.h"
 #include "kernel/support.h"
@@ -505,6 +506,6 @@ constexpr action_case kCases[] = {
 
 }  // namespace
 
-action_cases rules_a_cases_1() { return kCases; }
+action_cases rules_a_1_cases() { return kCases; }
 
 }  // namespace pexora

@@ -1,7 +1,5 @@
 // The middle table of rule pass A, run over the phrase groups of a sentence: verbs among
 // ambiguous groups, clause-joining words, commas that join or separate, moves of verbs.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -193,7 +191,5 @@ const pattern_rule rules_a_2[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(rules_a_2) == 182 + 1);
 
 }  // namespace pexora

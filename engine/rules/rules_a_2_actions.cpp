@@ -5,6 +5,7 @@
 
 #include "engine/parser/parser.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"
 
@@ -737,6 +738,6 @@ constexpr action_case kCases[] = {
 
 }  // namespace
 
-action_cases rules_a_cases_2() { return kCases; }
+action_cases rules_a_2_cases() { return kCases; }
 
 }  // namespace pexora

@@ -1,7 +1,5 @@
 // The last table of rule pass A, run over the words again once the groups are undone:
 // prepositions and their cases, articles, adverbs, particles and a few word moves.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -122,7 +120,5 @@ const pattern_rule rules_a_3[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(rules_a_3) == 111 + 1);
 
 }  // namespace pexora

@@ -6,6 +6,7 @@
 
 #include "engine/parser/parser.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/word_record.h"
 
@@ -447,6 +448,6 @@ constexpr action_case kCases[] = {
 
 }  // namespace
 
-action_cases rules_a_cases_3() { return kCases; }
+action_cases rules_a_3_cases() { return kCases; }
 
 }  // namespace pexora

@@ -1,6 +1,4 @@
 // The first table of the last rule pass, run over the words of a sentence.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -43,7 +41,5 @@ const pattern_rule rules_b_1[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(rules_b_1) == 33 + 1);
 
 }  // namespace pexora

@@ -3,6 +3,7 @@
 // the words they belong to. Every case goes on after its match.
 #include "engine/parser/parser.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -261,7 +262,7 @@ rule_resume settle_x_before_verb(const rule_match& m) {
 }
 
 // clang-format off
-constexpr action_case kFirstTableCases[] = {
+constexpr action_case kCases[] = {
     {3, noun_from_Z},
     {4, adjective_before_singular},
     {5, adverbial_adjective},
@@ -298,6 +299,6 @@ constexpr action_case kFirstTableCases[] = {
 
 }  // namespace
 
-action_cases rules_b_cases_1() { return kFirstTableCases; }
+action_cases rules_b_1_cases() { return kCases; }
 
 }  // namespace pexora

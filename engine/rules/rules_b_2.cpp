@@ -1,6 +1,4 @@
 // The second table of the last rule pass, run over the phrase groups of the second grouping.
-#include <iterator>
-
 #include "engine/rules/rule_tables.h"
 
 namespace pexora {
@@ -131,7 +129,5 @@ const pattern_rule rules_b_2[] = {
     {nullptr, nullptr, 0},
 };
 // clang-format on
-
-static_assert(std::size(rules_b_2) == 121 + 1);
 
 }  // namespace pexora

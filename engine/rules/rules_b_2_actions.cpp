@@ -6,6 +6,7 @@
 
 #include "engine/parser/parser.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -746,7 +747,7 @@ rule_resume particle_before_verb(const rule_match& m) {
 }
 
 // clang-format off
-constexpr action_case kSecondTableCases[] = {
+constexpr action_case kCases[] = {
     {1, last_to_b},
     {2, last_to_b_unless_question},
     {3, present_tf_then_replace},
@@ -825,6 +826,6 @@ constexpr action_case kSecondTableCases[] = {
 
 }  // namespace
 
-action_cases rules_b_cases_2() { return kSecondTableCases; }
+action_cases rules_b_2_cases() { return kCases; }
 
 }  // namespace pexora

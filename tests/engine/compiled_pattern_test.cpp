@@ -505,20 +505,20 @@ struct table_run {
   rule_table scan;
   int grouping;  // 0: the words, 1: the phrase groups, 2: the second grouping
   bool overlapping;
-  rule_resume (CEnQuestionParser::*cases)(int16_t op, int16_t s, int16_t e);
+  action_cases (*cases)();  // null: no case is asked
 };
 
 // clang-format off
 const table_run kTableRuns[] = {
-    {"pre_rules_1", pre_rules_1, rule_table::pre_rules_1, 0, false, &CEnQuestionParser::PreRuleAction1},
-    {"pre_rules_2", pre_rules_2, rule_table::pre_rules_2, 0, false, &CEnQuestionParser::PreRuleAction2},
-    {"pre_rules_3", pre_rules_3, rule_table::pre_rules_3, 1, false, &CEnQuestionParser::PreRuleAction3},
-    {"rules_a_1", rules_a_1, rule_table::rules_a_1, 0, false, &CEnQuestionParser::RuleAAction1},
+    {"pre_rules_1", pre_rules_1, rule_table::pre_rules_1, 0, false, pre_rules_1_cases},
+    {"pre_rules_2", pre_rules_2, rule_table::pre_rules_2, 0, false, pre_rules_2_cases},
+    {"pre_rules_3", pre_rules_3, rule_table::pre_rules_3, 1, false, pre_rules_3_cases},
+    {"rules_a_1", rules_a_1, rule_table::rules_a_1, 0, false, rules_a_1_cases},
     {"question_rules", question_rules, rule_table::question_rules, 1, false, nullptr},
-    {"rules_a_2", rules_a_2, rule_table::rules_a_2, 1, false, &CEnQuestionParser::RuleAAction2},
-    {"rules_a_3", rules_a_3, rule_table::rules_a_3, 0, false, &CEnQuestionParser::RuleAAction3},
-    {"rules_b_1", rules_b_1, rule_table::rules_b_1, 0, false, &CEnQuestionParser::RuleBAction1},
-    {"rules_b_2", rules_b_2, rule_table::rules_b_2, 2, true, &CEnQuestionParser::RuleBAction2},
+    {"rules_a_2", rules_a_2, rule_table::rules_a_2, 1, false, rules_a_2_cases},
+    {"rules_a_3", rules_a_3, rule_table::rules_a_3, 0, false, rules_a_3_cases},
+    {"rules_b_1", rules_b_1, rule_table::rules_b_1, 0, false, rules_b_1_cases},
+    {"rules_b_2", rules_b_2, rule_table::rules_b_2, 2, true, rules_b_2_cases},
 };
 // clang-format on
 
@@ -540,17 +540,17 @@ class TablesBothWays : public RandomSentences {
     if (t.grouping == 1) parser.count = parser.GroupPhrases(q(), parser.words, parser.cats);
     if (t.grouping == 2) parser.count = parser.GroupPhrases2(q(), parser.words, parser.cats);
     run_outcome out;
-    rule_action action = nullptr;
-    if (t.cases != nullptr) {
-      action = [&](const pattern_rule& row, int16_t s, int16_t e) {
-        out.actions.push_back(std::to_string(&row - t.table) + ":" + std::to_string(s) + ".." +
-                              std::to_string(e));
-        return (parser.*t.cases)(row.op, s, e);
-      };
-    }
+    const auto action = [&](const pattern_rule& row, int16_t s, int16_t e) {
+      if (t.cases == nullptr) return rule_resume::Replacement();
+      out.actions.push_back(std::to_string(&row - t.table) + ":" + std::to_string(s) + ".." +
+                            std::to_string(e));
+      return run_case(t.cases(), parser, row.op, s, e);
+    };
+    const compiled_table* kept = static_compiled_table(t.table);
     ::testing::internal::CaptureStdout();
-    out.result = t.overlapping ? parser.RunOverlappingRuleTable(t.table, scan_of(t.scan), action)
-                               : parser.RunRuleTable(t.table, scan_of(t.scan), action);
+    out.result = t.overlapping
+                     ? run_rule_table<overlapping_resumption>(parser, t.table, scan_of(t.scan), action, kept)
+                     : run_rule_table<plain_resumption>(parser, t.table, scan_of(t.scan), action, kept);
     out.printed = ::testing::internal::GetCapturedStdout();
     if (t.grouping != 0) parser.UngroupQueue();
     out.queue = QueueState();
@@ -606,7 +606,8 @@ TEST_F(RandomSentences, RowsAfterARebuildAreJudgedByTheRebuiltView) {
     View("*N V*");
     parser.dirty = 1;
     parser.matching = matching;
-    EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), nullptr), std::nullopt);
+    EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_1), action_cases{}),
+              std::nullopt);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(parser.cats)), "*AB*");
   }
   parser.matching = rule_matching::compiled;
@@ -624,7 +625,7 @@ TEST_F(RandomSentences, RowsAfterAnActionSeeWhatItChanged) {
     parser.words[2]->lemma = headword;
     parser.matching = matching;
     std::vector<int> acted;
-    const rule_action action = [&](const pattern_rule& row, int16_t s, int16_t) {
+    const auto action = [&](const pattern_rule& row, int16_t s, int16_t) {
       acted.push_back(row.op);
       if (row.op == 1) copy_cut(parser.words[s]->src, "new");
       if (row.op == 3) headword[2] = '\0';
@@ -635,7 +636,8 @@ TEST_F(RandomSentences, RowsAfterAnActionSeeWhatItChanged) {
       }
       return rule_resume::After();
     };
-    EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), action), std::nullopt);
+    EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_1), action),
+              std::nullopt);
     EXPECT_EQ(acted, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     parser.words[2]->lemma = nullptr;
   }
@@ -662,13 +664,13 @@ TEST_F(RandomSentences, RowsSeeWhatAnActionChangedInTheLastEntry) {
         View(std::string(static_cast<std::size_t>(entries - 1), 'N') + "V", texts);
         parser.matching = matching;
         std::vector<int> acted;
-        const rule_action action = [&](const pattern_rule& row, int16_t, int16_t e) {
+        const auto action = [&](const pattern_rule& row, int16_t, int16_t e) {
           acted.push_back(row.op);
           if (row.op == 1) copy_cut(parser.words[e]->src, "new");
           if (row.op == 2) parser.words[e]->cat = 'A';
           return rule_resume::After();
         };
-        EXPECT_EQ(parser.RunRuleTable(c.table, scan_of(c.scan), action), std::nullopt);
+        EXPECT_EQ(run_rule_table<plain_resumption>(parser, c.table, scan_of(c.scan), action), std::nullopt);
         EXPECT_EQ(acted, (std::vector<int>{1, 2, 3}));
       }
     }

@@ -9,6 +9,7 @@
 
 #include "engine/parser/parser.h"
 #include "engine/rules/rule_actions.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/word_record.h"
 #include "tests/support/first_table_cases.h"
 
@@ -461,14 +462,14 @@ TEST_F(FirstTableActions, TheViewFollowsEveryChangeOfCases37And52) {
 TEST_F(FirstTableActions, BranchesBehindTheirRowsPatterns) {
   Sentence("NxVV", {"", "", "be"});
   SetBit(W(2), 7, 9);
-  EXPECT_EQ(parser.PreRuleAction1(115, 2, 4).kind, how::after);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 115, 2, 4).kind, how::after);
   EXPECT_EQ(Records(), "*NUVV*");
   EXPECT_EQ(Order()[4]->tf, 1);
 
   Sentence(
       "\xA2"
       "P");
-  EXPECT_EQ(parser.PreRuleAction1(120, 1, 2).kind, how::after);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 120, 1, 2).kind, how::after);
   EXPECT_EQ(Records(),
             "*\xA2"
             "V*");

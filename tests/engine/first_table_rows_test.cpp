@@ -41,16 +41,15 @@ class FirstTableRows : public FirstTable {
     platform::reset_hooks();
     FirstTable::TearDown();
   }
-  rule_action First() {
-    return
-        [this](const pattern_rule& row, int16_t s, int16_t e) { return parser.PreRuleAction1(row.op, s, e); };
-  }
   // The whole first table over the sentence viewed.
   void Table() {
-    EXPECT_EQ(parser.RunRuleTable(pre_rules_1, scan_of(rule_table::pre_rules_1), First()), std::nullopt);
+    EXPECT_EQ(run_rule_table<plain_resumption>(parser, pre_rules_1, scan_of(rule_table::pre_rules_1),
+                                               pre_rules_1_cases()),
+              std::nullopt);
   }
   void Row(int number) {
-    EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_1, number), scan_of(rule_table::pre_rules_1), First()),
+    EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_1, number), scan_of(rule_table::pre_rules_1),
+                     pre_rules_1_cases()),
               std::nullopt);
   }
 };
@@ -182,11 +181,11 @@ TEST_F(FirstTableRows, TextsPutInFrontOfATranslationAreCutToTheField) {
   const std::string number(79, '7');
   Sentence("H-A", {number, "-", "ton"});
   std::strcpy(W(3)->pref_tr, "x");
-  EXPECT_EQ(parser.PreRuleAction1(45, 1, 3).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 45, 1, 3).kind, rule_resume::how::after);
   EXPECT_EQ(std::string(Order()[3]->pref_tr), number.substr(0, kPrefTrSize - 1));
 
   Sentence("H-Z", {number, "-", "ton"});
-  EXPECT_EQ(parser.PreRuleAction1(46, 1, 3).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 46, 1, 3).kind, rule_resume::how::after);
   EXPECT_EQ(std::strlen(Order()[3]->pref_tr), static_cast<std::size_t>(kPrefTrSize - 1));
 
   Sentence("Z-E");
@@ -194,7 +193,7 @@ TEST_F(FirstTableRows, TextsPutInFrontOfATranslationAreCutToTheField) {
   const std::string long_translation = "p" + std::string(kTrTextSize - 2, 'g');
   SetTranslation(W(3), long_translation.c_str());
   std::strcpy(W(1)->pref_tr, "x");
-  EXPECT_EQ(parser.PreRuleAction1(42, 1, 3).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 42, 1, 3).kind, rule_resume::how::after);
   EXPECT_EQ(std::string(Order()[1]->pref_tr), std::string(kPrefTrSize - 1, 'g'));
 }
 
@@ -206,15 +205,15 @@ TEST_F(FirstTableRows, TheEntryAfterTheMatchAtTheEndOfTheView) {
   W(510)->cat = 'S';
   W(510)->number = 1;
   W(511)->cat = 'Z';
-  EXPECT_EQ(parser.PreRuleAction1(26, 510, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 26, 510, 511).kind, rule_resume::how::after);
   EXPECT_EQ(W(510)->cat, 'S');  // numbers differ, and no plural follows
 
   W(511)->cat = 'Z';
   SetTranslation(W(511), "A");
-  EXPECT_EQ(parser.PreRuleAction1(46, 509, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 46, 509, 511).kind, rule_resume::how::after);
   EXPECT_EQ(W(511)->cat, 'N');
 
-  EXPECT_EQ(parser.PreRuleAction1(56, 510, 511).kind, rule_resume::how::replacement);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 56, 510, 511).kind, rule_resume::how::replacement);
 }
 
 // Actions 16, 17, 18 and 54 make no word of their own in the branches where one could be
@@ -235,7 +234,7 @@ TEST_F(FirstTableRows, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
       SetSem(W(1), 0, 31);
     }
     const std::vector<in_word*> before = Order();
-    parser.PreRuleAction1(c.op, c.s, c.e);
+    run_case(pre_rules_1_cases(), parser, c.op, c.s, c.e);
     std::vector<in_word*> after = Order();
     std::sort(after.begin(), after.end());
     std::vector<in_word*> sorted = before;

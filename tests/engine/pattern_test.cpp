@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/parser/parser.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/word_record.h"
 #include "tests/support/pattern_cases.h"
 #include "tests/support/rule_rows.h"
@@ -479,11 +480,13 @@ TEST_F(PatternRuleLoop, RowsApplyTheirReplacementsWithoutOverlapAndRebuildAfterA
     View(c.cats);
     std::vector<pattern_rule> table = c.rows;
     table.push_back({nullptr, nullptr, 0});
-    EXPECT_EQ(parser.RunRuleTable(table.data(), scan_of(c.table), nullptr), std::nullopt);
+    EXPECT_EQ(run_rule_table<plain_resumption>(parser, table.data(), scan_of(c.table), action_cases{}),
+              std::nullopt);
     EXPECT_EQ(Cats(parser.cats), c.want);
     EXPECT_EQ(RecordCats(), c.want);
   }
-  EXPECT_EQ(parser.RunRuleTable(nullptr, scan_of(rule_table::rules_a_1), nullptr), std::nullopt);
+  EXPECT_EQ(run_rule_table<plain_resumption>(parser, nullptr, scan_of(rule_table::rules_a_1), action_cases{}),
+            std::nullopt);
 }
 
 TEST_F(PatternRuleLoop, ActionsChooseWhereTheScanGoesOn) {
@@ -515,7 +518,7 @@ TEST_F(PatternRuleLoop, ActionsChooseWhereTheScanGoesOn) {
     std::vector<std::pair<int, int>> others;
     const pattern_rule table[] = {
         {"NN", "AA", 4}, {"[NA]*", "B*", 0}, {"*[NA]", nullptr, 9}, {nullptr, nullptr, 0}};
-    const rule_action action = [&](const pattern_rule& row, int16_t s, int16_t e) {
+    const auto action = [&](const pattern_rule& row, int16_t s, int16_t e) {
       if (row.op == 4) {
         starts.push_back(s);
         EXPECT_EQ(e, s + 1);
@@ -524,7 +527,8 @@ TEST_F(PatternRuleLoop, ActionsChooseWhereTheScanGoesOn) {
       others.emplace_back(s, e);
       return rule_resume::After();
     };
-    EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), action), c.result);
+    EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_1), action),
+              c.result);
     EXPECT_EQ(starts, c.starts);
     if (c.result) {
       EXPECT_EQ(Cats(parser.cats), c.want);
@@ -555,11 +559,12 @@ TEST_F(PatternRuleLoop, AReplacementCanGoOnAtTheLastEntryOfItsMatch) {
     View("*NNNN*");
     std::vector<int> starts;
     const pattern_rule table[] = {{"[NA]N", "@A", 4}, {nullptr, nullptr, 0}};
-    const rule_action action = [&](const pattern_rule&, int16_t s, int16_t e) {
+    const auto action = [&](const pattern_rule&, int16_t s, int16_t e) {
       starts.push_back(s);
       return c.at_last ? rule_resume::ReplacementAt(e) : rule_resume::Replacement();
     };
-    EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_2), action), std::nullopt);
+    EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_2), action),
+              std::nullopt);
     EXPECT_EQ(starts, c.starts);
     EXPECT_EQ(Cats(parser.cats), c.want);
   }
@@ -567,11 +572,12 @@ TEST_F(PatternRuleLoop, AReplacementCanGoOnAtTheLastEntryOfItsMatch) {
   View("*NNNN*");
   const pattern_rule table[] = {{"N", "N", 4}, {nullptr, nullptr, 0}};
   int calls = 0;
-  const rule_action back = [&](const pattern_rule&, int16_t s, int16_t) {
+  const auto back = [&](const pattern_rule&, int16_t s, int16_t) {
     ++calls;
     return rule_resume::ReplacementAt(static_cast<int16_t>(s - 1));
   };
-  EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_2), back), std::nullopt);
+  EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_2), back),
+            std::nullopt);
   EXPECT_EQ(calls, 4);
 }
 
@@ -579,14 +585,15 @@ TEST_F(PatternRuleLoop, AnActionThatShortensTheSentenceEndsTheScanInTime) {
   View("*NNNNNN*");
   const pattern_rule table[] = {{"N", nullptr, 1}, {nullptr, nullptr, 0}};
   int calls = 0;
-  const rule_action action = [&](const pattern_rule&, int16_t s, int16_t) {
+  const auto action = [&](const pattern_rule&, int16_t s, int16_t) {
     ++calls;
     // Deletes everything after the match and rebuilds: the bound shrinks with count.
     for (int i = s + 1; i < parser.count - 1; ++i) parser.words[i]->cat = ' ';
     parser.Rebuild();
     return rule_resume::After();
   };
-  EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::rules_a_1), action), std::nullopt);
+  EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_1), action),
+            std::nullopt);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(Cats(parser.cats), "*N*");
 }
@@ -594,7 +601,8 @@ TEST_F(PatternRuleLoop, AnActionThatShortensTheSentenceEndsTheScanInTime) {
 TEST_F(PatternRuleLoop, ASentenceLongerThanTheViewIsScannedToTheViewsEnd) {
   View("*" + std::string(598, 'N') + "*");
   const pattern_rule table[] = {{"N", "A", 0}, {"A*", "BB", 0}, {nullptr, nullptr, 0}};
-  EXPECT_EQ(parser.RunRuleTable(table, scan_of(rule_table::pre_rules_1), nullptr), std::nullopt);
+  EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::pre_rules_1), action_cases{}),
+            std::nullopt);
   EXPECT_EQ(parser.count, 512);
   EXPECT_EQ(Cats(parser.cats), "*" + std::string(511, 'A'));
   EXPECT_EQ(next_word(parser.words[511])->cat, 'N');

@@ -68,9 +68,7 @@ class SecondTable : public testing_support::SentenceView<CEnQuestionParser> {
   in_word* R(int i) { return before[static_cast<std::size_t>(i)]; }
 
   std::optional<int16_t> Run(int row) {
-    const rule_action second = [this](const pattern_rule& r, int16_t s, int16_t e) {
-      return parser.PreRuleAction2(r.op, s, e);
-    };
+    const action_cases second = pre_rules_2_cases();
     return RunRow(parser, RowNumbered(pre_rules_2, row), scan_of(rule_table::pre_rules_2), second);
   }
 
@@ -1305,7 +1303,7 @@ TEST_F(SecondTable, Resumptions) {
     Words(c.middle, c.texts);
     c.setup(*this);
     parser.kind = '.';
-    const rule_resume r = parser.PreRuleAction2(c.op, c.s, c.e);
+    const rule_resume r = run_case(pre_rules_2_cases(), parser, c.op, c.s, c.e);
     EXPECT_EQ(r.kind, c.kind);
     if (c.kind == how::at) {
       EXPECT_EQ(r.value, c.value);
@@ -1314,7 +1312,7 @@ TEST_F(SecondTable, Resumptions) {
   // Case 21's first branch: the x of a noun before it becomes U.
   Words("NxY_V");
   SetBit(R(2), 7, 9);
-  parser.PreRuleAction2(21, 2, 5);
+  run_case(pre_rules_2_cases(), parser, 21, 2, 5);
   EXPECT_EQ(Records(), "*NUY_V*");
 }
 
@@ -1379,7 +1377,7 @@ TEST_F(SecondTable, TheEntryAfterAMatchAtTheEndOfTheViewIsNotThere) {
   SetBit(last, 7, 4);
   successor(last)->cat = 'B';
   parser.Rebuild();
-  EXPECT_EQ(parser.PreRuleAction2(30, 509, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_2_cases(), parser, 30, 509, 511).kind, rule_resume::how::after);
   EXPECT_EQ(last->cat, 'D');
   // The word after the view is the queue's next record, which the case leaves alone.
   EXPECT_EQ(successor(last)->cat, 'B');
@@ -1387,7 +1385,7 @@ TEST_F(SecondTable, TheEntryAfterAMatchAtTheEndOfTheViewIsNotThere) {
   last->cat = 'E';
   last->egram.feat7 = 0;
   parser.Rebuild();
-  EXPECT_EQ(parser.PreRuleAction2(96, 510, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_2_cases(), parser, 96, 510, 511).kind, rule_resume::how::after);
   EXPECT_EQ(last->tf, 1);  // nothing after it in the view: finite
 }
 
@@ -1511,7 +1509,7 @@ TEST_F(SecondTable, CasesOnEntriesTheirPatternsNeverShow) {
       SetBit(R(1), 7, 12);
       SetBit(R(2), 7, 13);
     }
-    EXPECT_EQ(parser.PreRuleAction2(c.op, c.s, c.e).kind, rule_resume::how::after);
+    EXPECT_EQ(run_case(pre_rules_2_cases(), parser, c.op, c.s, c.e).kind, rule_resume::how::after);
     EXPECT_EQ(Records(), "*" + c.records + "*");
   }
 }

@@ -19,6 +19,7 @@
 namespace pexora {
 namespace {
 
+using testing_support::DeclaredRows;
 using testing_support::ExpectRow;
 using testing_support::MalformedRows;
 using testing_support::RowCount;
@@ -29,9 +30,9 @@ using testing_support::SetTranslation;
 using testing_support::WrittenRow;
 
 TEST(PreRuleTables, RowCounts) {
-  EXPECT_EQ(RowCount(pre_rules_1), 690);
-  EXPECT_EQ(RowCount(pre_rules_2), 238);
-  EXPECT_EQ(RowCount(pre_rules_3), 102);
+  EXPECT_EQ(RowCount(pre_rules_1), DeclaredRows(pre_rules_1));
+  EXPECT_EQ(RowCount(pre_rules_2), DeclaredRows(pre_rules_2));
+  EXPECT_EQ(RowCount(pre_rules_3), DeclaredRows(pre_rules_3));
   for (const pattern_rule* table : {pre_rules_1, pre_rules_2, pre_rules_3}) {
     const pattern_rule& end = table[RowCount(table)];
     EXPECT_EQ(end.replacement, nullptr);
@@ -322,9 +323,14 @@ TEST(PreRuleTables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
     std::vector<int> without_case;
   };
   const Table tables[] = {
-      {"pre_rules_1", pre_rules_1, 1, 690, pre_rule_cases_1(), {107, 137, 183, 185, 186, 187, 248}},
-      {"pre_rules_2", pre_rules_2, 1, 238, pre_rule_cases_2(), {54, 81, 112}},
-      {"pre_rules_3", pre_rules_3, 1, 102, pre_rule_cases_3(), {4, 37}},
+      {"pre_rules_1",
+       pre_rules_1,
+       1,
+       DeclaredRows(pre_rules_1),
+       pre_rules_1_cases(),
+       {107, 137, 183, 185, 186, 187, 248}},
+      {"pre_rules_2", pre_rules_2, 1, DeclaredRows(pre_rules_2), pre_rules_2_cases(), {54, 81, 112}},
+      {"pre_rules_3", pre_rules_3, 1, DeclaredRows(pre_rules_3), pre_rules_3_cases(), {4, 37}},
   };
   for (const Table& t : tables) {
     SCOPED_TRACE(t.name);
@@ -611,7 +617,7 @@ TEST_F(PreRules, TheCasesOfTheThirdTable) {
     Sentence(c.middle);
     c.setup(*this);
     parser.kind = c.kind;
-    const rule_resume r = parser.PreRuleAction3(c.op, c.s, c.e);
+    const rule_resume r = run_case(pre_rules_3_cases(), parser, c.op, c.s, c.e);
     EXPECT_EQ(r.kind, c.resume);
     EXPECT_EQ(Records(), std::string("*") + c.records + "*");
     if (c.check) c.check(*this);
@@ -704,16 +710,14 @@ TEST_F(PreRules, TheThirdTableRebuildsOnlyWhenACaseActed) {
     in_word* last = W(static_cast<int>(std::strlen(c.middle)));
     ASSERT_EQ(last->cat, 'l');
     last->cat = 'm';
-    EXPECT_EQ(parser.PreRuleAction3(c.op, c.s, c.e).kind, rule_resume::how::after);
+    EXPECT_EQ(run_case(pre_rules_3_cases(), parser, c.op, c.s, c.e).kind, rule_resume::how::after);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(parser.cats)), std::string("*") + c.cats + "*");
   }
 }
 
 // Rows of the tables run through the rule loop with their cases.
 TEST_F(PreRules, RowsRunThroughTheRuleLoopWithTheirCases) {
-  const rule_action third = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return parser.PreRuleAction3(row.op, s, e);
-  };
+  const action_cases third = pre_rules_3_cases();
   Sentence("VN\xA4");
   SetBit(W(1), 0, 3);
   EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_3, 2), scan_of(rule_table::pre_rules_3), third),
@@ -742,12 +746,12 @@ TEST_F(PreRules, RowsRunThroughTheRuleLoopWithTheirCases) {
 TEST_F(PreRules, Case71EndsThePass) {
   Sentence("ZZ");
   SetTranslation(W(1), "A");
-  rule_resume r = parser.PreRuleAction3(71, 0, 3);
+  rule_resume r = run_case(pre_rules_3_cases(), parser, 71, 0, 3);
   EXPECT_EQ(r.kind, rule_resume::how::pass_end);
   EXPECT_EQ(r.value, 0);
   EXPECT_EQ(Records(), "*AN*");
   Sentence("ZN");
-  r = parser.PreRuleAction3(71, 0, 3);
+  r = run_case(pre_rules_3_cases(), parser, 71, 0, 3);
   EXPECT_EQ(r.kind, rule_resume::how::pass_end);
   EXPECT_EQ(r.value, 1);
   EXPECT_EQ(Records(), "*NN*");
@@ -775,7 +779,7 @@ TEST_F(PreRules, NoRecordIsMadeForAWordThatIsPlacedNowhere) {
     if (c.op == 1) SetBit(W(1), 7, 5);
     if (c.op == 74) W(3)->number = 1;
     const std::vector<in_word*> before = Order();
-    EXPECT_EQ(parser.PreRuleAction3(c.op, c.s, c.e).kind, rule_resume::how::after);
+    EXPECT_EQ(run_case(pre_rules_3_cases(), parser, c.op, c.s, c.e).kind, rule_resume::how::after);
     const std::vector<in_word*> after = Order();
     EXPECT_EQ(after, before);
     if (c.op != 74) {
@@ -792,21 +796,21 @@ TEST_F(PreRules, EntriesPastTheViewOrTheQueueAreNotThere) {
   W(511)->cat = 'Z';
   // No "Z" in 1..e-1: x is w[e] itself, and w[e+2] is beyond the view.
   for (int i = 1; i < 511; ++i) W(i)->cat = 'C';
-  EXPECT_EQ(parser.PreRuleAction3(77, 509, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_3_cases(), parser, 77, 509, 511).kind, rule_resume::how::after);
   EXPECT_EQ(W(511)->cat, 'Z');
   // Two entries on from the start of the match, at the end of the view.
   W(510)->cat = 'E';
   SetBit(W(510), 7, 14);
   SetBit(W(510), 7, 7);
-  EXPECT_EQ(parser.PreRuleAction3(34, 510, 511).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_3_cases(), parser, 34, 510, 511).kind, rule_resume::how::after);
   EXPECT_EQ(W(510)->link2, 0xA1);
 
   // The successor of the queue's last record.
   Sentence("RU");
   in_word* last = W(3);
   SetBit(last, 7, 4);
-  EXPECT_EQ(parser.PreRuleAction3(30, 3, 3).kind, rule_resume::how::after);
-  EXPECT_EQ(parser.PreRuleAction3(74, 3, 3).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_3_cases(), parser, 30, 3, 3).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(pre_rules_3_cases(), parser, 74, 3, 3).kind, rule_resume::how::after);
   EXPECT_EQ(Records(), "*RU*");
 }
 
@@ -819,9 +823,7 @@ TEST_F(PreRules, TheThirdTableJoinsTwoMarkedNouns) {
     const char* records;
     const char* scats;  // the previous categories afterwards
   };
-  const rule_action third = [this](const pattern_rule& row, int16_t s, int16_t e) {
-    return parser.PreRuleAction3(row.op, s, e);
-  };
+  const action_cases third = pre_rules_3_cases();
   for (const Case& c :
        {Case{"N^N^", "N{N}", "Z^N^"}, Case{"N^A^", "N^A^", "ZZZZ"}, Case{"N^N", "N^N", "ZZZ"}}) {
     SCOPED_TRACE(c.middle);

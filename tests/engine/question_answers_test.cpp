@@ -16,6 +16,7 @@
 
 #include "app/application.h"
 #include "engine/parser/parser.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/dictionary_builder.h"
 #include "kernel/grammar_setters.h"
 #include "kernel/word_record.h"
@@ -299,7 +300,7 @@ TEST_F(Answers, TheWordInTheTextIsCutToItsField) {
   std::string out;
   {
     OutputCapture capture;
-    parser.AnswerQuestion(249, 1, 4);
+    run_case(pre_rules_1_cases(), parser, 249, 1, 4);
     out = capture.Finish();
   }
   EXPECT_EQ(out, "\n The meaning of " + std::string(kSrcSize - 1, 'x') + " is unknown to me.\n");
@@ -321,14 +322,14 @@ TEST_F(Answers, TheNounRowsRebuildTheViewEvenWithoutAQuestion) {
     parser.kind = '.';
     ASSERT_EQ(parser.Rebuild(), 7);
     parser.words[3]->cat = ' ';
-    const rule_resume r = parser.AnswerQuestion(c.op, 1, 4);
+    const rule_resume r = run_case(pre_rules_1_cases(), parser, c.op, 1, 4);
     EXPECT_EQ(r.kind, rule_resume::how::after);
     EXPECT_EQ(parser.count, c.rebuilds ? 6 : 7);
   }
   // Row 687 has no case of its own and no replacement.
   Sentence({kWhat, kIs, {"tree", 'N', {{2, 5}}}}, '?');
   parser.Rebuild();
-  EXPECT_EQ(parser.PreRuleAction1(248, 1, 3).kind, rule_resume::how::replacement);
+  EXPECT_EQ(run_case(pre_rules_1_cases(), parser, 248, 1, 3).kind, rule_resume::how::replacement);
 }
 
 // --- The sample dictionary ---

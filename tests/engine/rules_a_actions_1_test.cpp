@@ -760,15 +760,15 @@ TEST_F(FirstTable, WhereTheScanGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
     Words("RV", {"i"});
-    const rule_resume r = parser.RuleAAction1(c.op, 1, 2);
+    const rule_resume r = run_case(rules_a_1_cases(), parser, c.op, 1, 2);
     EXPECT_EQ(r.kind, c.kind);
     if (c.kind == rule_resume::how::at) {
       EXPECT_EQ(r.value, 2);
     }
   }
   // A number without a case asks for the row's replacement.
-  EXPECT_EQ(parser.RuleAAction1(27, 1, 2).kind, rule_resume::how::replacement);
-  EXPECT_EQ(parser.RuleAAction1(11, 1, 2).kind, rule_resume::how::replacement);
+  EXPECT_EQ(run_case(rules_a_1_cases(), parser, 27, 1, 2).kind, rule_resume::how::replacement);
+  EXPECT_EQ(run_case(rules_a_1_cases(), parser, 11, 1, 2).kind, rule_resume::how::replacement);
 }
 
 // Rows with a replacement only: an "E" after a noun, pronoun or "S" word is a verb (row 7),

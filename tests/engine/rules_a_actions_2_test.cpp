@@ -840,7 +840,7 @@ TEST_F(SegmentTable, WhereTheScanGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
     Words(c.middle);
-    const rule_resume r = parser.RuleAAction2(c.op, c.s, c.e);
+    const rule_resume r = run_case(rules_a_2_cases(), parser, c.op, c.s, c.e);
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(r.value, c.value);
   }
@@ -858,17 +858,17 @@ TEST_F(SegmentTable, EntriesPastTheViewAreNotThere) {
   W(510)->cat = 'B';
   W(511)->cat = 'X';
   SetBit(W(508), kGramFeat7, 6);
-  EXPECT_EQ(parser.RuleAAction2(6, 508, 511).kind, rule_resume::how::at);
+  EXPECT_EQ(run_case(rules_a_2_cases(), parser, 6, 508, 511).kind, rule_resume::how::at);
   EXPECT_EQ(W(510)->cat, 'b');
 
   W(509)->cat = ',';
   W(511)->cat = 'E';
   W(508)->scat = 'E';
-  EXPECT_EQ(parser.RuleAAction2(33, 508, 511).kind, rule_resume::how::at);
+  EXPECT_EQ(run_case(rules_a_2_cases(), parser, 33, 508, 511).kind, rule_resume::how::at);
   EXPECT_EQ(W(511)->cat, 'V');
   // Two entries on from a comma at the end of the view.
   W(510)->cat = ',';
-  EXPECT_EQ(parser.RuleAAction2(61, 508, 511).kind, rule_resume::how::at);
+  EXPECT_EQ(run_case(rules_a_2_cases(), parser, 61, 508, 511).kind, rule_resume::how::at);
 }
 
 }  // namespace

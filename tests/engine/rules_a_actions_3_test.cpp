@@ -689,9 +689,9 @@ TEST_F(LastTable, RowsThatChangeNothing) {
     c.setup(*this);
     // The row matches, and the rule loop finds no case and no replacement.
     int matched = 0;
-    const rule_action counting = [&](const pattern_rule& row, int16_t s, int16_t e) {
+    const auto counting = [&](const pattern_rule& row, int16_t s, int16_t e) {
       ++matched;
-      return parser.RuleAAction3(row.op, s, e);
+      return run_case(rules_a_3_cases(), parser, row.op, s, e);
     };
     const std::vector<in_word*> before = Order();
     EXPECT_EQ(testing_support::RunRow(parser, RowNumbered(rules_a_3, c.row), scan_of(rule_table::rules_a_3),
@@ -705,15 +705,15 @@ TEST_F(LastTable, RowsThatChangeNothing) {
 
 TEST_F(LastTable, WhereTheScanGoesOn) {
   Words("N&AV");
-  rule_resume r = parser.RuleAAction3(52, 1, 3);
+  rule_resume r = run_case(rules_a_3_cases(), parser, 52, 1, 3);
   EXPECT_EQ(r.kind, rule_resume::how::at);
   EXPECT_EQ(r.value, 2);
   Words("NPN");
-  r = parser.RuleAAction3(3, 1, 3);
+  r = run_case(rules_a_3_cases(), parser, 3, 1, 3);
   EXPECT_EQ(r.kind, rule_resume::how::at);
   EXPECT_EQ(r.value, 3);
-  EXPECT_EQ(parser.RuleAAction3(53, 1, 2).kind, rule_resume::how::after);
-  EXPECT_EQ(parser.RuleAAction3(4, 1, 2).kind, rule_resume::how::replacement);
+  EXPECT_EQ(run_case(rules_a_3_cases(), parser, 53, 1, 2).kind, rule_resume::how::after);
+  EXPECT_EQ(run_case(rules_a_3_cases(), parser, 4, 1, 2).kind, rule_resume::how::replacement);
 }
 
 }  // namespace

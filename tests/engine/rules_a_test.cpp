@@ -23,6 +23,7 @@
 namespace pexora {
 namespace {
 
+using testing_support::DeclaredRows;
 using testing_support::ExpectRow;
 using testing_support::MalformedRows;
 using testing_support::RowCount;
@@ -32,10 +33,10 @@ using testing_support::SetTranslation;
 using testing_support::WrittenRow;
 
 TEST(RulesATables, RowCounts) {
-  EXPECT_EQ(RowCount(rules_a_1), 143);
-  EXPECT_EQ(RowCount(question_rules), 0);
-  EXPECT_EQ(RowCount(rules_a_2), 182);
-  EXPECT_EQ(RowCount(rules_a_3), 111);
+  EXPECT_EQ(RowCount(rules_a_1), DeclaredRows(rules_a_1));
+  EXPECT_EQ(RowCount(question_rules), DeclaredRows(question_rules));
+  EXPECT_EQ(RowCount(rules_a_2), DeclaredRows(rules_a_2));
+  EXPECT_EQ(RowCount(rules_a_3), DeclaredRows(rules_a_3));
   for (const pattern_rule* table : {rules_a_1, question_rules, rules_a_2, rules_a_3}) {
     const pattern_rule& end = table[RowCount(table)];
     EXPECT_EQ(end.replacement, nullptr);
@@ -142,10 +143,10 @@ TEST(RulesATables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
     std::size_t actions;  // distinct action numbers
   };
   const Table tables[] = {
-      {"rules_a_1", rules_a_1, 143, rules_a_cases_1(), {27}, 55},
-      {"question_rules", question_rules, 0, {}, {}, 0},
-      {"rules_a_2", rules_a_2, 182, rules_a_cases_2(), {}, 62},
-      {"rules_a_3", rules_a_3, 111, rules_a_cases_3(), {4, 5, 19, 22, 51}, 47},
+      {"rules_a_1", rules_a_1, DeclaredRows(rules_a_1), rules_a_1_cases(), {27}, 55},
+      {"question_rules", question_rules, DeclaredRows(question_rules), {}, {}, 0},
+      {"rules_a_2", rules_a_2, DeclaredRows(rules_a_2), rules_a_2_cases(), {}, 62},
+      {"rules_a_3", rules_a_3, DeclaredRows(rules_a_3), rules_a_3_cases(), {4, 5, 19, 22, 51}, 47},
   };
   for (const Table& t : tables) {
     SCOPED_TRACE(t.name);

@@ -20,6 +20,7 @@
 namespace pexora {
 namespace {
 
+using testing_support::DeclaredRows;
 using testing_support::ExpectRow;
 using testing_support::MalformedRows;
 using testing_support::RowCount;
@@ -31,8 +32,8 @@ using testing_support::WrittenRow;
 using how = rule_resume::how;
 
 TEST(RulesBTables, RowCountsAndTheRowsWithEscapes) {
-  EXPECT_EQ(RowCount(rules_b_1), 33);
-  EXPECT_EQ(RowCount(rules_b_2), 121);
+  EXPECT_EQ(RowCount(rules_b_1), DeclaredRows(rules_b_1));
+  EXPECT_EQ(RowCount(rules_b_2), DeclaredRows(rules_b_2));
   // clang-format off
   const WrittenRow first[] = {
       {1, R"([ZGA][VXUxY][VEeu])", nullptr, 3},
@@ -90,8 +91,8 @@ TEST(RulesBTables, EveryRowIsWellFormedAndEveryActionNumberHasItsCase) {
     std::vector<int> without_case;
   };
   const Table tables[] = {
-      {"rules_b_1", rules_b_1, 33, rules_b_cases_1(), {}},
-      {"rules_b_2", rules_b_2, 121, rules_b_cases_2(), {47, 63, 79}},
+      {"rules_b_1", rules_b_1, DeclaredRows(rules_b_1), rules_b_1_cases(), {}},
+      {"rules_b_2", rules_b_2, DeclaredRows(rules_b_2), rules_b_2_cases(), {47, 63, 79}},
   };
   for (const Table& t : tables) {
     SCOPED_TRACE(t.name);
@@ -138,13 +139,15 @@ class RulesB : public testing_support::SentenceView<CEnQuestionParser> {
     const pattern_rule& row = RowNumbered(table == 1 ? rules_b_1 : rules_b_2, number);
     const pattern_rule rows[] = {row, {nullptr, nullptr, 0}};
     if (table == 1) {
-      return parser.RunRuleTable(
-          rows, scan_of(rule_table::rules_b_1),
-          [this](const pattern_rule& r, int16_t s, int16_t e) { return parser.RuleBAction1(r.op, s, e); });
+      return run_rule_table<plain_resumption>(parser, rows, scan_of(rule_table::rules_b_1),
+                                              [this](const pattern_rule& r, int16_t s, int16_t e) {
+                                                return run_case(rules_b_1_cases(), parser, r.op, s, e);
+                                              });
     }
-    return parser.RunOverlappingRuleTable(
-        rows, scan_of(rule_table::rules_b_2),
-        [this](const pattern_rule& r, int16_t s, int16_t e) { return parser.RuleBAction2(r.op, s, e); });
+    return run_rule_table<overlapping_resumption>(parser, rows, scan_of(rule_table::rules_b_2),
+                                                  [this](const pattern_rule& r, int16_t s, int16_t e) {
+                                                    return run_case(rules_b_2_cases(), parser, r.op, s, e);
+                                                  });
   }
 };
 
@@ -173,8 +176,8 @@ void RunCases(RulesB& t, const std::vector<CaseRow>& cases) {
     t.parser.kind = c.kind;
     const pattern_rule& row = RowNumbered(c.table == 1 ? rules_b_1 : rules_b_2, c.row);
     ASSERT_EQ(t.parser.Match(t.parser.words, t.parser.cats, c.s, t.parser.count, row.pattern), c.e);
-    const rule_resume r =
-        c.table == 1 ? t.parser.RuleBAction1(row.op, c.s, c.e) : t.parser.RuleBAction2(row.op, c.s, c.e);
+    const rule_resume r = c.table == 1 ? run_case(rules_b_1_cases(), t.parser, row.op, c.s, c.e)
+                                       : run_case(rules_b_2_cases(), t.parser, row.op, c.s, c.e);
     EXPECT_EQ(r.kind, c.resume);
     if (c.resume == how::at) {
       EXPECT_EQ(r.value, c.at);
@@ -411,15 +414,15 @@ TEST_F(RulesB, TheEntryAfterAMatchAtTheBoundaryIsNotRead) {
   Sentence("xV");
   in_word* boundary = W(3);
   // Row 33 matched up to the closing boundary itself.
-  EXPECT_EQ(parser.RuleBAction1(45, 1, 3).kind, how::after);
+  EXPECT_EQ(run_case(rules_b_1_cases(), parser, 45, 1, 3).kind, how::after);
   EXPECT_EQ(boundary->person, 3);
   EXPECT_EQ(boundary->tense, 2);
   Sentence("ZxY");
   SetBit(W(3), 7, 4);
-  EXPECT_EQ(parser.RuleBAction2(24, 1, 4).kind, how::after);
+  EXPECT_EQ(run_case(rules_b_2_cases(), parser, 24, 1, 4).kind, how::after);
   Sentence("VP");
   W(2)->link = 'P';
-  EXPECT_EQ(parser.RuleBAction2(4, 1, 3).kind, how::after);
+  EXPECT_EQ(run_case(rules_b_2_cases(), parser, 4, 1, 3).kind, how::after);
   EXPECT_EQ(Records(), "*VP*");
 }
 
@@ -929,7 +932,7 @@ TEST_F(RulesB, ThePrepositionByGovernment) {
     SetTranslation(we, "mit");
     ASSERT_EQ(parser.Match(parser.words, parser.cats, 1, parser.count, RowNumbered(rules_b_2, 54).pattern),
               2);
-    EXPECT_EQ(parser.RuleBAction2(4, 1, 2).kind, how::after);
+    EXPECT_EQ(run_case(rules_b_2_cases(), parser, 4, 1, 2).kind, how::after);
     EXPECT_STREQ(we->tr_cur, c.translation);
     EXPECT_EQ(ws->link2, c.link2);
     EXPECT_EQ(we->cases, c.cases);
@@ -943,7 +946,7 @@ TEST_F(RulesB, ThePrepositionByGovernment) {
   W(1)->egram.letter = (0xA0u << 10) | (1u << 25);
   W(1)->egram.amp = 1;
   W(3)->egram.feat7 = 1u << 29;
-  EXPECT_EQ(parser.RuleBAction2(4, 1, 2).kind, how::after);
+  EXPECT_EQ(run_case(rules_b_2_cases(), parser, 4, 1, 2).kind, how::after);
   EXPECT_EQ(W(2)->link, 'P');
   EXPECT_STREQ(W(2)->tr_cur, "");
   // Unset government bits choose nothing, yet the word may still want a particle; a
@@ -952,13 +955,13 @@ TEST_F(RulesB, ThePrepositionByGovernment) {
   W(1)->egram.letter = 0xA3u << 10;
   W(2)->egram.letter = 0xA3u << 10;
   SetTranslation(W(2), "mit");
-  EXPECT_EQ(parser.RuleBAction2(4, 1, 2).kind, how::after);
+  EXPECT_EQ(run_case(rules_b_2_cases(), parser, 4, 1, 2).kind, how::after);
   EXPECT_STREQ(W(2)->tr_cur, "mit");
   EXPECT_EQ(W(1)->link2, 0xA8);
   EXPECT_EQ(W(1)->link, 0);
   Sentence("VNP");
   SetBit(W(3), 4, 30);
-  EXPECT_EQ(parser.RuleBAction2(4, 1, 3).kind, how::after);
+  EXPECT_EQ(run_case(rules_b_2_cases(), parser, 4, 1, 3).kind, how::after);
   EXPECT_TRUE(has_bit(W(1), 4, 30));
   EXPECT_EQ(W(1)->link2, 0);
   // A preposition already chosen before the last: nothing more.
@@ -966,7 +969,7 @@ TEST_F(RulesB, ThePrepositionByGovernment) {
   W(2)->link = 'P';
   W(1)->egram.letter = (0xA3u << 10) | (1u << 24);
   W(3)->egram.letter = 0xA3u << 10;
-  EXPECT_EQ(parser.RuleBAction2(4, 1, 3).kind, how::after);
+  EXPECT_EQ(run_case(rules_b_2_cases(), parser, 4, 1, 3).kind, how::after);
   EXPECT_EQ(W(3)->link, 0);
   EXPECT_EQ(W(1)->link2, 0);
 }
@@ -1057,7 +1060,7 @@ TEST_F(RulesB, TheParticleBeforeAVerb) {
     c.setup(ws, we);
     ASSERT_EQ(parser.Match(parser.words, parser.cats, c.s, parser.count, RowNumbered(rules_b_2, 60).pattern),
               e);
-    EXPECT_EQ(parser.RuleBAction2(87, c.s, e).kind, how::after);
+    EXPECT_EQ(run_case(rules_b_2_cases(), parser, 87, c.s, e).kind, how::after);
     EXPECT_EQ(Records(), std::string("*") + c.records + "*");
     if (c.check) c.check(ws, we);
   }
@@ -1077,7 +1080,7 @@ TEST_F(RulesB, NoRecordIsMadeForAWordThatNeverEntersTheSentence) {
       SetBit(W(i), 4, 30);
     }
     const std::vector<in_word*> before = Order();
-    parser.RuleBAction2(op, 1, static_cast<int16_t>(parser.count - 2));
+    run_case(rules_b_2_cases(), parser, op, 1, static_cast<int16_t>(parser.count - 2));
     EXPECT_EQ(Order(), before);
     EXPECT_EQ(Records(), std::string("*") + middle + "*");
   }
@@ -1088,18 +1091,21 @@ TEST_F(RulesB, NoRecordIsMadeForAWordThatNeverEntersTheSentence) {
 TEST_F(RulesB, TheSecondTableLoopOverlapsItsMatchesAndRebuildsAtOnce) {
   const pattern_rule overlapping[] = {{"EE", "e", 0}, {nullptr, nullptr, 0}};
   Sentence("EEE");
-  EXPECT_EQ(parser.RunOverlappingRuleTable(overlapping, scan_of(rule_table::rules_b_2), nullptr),
+  EXPECT_EQ(run_rule_table<overlapping_resumption>(parser, overlapping, scan_of(rule_table::rules_b_2),
+                                                   action_cases{}),
             std::nullopt);
   EXPECT_EQ(Records(), "*eeE*");
   // The generic loop goes on after each match instead.
   Sentence("EEE");
-  EXPECT_EQ(parser.RunRuleTable(overlapping, scan_of(rule_table::rules_b_1), nullptr), std::nullopt);
+  EXPECT_EQ(
+      run_rule_table<plain_resumption>(parser, overlapping, scan_of(rule_table::rules_b_1), action_cases{}),
+      std::nullopt);
   EXPECT_EQ(Records(), "*eEE*");
 
   // A deleting replacement is rebuilt before the next position is tried.
   const pattern_rule deleting[] = {{"UYV", "@ ", 0}, {nullptr, nullptr, 0}};
   Sentence("UYVYV");
-  parser.RunOverlappingRuleTable(deleting, scan_of(rule_table::rules_b_2), nullptr);
+  run_rule_table<overlapping_resumption>(parser, deleting, scan_of(rule_table::rules_b_2), action_cases{});
   EXPECT_EQ(Records(), "*UVYV*");
   EXPECT_EQ(parser.count, 6);
 
@@ -1107,22 +1113,22 @@ TEST_F(RulesB, TheSecondTableLoopOverlapsItsMatchesAndRebuildsAtOnce) {
   const pattern_rule two_rows[] = {{"N", nullptr, 1}, {"N", nullptr, 2}, {nullptr, nullptr, 0}};
   Sentence("NNN");
   std::vector<std::pair<int, int>> seen;
-  parser.RunOverlappingRuleTable(two_rows, scan_of(rule_table::rules_b_2),
-                                 [&](const pattern_rule& row, int16_t s, int16_t) {
-                                   seen.emplace_back(row.op, s);
-                                   return row.op == 1 ? rule_resume::RowEnd() : rule_resume::After();
-                                 });
+  run_rule_table<overlapping_resumption>(parser, two_rows, scan_of(rule_table::rules_b_2),
+                                         [&](const pattern_rule& row, int16_t s, int16_t) {
+                                           seen.emplace_back(row.op, s);
+                                           return row.op == 1 ? rule_resume::RowEnd() : rule_resume::After();
+                                         });
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {2, 2}, {2, 3}}));
 
   // No rebuild after a row: a blank written by a case stays in the view.
   const pattern_rule blanking[] = {{"A", nullptr, 1}, {nullptr, nullptr, 0}};
   Sentence("NA");
-  parser.RunOverlappingRuleTable(blanking, scan_of(rule_table::rules_b_2),
-                                 [&](const pattern_rule&, int16_t s, int16_t) {
-                                   parser.words[s]->cat = ' ';
-                                   parser.dirty = 1;
-                                   return rule_resume::After();
-                                 });
+  run_rule_table<overlapping_resumption>(parser, blanking, scan_of(rule_table::rules_b_2),
+                                         [&](const pattern_rule&, int16_t s, int16_t) {
+                                           parser.words[s]->cat = ' ';
+                                           parser.dirty = 1;
+                                           return rule_resume::After();
+                                         });
   EXPECT_EQ(parser.count, 4);
   EXPECT_EQ(Records(), "*N *");
 }
@@ -1134,20 +1140,20 @@ TEST_F(RulesB, TheSecondTableLoopGoesBackWhereACaseSays) {
   // the "E" entries before position 4 that come after are seen only because of it.
   const pattern_rule row_108[] = {RowNumbered(rules_b_2, 108), {nullptr, nullptr, 0}};
   std::vector<int> starts;
-  const rule_action noted = [&](const pattern_rule& row, int16_t s, int16_t e) {
+  const auto noted = [&](const pattern_rule& row, int16_t s, int16_t e) {
     starts.push_back(s);
-    return parser.RuleBAction2(row.op, s, e);
+    return run_case(rules_b_2_cases(), parser, row.op, s, e);
   };
   Sentence("NNNENNE");
   for (int i : {4, 7}) W(i)->sem[0] = (1u << 23) | (1u << 29);
-  parser.RunOverlappingRuleTable(row_108, scan_of(rule_table::rules_b_2), noted);
+  run_rule_table<overlapping_resumption>(parser, row_108, scan_of(rule_table::rules_b_2), noted);
   EXPECT_EQ(Records(), "*NNNANNA*");
   EXPECT_EQ(starts, (std::vector<int>{4, 7}));
   // From a match before position 4 the scan goes on at 4: the "E" at 3 is not looked at.
   Sentence("NEE");
   W(2)->sem[0] = (1u << 23) | (1u << 29);
   starts.clear();
-  parser.RunOverlappingRuleTable(row_108, scan_of(rule_table::rules_b_2), noted);
+  run_rule_table<overlapping_resumption>(parser, row_108, scan_of(rule_table::rules_b_2), noted);
   EXPECT_EQ(Records(), "*NAE*");
   EXPECT_EQ(starts, (std::vector<int>{2}));
   EXPECT_EQ(W(3)->vflag, 0);
@@ -1157,29 +1163,29 @@ TEST_F(RulesB, TheSecondTableLoopGoesBackWhereACaseSays) {
   Sentence("NNNNNV");
   int calls = 0;
   std::vector<int> seen;
-  parser.RunOverlappingRuleTable(row, scan_of(rule_table::rules_b_2),
-                                 [&](const pattern_rule&, int16_t s, int16_t) {
-                                   seen.push_back(s);
-                                   if (++calls == 1) {
-                                     parser.words[s]->cat = 'A';
-                                     in_word* w2 = parser.words[2];
-                                     w2->cat = 'V';
-                                     parser.Rebuild();
-                                     return rule_resume::At(1);
-                                   }
-                                   return rule_resume::After();
-                                 });
+  run_rule_table<overlapping_resumption>(parser, row, scan_of(rule_table::rules_b_2),
+                                         [&](const pattern_rule&, int16_t s, int16_t) {
+                                           seen.push_back(s);
+                                           if (++calls == 1) {
+                                             parser.words[s]->cat = 'A';
+                                             in_word* w2 = parser.words[2];
+                                             w2->cat = 'V';
+                                             parser.Rebuild();
+                                             return rule_resume::At(1);
+                                           }
+                                           return rule_resume::After();
+                                         });
   EXPECT_EQ(seen, (std::vector<int>{6, 2}));
 
   // A case that always goes back ends all the same, after a bounded number of steps back.
   Sentence("NV");
   calls = 0;
-  parser.RunOverlappingRuleTable(row, scan_of(rule_table::rules_b_2),
-                                 [&](const pattern_rule&, int16_t, int16_t) {
-                                   ++calls;
-                                   return rule_resume::At(0);
-                                 });
-  EXPECT_EQ(calls, CParser::kBackwardResumptionLimit + 1);
+  run_rule_table<overlapping_resumption>(parser, row, scan_of(rule_table::rules_b_2),
+                                         [&](const pattern_rule&, int16_t, int16_t) {
+                                           ++calls;
+                                           return rule_resume::At(0);
+                                         });
+  EXPECT_EQ(calls, overlapping_resumption::kBackwardLimit + 1);
 }
 
 TEST_F(RulesB, GWordsBecomeG) {

@@ -31,9 +31,7 @@ class SenseActions : public FirstTable {
  protected:
   // Runs one row of the first table through the rule loop with the table's cases.
   void Row(int number) {
-    const rule_action first = [this](const pattern_rule& row, int16_t s, int16_t e) {
-      return parser.PreRuleAction1(row.op, s, e);
-    };
+    const action_cases first = pre_rules_1_cases();
     EXPECT_EQ(RunRow(parser, RowNumbered(pre_rules_1, number), scan_of(rule_table::pre_rules_1), first),
               std::nullopt);
   }

@@ -58,7 +58,7 @@ class FirstTable : public SentenceView<CEnQuestionParser> {
       const int16_t e = parser.Match(parser.words, parser.cats, c.s, parser.count, row.pattern);
       ASSERT_NE(e, 0) << "the row does not match";
       original = Order();
-      const rule_resume r = parser.PreRuleAction1(row.op, c.s, e);
+      const rule_resume r = run_case(pre_rules_1_cases(), parser, row.op, c.s, e);
       EXPECT_EQ(r.kind, c.resume);
       if (c.resume == how::at) {
         EXPECT_EQ(r.value, c.at);

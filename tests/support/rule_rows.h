@@ -13,6 +13,7 @@
 
 #include "engine/parser/parser.h"
 #include "engine/pattern/pattern.h"
+#include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
@@ -35,6 +36,13 @@ inline std::string FromNotation(const char* text) {
     }
   }
   return bytes;
+}
+
+// The rows a static table is declared with, its terminator aside: its row count, written
+// once, where the table is declared.
+template <std::size_t N>
+constexpr int DeclaredRows(const pattern_rule (&)[N]) {
+  return static_cast<int>(N) - 1;
 }
 
 // The rows before the terminator.
@@ -85,10 +93,11 @@ inline void ExpectRow(const pattern_rule& rule, const WrittenRow& row) {
 }
 
 // Runs one row over the parser's main view as the rule loop runs a table of it.
-inline std::optional<int16_t> RunRow(CParser& parser, const pattern_rule& row, rule_scan scan,
-                                     const rule_action& action) {
+template <class Action>
+std::optional<int16_t> RunRow(CParser& parser, const pattern_rule& row, rule_scan scan,
+                              const Action& action) {
   const pattern_rule table[] = {row, {nullptr, nullptr, 0}};
-  return parser.RunRuleTable(table, scan, action);
+  return run_rule_table<plain_resumption>(parser, table, scan, action);
 }
 
 // Sets the given bit of the given set of the record's E-side grammar.

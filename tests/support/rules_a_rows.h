@@ -39,12 +39,8 @@ class RulesARows : public SentenceView<CEnQuestionParser> {
     std::strcpy(w->lemma, text);
   }
 
-  rule_action Cases(int table) {
-    return [this, table](const pattern_rule& row, int16_t s, int16_t e) {
-      if (table == 1) return parser.RuleAAction1(row.op, s, e);
-      if (table == 2) return parser.RuleAAction2(row.op, s, e);
-      return parser.RuleAAction3(row.op, s, e);
-    };
+  static action_cases Cases(int table) {
+    return table == 1 ? rules_a_1_cases() : table == 2 ? rules_a_2_cases() : rules_a_3_cases();
   }
 
   // Runs one row of a table of rule pass A (1, 2 or 3) as the pass runs the table.

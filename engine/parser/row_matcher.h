@@ -1,0 +1,278 @@
+// The scan of a rule table over the main view as the rule loop asks it: how far it runs,
+// the rows that may match in the view, and the matches of one row, through the rows'
+// compiled forms or the pattern interpreter.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/parser/compiled_pattern.h"
+#include "engine/parser/parser.h"
+#include "engine/pattern/pattern_reader.h"
+#include "kernel/word_record.h"
+
+namespace pexora {
+
+// Where a table's scan starts and how far it runs: while j < count - bound_less, or at
+// the start alone.
+struct rule_scan {
+  int16_t start;
+  int16_t bound_less;
+  bool start_only;
+};
+
+// A buffer of up to N elements in place and more on the heap: most views are short, and
+// the rule loop runs for every table of every sentence.
+template <typename T, std::size_t N>
+class view_buffer {
+ public:
+  view_buffer() = default;
+  view_buffer(const view_buffer&) = delete;
+  view_buffer& operator=(const view_buffer&) = delete;
+
+  T* data() { return data_; }
+  T& operator[](std::size_t i) { return data_[i]; }
+  // At least n elements, those added value-initialised, those there kept.
+  void grow(std::size_t n) {
+    if (n <= size_) return;
+    if (n > N) {
+      if (heap_.empty()) heap_.assign(data_, data_ + size_);
+      heap_.resize(n);
+      data_ = heap_.data();
+    } else {
+      std::fill(data_ + size_, data_ + n, T());
+    }
+    size_ = n;
+  }
+  // n elements, all value-initialised.
+  void clear_to(std::size_t n) {
+    grow(n);
+    std::fill(data_, data_ + n, T());
+  }
+
+ private:
+  std::array<T, N> inline_;
+  std::vector<T> heap_;
+  T* data_ = inline_.data();
+  std::size_t size_ = 0;
+};
+
+// How the rule loop matches the rows of a table: through their compiled forms, trying a
+// row only where the index says it may begin and only in a view that holds what it asks,
+// or through the pattern interpreter. Both find the same matches; the compiled forms leave
+// out the calls of the parser's tests where a row cannot match.
+class row_matcher {
+ public:
+  // kept is the table's compiled form when one is kept; otherwise it is read here.
+  row_matcher(CParser& parser, const pattern_rule* table, rule_scan scan, const compiled_table* kept)
+      : parser_(parser), table_(table), scan_(scan) {
+    if (parser.matching == rule_matching::interpreted) return;
+    compiled_ = kept;
+    if (compiled_ == nullptr) {
+      own_ = std::make_unique<compiled_table>(table);
+      compiled_ = own_.get();
+    }
+    words_ = compiled_->row_words();
+  }
+
+  // The first row from i on that may match in the view as it is now (the rows between
+  // match nowhere in it); the terminator's index when there is none.
+  int NextRow(int i) {
+    if (compiled_ == nullptr) return i;
+    const int n = compiled_->size();
+    if (i >= n) return n;  // an empty table asks nothing of the view
+    if (!known_) Survey();
+    for (; i < n; ++i) {
+      const uint64_t left = rows_[static_cast<std::size_t>(i >> 6)] >> (i & 63);
+      if (left == 0) {
+        i |= 63;  // none in the rest of this word
+        continue;
+      }
+      i += __builtin_ctzll(left);
+      if (i < n && compiled_->MayBeCovered(i, entry_bits_, string_bits_, word_bits_) &&
+          compiled_->Covered(i, entries_, string_, words_present_.data())) {
+        return i;
+      }
+    }
+    return n;
+  }
+
+  // The first match of row i from entry start on that begins below bound: its end, with
+  // start moved to its start; 0, with start at bound, when there is none.
+  int16_t NextMatch(int i, int& start, int bound) {
+    CParser& p = parser_;
+    int j = start;
+    int16_t end = 0;
+    if (compiled_ == nullptr) {
+      for (; j < bound && end == 0; ++j) {
+        end = p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
+      }
+    } else {
+      if (!known_) Survey();
+      const int last = std::min(bound, limit_);
+      const std::size_t word = static_cast<std::size_t>(i >> 6);
+      const uint64_t bit = uint64_t{1} << (i & 63);
+      for (; j < last && end == 0; ++j) {
+        if ((begins_[static_cast<std::size_t>(j) * words_ + word] & bit) == 0) continue;
+        end = compiled_->MatchBegun(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
+      }
+    }
+    start = end != 0 ? j - 1 : std::max(j, bound);
+    return end;
+  }
+
+  // Match of row i from entry j of the main view alone.
+  int16_t MatchAt(int i, int j) {
+    CParser& p = parser_;
+    if (compiled_ == nullptr)
+      return p.Match(p.words, p.cats, static_cast<int16_t>(j), p.count, table_[i].pattern);
+    return compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
+  }
+
+  // An action or a replacement ran, or the view was rebuilt: its entries are read again
+  // when next asked.
+  void Changed() { known_ = false; }
+
+ private:
+  // For every entry a match may begin at, the rows that may begin there, and the rows that
+  // may begin at any of them; the categories and words of every entry a match may cover.
+  // What an entry gave is read again only when the entry may have changed, and when no
+  // entry has changed (nor the view's bounds or category string), what the entries gave
+  // together stands as it was.
+  void Survey() {
+    const CParser& p = parser_;
+    const int limit = std::max(std::min<int>(p.count, kViewEntries), 0);
+    const int bound = std::min(p.count - scan_.bound_less, limit);
+    const int from = std::max<int>(scan_.start, 0);
+    if (surveyed_ && limit == limit_ && bound == bound_) {
+      bool same = p.cats == nullptr || std::equal(p.cats + std::min(from, limit), p.cats + limit,
+                                                  cats_seen_.data() + std::min(from, limit));
+      for (int j = from; j < limit && same; ++j) same = Refresh(j);
+      if (same) {
+        known_ = true;
+        return;
+      }
+    }
+    limit_ = limit;
+    bound_ = bound;
+    entries_ = category_mask();
+    string_ = category_mask();
+    entry_bits_ = string_bits_ = word_bits_ = 0;
+    readings_.grow(static_cast<std::size_t>(limit_));
+    begins_.grow(static_cast<std::size_t>(limit_) * words_);
+    cats_seen_.grow(static_cast<std::size_t>(limit_));
+    rows_.clear_to(words_);
+    words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
+    for (int j = from; j < limit_; ++j) {
+      if (p.cats != nullptr) {
+        cats_seen_[static_cast<std::size_t>(j)] = p.cats[j];
+        string_.Add(p.cats[j]);
+        string_bits_ |= compiled_table::summary_bit(p.cats[j]);
+      }
+      Refresh(j);
+      const in_word* w = p.words[j];
+      if (w == nullptr) continue;
+      entries_.Add(w->cat);
+      entry_bits_ |= compiled_table::summary_bit(w->cat);
+      const entry_reading& was = readings_[static_cast<std::size_t>(j)];
+      for (uint32_t word : was.words) {
+        if (word == compiled_table::kNoWord) continue;
+        words_present_[word >> 6] |= uint64_t{1} << (word & 63);
+        word_bits_ |= compiled_table::summary_bit(word);
+      }
+      if (j < bound_) or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
+    }
+    surveyed_ = true;
+    known_ = true;
+  }
+
+  // Reads entry j again, and works out again the rows that may begin there when it is not
+  // as it was: whether it was.
+  bool Refresh(int j) {
+    const CParser& p = parser_;
+    const in_word* w = p.words[j];
+    entry_reading& was = readings_[static_cast<std::size_t>(j)];
+    uint64_t* at = begins_.data() + static_cast<std::size_t>(j) * words_;
+    if (w == nullptr) {
+      if (was.record == nullptr) return true;
+      was = entry_reading{};
+      std::fill_n(at, words_, 0);
+      return false;
+    }
+    const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
+    if (Reads(was, w, next)) return true;
+    compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, at, was.words);
+    return false;
+  }
+
+  // What the index reads of an entry: its record, category and word texts (as far as a
+  // word's key reaches), and the next entry's category; and the word numbers it gave.
+  // Made empty (all zero: no record), it is no entry's reading; left unmade, nothing.
+  // Its fields are whole words, each written and read alone.
+  struct entry_reading {
+    const in_word* record;
+    const in_word* literal;
+    const char* lemma;
+    uint64_t src;
+    uint64_t lemma_text;
+    uint64_t categories;  // the next entry's category (or none) and the entry's
+    uint32_t words[2];
+  };
+  // The raw bytes, not the index's folded key: any change of the key changes them, and
+  // they are read without a case mapping of each byte (the readings are made some 270
+  // times a sentence).
+  static uint64_t first_bytes(const char* text) {
+    uint64_t bytes = 0;
+    for (int i = 0; i < 8 && text[i] != '\0'; ++i)
+      bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+    return bytes;
+  }
+  static void or_rows(uint64_t* __restrict into, const uint64_t* __restrict from, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) into[k] |= from[k];
+  }
+  // Whether r is the reading of entry w (followed by next); when not, it becomes it, but
+  // for its word numbers.
+  static bool Reads(entry_reading& r, const in_word* w, const in_word* next) {
+    const in_word* literal = pattern_detail::literal_record(w);
+    const char* lemma = literal->lemma;
+    const uint64_t src = first_bytes(literal->src);
+    const uint64_t lemma_text = lemma != nullptr ? first_bytes(lemma) : 0;
+    const uint64_t categories = uint64_t{next != nullptr ? next->cat + 1u : 0u} << 8 | w->cat;
+    if (r.record == w && r.literal == literal && r.lemma == lemma && r.src == src &&
+        r.lemma_text == lemma_text && r.categories == categories) {
+      return true;
+    }
+    r.record = w;
+    r.literal = literal;
+    r.lemma = lemma;
+    r.src = src;
+    r.lemma_text = lemma_text;
+    r.categories = categories;
+    return false;
+  }
+
+  CParser& parser_;
+  const pattern_rule* table_;
+  const rule_scan scan_;
+  const compiled_table* compiled_ = nullptr;
+  std::unique_ptr<compiled_table> own_;  // a table that is not one of the static ones
+  std::size_t words_ = 0;
+  bool known_ = false;
+  category_mask entries_;
+  category_mask string_;
+  uint64_t entry_bits_ = 0;  // the same, folded
+  uint64_t string_bits_ = 0;
+  uint64_t word_bits_ = 0;
+  view_buffer<uint64_t, 16> words_present_;
+  view_buffer<uint64_t, 16> rows_;
+  view_buffer<uint64_t, 32 * 16> begins_;  // words_ an entry
+  view_buffer<entry_reading, 32> readings_;
+  view_buffer<unsigned char, 32> cats_seen_;  // the category string as last surveyed
+  bool surveyed_ = false;
+  int limit_ = 0;
+  int bound_ = 0;
+};
+
+}  // namespace pexora
