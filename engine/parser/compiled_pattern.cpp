@@ -300,12 +300,10 @@ void compiled_table::AddElement(const pattern_element& e, bool negated) {
   }
 }
 
-namespace {
-
 // What an element asks of its entry before any test of the parser's: the categories that
 // pass (every one when any), whether the elements after it still count, whether it hands
 // its entry to one of the parser's tests, and whether it cannot be read.
-struct element_demand {
+struct compiled_table::element_demand {
   category_mask mask;
   bool any = true;
   bool last = false;
@@ -313,7 +311,7 @@ struct element_demand {
   bool malformed = false;
 };
 
-element_demand demand_of(const compiled_element& e, const category_mask& set) {
+compiled_table::element_demand compiled_table::DemandOf(const compiled_element& e) const {
   element_demand d;
   switch (e.what) {
     case element_kind::category:
@@ -321,7 +319,7 @@ element_demand demand_of(const compiled_element& e, const category_mask& set) {
       d.any = false;
       break;
     case element_kind::set:
-      d.mask = set;
+      d.mask = masks_[e.mask];
       d.any = !e.tested;
       // The categories are tested before the alternatives.
       d.last = e.alternative_count != 0;
@@ -346,8 +344,6 @@ element_demand demand_of(const compiled_element& e, const category_mask& set) {
   return d;
 }
 
-}  // namespace
-
 void compiled_table::IndexRow(row_index& r) {
   r.first_required = static_cast<uint32_t>(required_.size());
   r.first_in_string = static_cast<uint32_t>(required_in_string_.size());
@@ -358,60 +354,12 @@ void compiled_table::IndexRow(row_index& r) {
   for (uint32_t i = 0; i < r.element_count; ++i) {
     const compiled_element& e = elements_[r.first_element + i];
     if (e.what == element_kind::malformed) {
-      // Reached, it fails; so the row never matches.
-      required_.resize(r.first_required);
-      required_in_string_.resize(r.first_in_string);
-      required_words_.resize(r.first_word_needed);
-      r = row_index{r.first_element, r.element_count};
-      r.first_required = static_cast<uint32_t>(required_.size());
-      r.first_in_string = static_cast<uint32_t>(required_in_string_.size());
-      r.first_word_needed = static_cast<uint32_t>(required_words_.size());
-      r.never = true;
+      NeverMatches(r);
       return;
     }
-    const element_demand d = demand_of(e, e.what == element_kind::set ? masks_[e.mask] : category_mask());
-    if (opening && d.asks_parser) {
-      r.first_any = r.first_any || i == 0;
-      r.first_word = i == 0 && e.what == element_kind::word;
-      opening = false;
-    } else if (opening) {
-      const bool alone =
-          !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
-      if (i == 0) {
-        r.first_any = d.any;
-        if (!d.any) r.first = KeepMask(d.mask);
-        r.first_alone = alone;
-      } else if (i == 1 && r.first_alone && alone) {
-        r.second = KeepMask(d.mask);
-        r.second_alone = true;
-      }
-      if (d.last) opening = false;
-    }
-    // What the first element asks of its entry, the index of where a match may begin holds.
-    if (i > 0 && !d.any && !d.asks_parser) required_.push_back(d.mask);
-    if (i > 0 && e.what == element_kind::word && !e.negated) {
-      required_words_.push_back(WordNumber(texts_.data() + e.text));
-    }
-    if (e.what != element_kind::gap) continue;
-    // A gap's target is sought before the gap's own tests, negated or not.
-    const char* target = texts_.data() + e.text + e.chars_length + 1;
-    switch (target_of(e)) {
-      case target_kind::set:
-        required_in_string_.push_back(masks_[e.mask]);
-        break;
-      case target_kind::run:
-        for (uint16_t k = 0; k < e.text_length; ++k) {
-          category_mask one;
-          one.Add(static_cast<unsigned char>(target[k]));
-          required_in_string_.push_back(one);
-        }
-        break;
-      case target_kind::word:
-        required_words_.push_back(WordNumber(target));
-        break;
-      case target_kind::label:
-        break;
-    }
+    const element_demand d = DemandOf(e);
+    if (opening) opening = IndexOpening(r, i, e, d);
+    RequireOfView(i, e, d);
   }
   r.required_count = static_cast<uint32_t>(required_.size()) - r.first_required;
   r.in_string_count = static_cast<uint32_t>(required_in_string_.size()) - r.first_in_string;
@@ -420,6 +368,68 @@ void compiled_table::IndexRow(row_index& r) {
   // A first element that takes one entry leaves the next elements an entry to ask for.
   const element_kind first = elements_[r.first_element].what;
   r.needs_next = r.element_count >= 2 && first != element_kind::gap && first != element_kind::check;
+}
+
+// A malformed element, reached, fails; so the row never matches, and asks nothing.
+void compiled_table::NeverMatches(row_index& r) {
+  required_.resize(r.first_required);
+  required_in_string_.resize(r.first_in_string);
+  required_words_.resize(r.first_word_needed);
+  r = row_index{r.first_element, r.element_count};
+  r.first_required = static_cast<uint32_t>(required_.size());
+  r.first_in_string = static_cast<uint32_t>(required_in_string_.size());
+  r.first_word_needed = static_cast<uint32_t>(required_words_.size());
+  r.never = true;
+}
+
+// What element i, one of the row's first, says of where a match may begin; whether the
+// elements after it still say so.
+bool compiled_table::IndexOpening(row_index& r, uint32_t i, const compiled_element& e,
+                                  const element_demand& d) {
+  if (d.asks_parser) {
+    r.first_any = r.first_any || i == 0;
+    r.first_word = i == 0 && e.what == element_kind::word;
+    return false;
+  }
+  const bool alone = !d.any && (e.what == element_kind::category || (e.what == element_kind::set && !d.last));
+  if (i == 0) {
+    r.first_any = d.any;
+    if (!d.any) r.first = KeepMask(d.mask);
+    r.first_alone = alone;
+  } else if (i == 1 && r.first_alone && alone) {
+    r.second = KeepMask(d.mask);
+    r.second_alone = true;
+  }
+  return !d.last;
+}
+
+// What element i asks the view to hold: the categories and words of its entry (the first
+// element's are held by the index of where a match may begin), and a gap's target.
+void compiled_table::RequireOfView(uint32_t i, const compiled_element& e, const element_demand& d) {
+  if (i > 0 && !d.any && !d.asks_parser) required_.push_back(d.mask);
+  if (i > 0 && e.what == element_kind::word && !e.negated) {
+    required_words_.push_back(WordNumber(texts_.data() + e.text));
+  }
+  if (e.what != element_kind::gap) return;
+  // A gap's target is sought before the gap's own tests, negated or not.
+  const char* target = texts_.data() + e.text + e.chars_length + 1;
+  switch (target_of(e)) {
+    case target_kind::set:
+      required_in_string_.push_back(masks_[e.mask]);
+      break;
+    case target_kind::run:
+      for (uint16_t k = 0; k < e.text_length; ++k) {
+        category_mask one;
+        one.Add(static_cast<unsigned char>(target[k]));
+        required_in_string_.push_back(one);
+      }
+      break;
+    case target_kind::word:
+      required_words_.push_back(WordNumber(target));
+      break;
+    case target_kind::label:
+      break;
+  }
 }
 
 // The bits of the single categories and of the words that row asks for.
@@ -481,6 +491,29 @@ uint32_t compiled_table::WordNumber(const char* text) {
   return at->second;
 }
 
+namespace {
+
+void add_row(uint64_t* rows, int r) { rows[r >> 6] |= uint64_t{1} << (r & 63); }
+
+// Adds row r to the set of n words of each category of m, one set after the other, and
+// marks those categories named.
+void add_to_each(std::vector<uint64_t>& sets, std::array<bool, 256>& named, const category_mask& m, int r,
+                 std::size_t n) {
+  for (std::size_t b = 0; b < 4; ++b) {
+    for (uint64_t bits = m.bits()[b]; bits != 0; bits &= bits - 1) {
+      const std::size_t c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+      named[c] = true;
+      add_row(sets.data() + c * n, r);
+    }
+  }
+}
+
+}  // namespace
+
+bool compiled_table::BeginsWithWord(const row_index& r) const {
+  return r.first_word && !elements_[r.first_element].negated;
+}
+
 void compiled_table::IndexFirstCategories() {
   words_ = std::max((size() + 63) / 64, 1);
   const auto n = static_cast<std::size_t>(words_);
@@ -489,33 +522,23 @@ void compiled_table::IndexFirstCategories() {
   kept_rows kept;
   const std::vector<uint64_t> empty(n, 0);
   KeepRows(empty.data(), kept);
-  const auto by_word = [&](const row_index& r) {
-    return r.first_word && !elements_[r.first_element].negated;
-  };
-  const auto add = [](uint64_t* rows, int r) { rows[r >> 6] |= uint64_t{1} << (r & 63); };
-  // A set of n words for each category, one after the other; the categories some row
-  // names.
-  std::array<bool, 256> named_first{};
-  std::array<bool, 256> named_second{};
-  const auto add_to_each = [&](std::vector<uint64_t>& sets, std::array<bool, 256>& named,
-                               const category_mask& m, int r) {
-    for (std::size_t b = 0; b < 4; ++b) {
-      for (uint64_t bits = m.bits()[b]; bits != 0; bits &= bits - 1) {
-        const std::size_t c = b * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
-        named[c] = true;
-        add(sets.data() + c * n, r);
-      }
-    }
-  };
-  // The rows that may begin on each category; those that may pass a second element on it.
+  IndexByCategory(kept);
+  IndexByWord(kept);
+}
+
+// The rows that may begin on each category, and those that may pass a second element on
+// it (or on no next entry); a category no row names shares the set of the rows that ask
+// for none.
+void compiled_table::IndexByCategory(kept_rows& kept) {
+  const auto n = static_cast<std::size_t>(words_);
   std::vector<uint64_t> anywhere(n, 0);
   std::vector<uint64_t> no_second(n, 0);
   std::vector<uint64_t> no_next(n, 0);
   for (int r = 0; r < size(); ++r) {
     const row_index& row = rows_[static_cast<std::size_t>(r)];
-    if (!row.never && !by_word(row) && row.first_any) add(anywhere.data(), r);
-    if (!row.second_alone) add(no_second.data(), r);
-    if (!row.needs_next) add(no_next.data(), r);
+    if (!row.never && !BeginsWithWord(row) && row.first_any) add_row(anywhere.data(), r);
+    if (!row.second_alone) add_row(no_second.data(), r);
+    if (!row.needs_next) add_row(no_next.data(), r);
   }
   std::vector<uint64_t> first(256 * n);
   std::vector<uint64_t> second(kNoNext * n);
@@ -523,10 +546,14 @@ void compiled_table::IndexFirstCategories() {
     std::copy(anywhere.begin(), anywhere.end(), first.begin() + static_cast<std::ptrdiff_t>(c * n));
     std::copy(no_second.begin(), no_second.end(), second.begin() + static_cast<std::ptrdiff_t>(c * n));
   }
+  std::array<bool, 256> named_first{};
+  std::array<bool, 256> named_second{};
   for (int r = 0; r < size(); ++r) {
     const row_index& row = rows_[static_cast<std::size_t>(r)];
-    if (!row.never && !by_word(row) && !row.first_any) add_to_each(first, named_first, masks_[row.first], r);
-    if (row.second_alone) add_to_each(second, named_second, masks_[row.second], r);
+    if (!row.never && !BeginsWithWord(row) && !row.first_any) {
+      add_to_each(first, named_first, masks_[row.first], r, n);
+    }
+    if (row.second_alone) add_to_each(second, named_second, masks_[row.second], r, n);
   }
   const uint32_t first_elsewhere = KeepRows(anywhere.data(), kept);
   const uint32_t second_elsewhere = KeepRows(no_second.data(), kept);
@@ -535,16 +562,21 @@ void compiled_table::IndexFirstCategories() {
     by_second_[c] = named_second[c] ? KeepRows(second.data() + c * n, kept) : second_elsewhere;
   }
   by_second_[kNoNext] = KeepRows(no_next.data(), kept);
-  // The rows that begin with each word, filed under its key with the word's number.
+}
+
+// The rows that begin with each word, filed under its key with the word's number (when a
+// row asks for the word further on).
+void compiled_table::IndexByWord(kept_rows& kept) {
+  const auto n = static_cast<std::size_t>(words_);
   std::vector<std::pair<uint64_t, std::vector<uint64_t>>> words;
   for (uint64_t key : word_keys_) words.emplace_back(key, std::vector<uint64_t>(n, 0));
   for (int r = 0; r < size(); ++r) {
     const row_index& row = rows_[static_cast<std::size_t>(r)];
-    if (row.never || !by_word(row)) continue;
+    if (row.never || !BeginsWithWord(row)) continue;
     const uint64_t key = word_key(texts_.data() + elements_[row.first_element].text);
     const auto [at, added] = word_numbers_.emplace(key, static_cast<uint32_t>(words.size()));
     if (added) words.emplace_back(key, std::vector<uint64_t>(n, 0));
-    add(words[at->second].second.data(), r);
+    add_row(words[at->second].second.data(), r);
   }
   std::unordered_map<uint64_t, uint32_t>().swap(word_numbers_);
   if (words.empty()) return;

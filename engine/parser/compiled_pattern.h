@@ -162,9 +162,15 @@ class compiled_table {
   void AddElement(const pattern_detail::pattern_element& e, bool negated);
   uint32_t Keep(const char* text, std::size_t length);
   uint32_t KeepMask(const category_mask& m);
+  struct element_demand;
+  element_demand DemandOf(const compiled_element& e) const;
   void IndexRow(row_index& r);
+  void NeverMatches(row_index& r);
+  bool IndexOpening(row_index& r, uint32_t i, const compiled_element& e, const element_demand& d);
+  void RequireOfView(uint32_t i, const compiled_element& e, const element_demand& d);
   void Summarise(const row_index& r);
   void IndexFirstCategories();
+  bool BeginsWithWord(const row_index& r) const;
   int16_t Walk(CParser& parser, in_word** arr, unsigned char* cs, int start, int n, const row_index& r,
                uint32_t from, int j) const;
   bool EntryPasses(CParser& parser, int j, const in_word* w, const compiled_element& e) const;
@@ -203,6 +209,8 @@ class compiled_table {
   // The row sets kept, by their content (whole 64-bit words).
   using kept_rows = std::unordered_map<std::string_view, uint32_t, bytes_hash>;
   uint32_t KeepRows(const uint64_t* rows, kept_rows& kept);
+  void IndexByCategory(kept_rows& kept);
+  void IndexByWord(kept_rows& kept);
   const uint64_t* Rows(uint32_t set) const {
     return row_sets_.data() + set * static_cast<std::size_t>(words_);
   }
