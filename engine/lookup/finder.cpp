@@ -2,7 +2,6 @@
 // the entry to the look-up of one word, and the two walks over a sentence.
 #include "engine/lookup/finder.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/lookup/finder_internal.h"
@@ -146,39 +145,20 @@ int16_t CFinder::OpenFinder(app_state* app) {
     return 0;
   }
   Bind(app);
-  for (char*& b : entry_buf) {
-    b = static_cast<char*>(std::calloc(kEntryBufSize, 1));
-    if (b == nullptr) {
-      CloseFinder();
-      return 0;
-    }
+  // The buffers are the finder's own, emptied at every open.
+  std::memset(&buffers_, 0, sizeof(buffers_));
+  for (int i = 0; i < 3; ++i) {
+    entry_buf[i] = buffers_.entry[i];
+    word_buf[i] = buffers_.word[i];
   }
-  for (char*& b : word_buf) {
-    b = static_cast<char*>(std::calloc(kWordBufSize, 1));
-    if (b == nullptr) {
-      CloseFinder();
-      return 0;
-    }
-  }
-  work_buf = static_cast<char*>(std::calloc(kWorkBufSize, 1));
-  if (work_buf == nullptr) {
-    CloseFinder();
-    return 0;
-  }
+  work_buf = buffers_.work;
   opened = 1;
   return 1;
 }
 
 void CFinder::CloseFinder() {
-  for (char*& b : entry_buf) {
-    std::free(b);
-    b = nullptr;
-  }
-  for (char*& b : word_buf) {
-    std::free(b);
-    b = nullptr;
-  }
-  std::free(work_buf);
+  for (char*& b : entry_buf) b = nullptr;
+  for (char*& b : word_buf) b = nullptr;
   work_buf = nullptr;
   opened = 0;
 }

@@ -22,8 +22,8 @@ inline constexpr int kLookUpKeySize = 80;  // the key of one word: 79 characters
 inline constexpr int kEndingSize = 31;
 inline constexpr int kCandidateTextSize = 255;  // the best candidate of the second pass
 
-// A combination candidate of a word: a node of the word's cands queue, allocated with
-// malloc as one block with its text, which follows the node.
+// A combination candidate of a word: a node of the word's cands queue, one block with its
+// text, which follows the node.
 struct wc_candidate {
   que_node head;
   uint8_t category;
@@ -38,9 +38,10 @@ class CFinder : public virtual engine_binding {
   CFinder(const CFinder&) = delete;
   CFinder& operator=(const CFinder&) = delete;
 
-  // Binds to the application object and allocates the buffers: 1 when open, else 0.
+  // Binds to the application object and opens the buffers: 1 when open, 0 for a null
+  // application object.
   virtual int16_t OpenFinder(app_state* engine);
-  // Releases the buffers; safe on a finder that is not open.
+  // Closes the buffers; safe on a finder that is not open.
   virtual void CloseFinder();
   virtual int16_t IsValidWordBegin(const char* text);
   // 0 when equal, case ignored.
@@ -131,6 +132,14 @@ class CFinder : public virtual engine_binding {
   // Whether the last FindWordComb applied a combination: its result alone cannot tell, since
   // a combination that ends the sentence leaves no record to go on with.
   int16_t wc_applied = 0;
+
+ private:
+  // What entry_buf, word_buf and work_buf point to while the finder is open.
+  struct buffers {
+    char entry[3][kEntryBufSize];
+    char word[3][kWordBufSize];
+    char work[kWorkBufSize];
+  } buffers_ = {};
 };
 
 }  // namespace pexora

@@ -3,7 +3,6 @@
 #include "engine/parser/parser.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "kernel/app_state.h"
@@ -47,15 +46,9 @@ CParser::CParser(const char* parser_name)
   lexer.SetPic(kPatternDelimiters);
 }
 
-// The owner closes the parser first; strings still held are released all the same.
-CParser::~CParser() {
-  std::free(cats);
-  std::free(cats_b);
-}
+CParser::~CParser() = default;
 
 int16_t CParser::OpenParser(app_state* app) {
-  // A failed open leaves a category string allocated with the parser closed; it is
-  // released here rather than lost.
   if (opened != 0 || cats != nullptr || cats_b != nullptr) CloseParser();
   if (app == nullptr) return 1;
   Bind(app);
@@ -65,18 +58,15 @@ int16_t CParser::OpenParser(app_state* app) {
   view_ends_[0] = view_ends_[1] = kViewSize;  // the category strings are made anew
   count = 0;
   count_b = 0;
-  cats = static_cast<unsigned char*>(std::calloc(kCategoryStringSize, 1));
-  if (cats == nullptr) return 0;
-  cats_b = static_cast<unsigned char*>(std::calloc(kCategoryStringSize, 1));
-  if (cats_b == nullptr) return 0;
+  std::memset(category_strings_, 0, sizeof(category_strings_));
+  cats = category_strings_[0];
+  cats_b = category_strings_[1];
   opened = 1;
   return 1;
 }
 
 void CParser::CloseParser() {
-  std::free(cats);
   cats = nullptr;
-  std::free(cats_b);
   cats_b = nullptr;
   opened = 0;
 }

@@ -35,8 +35,8 @@ class CParser : public virtual engine_binding {
   CParser(const CParser&) = delete;
   CParser& operator=(const CParser&) = delete;
 
-  // A null application object leaves the parser closed and succeeds; 0 when a category
-  // string cannot be allocated.
+  // A null application object leaves the parser closed and succeeds. The category strings
+  // are the parser's own, emptied at every open; closed, it has none. Always 1.
   int16_t OpenParser(app_state* engine);
   void CloseParser();
 
@@ -145,6 +145,8 @@ class CParser : public virtual engine_binding {
   // entries up to: every entry from there on is empty. At first anything may be set.
   int16_t* ViewEnd(const in_word* const* arr, const unsigned char* cs);
   int16_t view_ends_[2] = {kViewSize, kViewSize};
+  // What cats and cats_b point to while the parser is open.
+  unsigned char category_strings_[2][kCategoryStringSize] = {};
 };
 
 class CEnParser : public CParser {
