@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kernel/labels.h"
+#include "kernel/support.h"
 
 namespace pexora {
 
@@ -433,6 +434,35 @@ int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16
 uint32_t wrdsemcmp(const in_word* a, const in_word* b) {
   if (!a || !b) return 0;
   return a->sem[0] & b->sem[0];
+}
+
+void set_lemma(in_word* w, const char* text) {
+  std::free(w->lemma);
+  w->lemma = zq_misc_strdup(text);
+}
+
+void set_variant_text(tr_variant* v, const char* text) {
+  std::free(v->text);
+  v->text = zq_misc_strdup(text);
+}
+
+bool give_models(in_word* w) {
+  if (w->models == nullptr)
+    w->models = static_cast<word_model*>(std::calloc(kModelCount, sizeof(word_model)));
+  return w->models != nullptr;
+}
+
+bool give_variants(in_word* w) {
+  if (w->variants == nullptr) {
+    w->variants = static_cast<tr_variant*>(std::calloc(kVariantCount, sizeof(tr_variant)));
+  }
+  return w->variants != nullptr;
+}
+
+void* add_candidate(in_word* w, std::size_t size) {
+  void* block = std::calloc(1, size);
+  if (block != nullptr) enque(&w->cands, static_cast<que_node*>(block));
+  return block;
 }
 
 void wrque(QUE* /*q*/) {}

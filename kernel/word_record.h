@@ -1,6 +1,7 @@
 // Word records: the record of one token of a sentence, its makers and releasers, and the
 // sentence view (word array plus category string) with the operations that reorder words.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "kernel/grammar.h"
@@ -154,6 +155,21 @@ int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16
 
 // The AND of the first semantic words of a and b; 0 when either is null.
 uint32_t wrdsemcmp(const in_word* a, const in_word* b);
+
+// What the engine's steps give a record to own, released with it by free_wrd and clrwque.
+// w's headword becomes a copy of text, the one it had released; a null text, or one that
+// cannot be copied, leaves it none.
+void set_lemma(in_word* w, const char* text);
+// v's text becomes a copy of text, the one it had released; none for a null text, or when
+// no copy can be made.
+void set_variant_text(tr_variant* v, const char* text);
+// w's model array (kModelCount zeroed models) and variant array (kVariantCount zeroed
+// variants), made when it has none: false when it cannot be made.
+bool give_models(in_word* w);
+bool give_variants(in_word* w);
+// A zeroed block of size bytes, which begins with the que_node (size is at least that),
+// appended to w's candidates; null, with nothing appended, when it cannot be made.
+void* add_candidate(in_word* w, std::size_t size);
 
 // Debug dumps: kept for their callers, they write and change nothing.
 void wrque(QUE* q);

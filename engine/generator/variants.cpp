@@ -1,7 +1,6 @@
 // The English generator's variant choice: the translation's variants are parsed into the
 // word's variant array and the one of the word's class becomes its translation; without
 // an array the choice is made inside the translation text.
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/generator/generator.h"
@@ -99,15 +98,14 @@ void read_variant_class(char** p, tr_variant* v) {
 }
 
 void release_variant(tr_variant* v) {
-  std::free(v->text);
-  v->text = nullptr;
+  set_variant_text(v, nullptr);
   v->present = 0;
 }
 
 // Keeps the variant's text, label prefixes included, without a closing ";", "+" or "/".
 void keep_variant_text(tr_variant* v, const char* text) {
-  release_variant(v);
-  v->text = zq_misc_strdup(text);
+  v->present = 0;
+  set_variant_text(v, text);
   if (v->text == nullptr) return;
   drop_last_mark(v->text, ";+/");
   v->present = 1;
@@ -207,10 +205,7 @@ int16_t CEnGener::ChooseVariant(in_word* w, int16_t) {
   if (w == nullptr || w->tr_cur == nullptr) return 1;
   const uint8_t k = class_to_choose(w, class_of_capitalised(w));
   cls[0] = static_cast<char>(k);
-  if (w->variants == nullptr) {
-    w->variants = static_cast<tr_variant*>(std::calloc(kVariantCount, sizeof(tr_variant)));
-    if (w->variants == nullptr) return ChooseVariantInPlace(w);
-  }
+  if (!give_variants(w)) return ChooseVariantInPlace(w);
   // The choice reads the translation as it came; the chosen text replaces it.
   parse_variants(engine, w, w->tr_cur, alt_marks);
   bool found = false;

@@ -1,7 +1,6 @@
 // Word combinations and models: choosing the longest multi-word line that begins with a
 // word, matching a headword against the words that follow, and keeping the lines that do
 // not match as models or candidates of the word.
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/lookup/finder.h"
@@ -173,10 +172,7 @@ int16_t CFinder::GetModel(in_word* w, const char* rest) {
   if (s == nullptr) return 1;
   if (s[1] == '$') {
     if (w->model_count >= kModelCount) return 1;
-    if (w->models == nullptr) {
-      w->models = static_cast<word_model*>(std::calloc(kModelCount, sizeof(word_model)));
-      if (w->models == nullptr) return 0;
-    }
+    if (!give_models(w)) return 0;
     word_model& m = w->models[w->model_count];
     copy_cut(m.pattern, sizeof m.pattern, rest, static_cast<std::size_t>(s - rest));
     copy_cut(m.action, sizeof m.action, s + 2);
@@ -185,11 +181,10 @@ int16_t CFinder::GetModel(in_word* w, const char* rest) {
   }
   if (s[1] == 'w') return 1;
   const std::size_t n = std::strlen(rest);
-  auto* c = static_cast<wc_candidate*>(std::calloc(1, sizeof(wc_candidate) + n + 1));
+  auto* c = static_cast<wc_candidate*>(add_candidate(w, sizeof(wc_candidate) + n + 1));
   if (c == nullptr) return 0;
   c->category = static_cast<uint8_t>(s[1]);
   std::memcpy(wc_candidate_text(c), rest, n + 1);
-  enque(&w->cands, &c->head);
   return 1;
 }
 

@@ -1,7 +1,6 @@
 // The German finder's application of a matched word combination: the matched words merge
 // into the first one, or each gets a part of the line's translation (with records added
 // for parts left over), and the gap word and the tail of the line find their places.
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/lookup/de_finder.h"
@@ -310,11 +309,7 @@ void wc_apply::ApplyTail() {
     append_cut(first_->tr_text, kTrTextSize, tail);
   } else {
     if (*tail == '\\') ++tail;
-    char* lemma = *tail != '\0' ? zq_misc_strdup(tail) : nullptr;
-    if (lemma != nullptr) {
-      std::free(first_->lemma);
-      first_->lemma = lemma;
-    }
+    if (*tail != '\0') set_lemma(first_, tail);
   }
 }
 

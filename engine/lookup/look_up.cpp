@@ -2,7 +2,6 @@
 // that begin with it, its base form, the stem after an ending, and the splits.
 #include "engine/lookup/look_up.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "kernel/app_state.h"
@@ -23,11 +22,6 @@ constexpr int kCrossReferenceLimit = 8;
 // Every restart of a look-up shortens the word; this bounds the restarts all the same,
 // whatever a language finder's prefix split does.
 constexpr int kCycleLimit = kSrcSize + 1;
-
-void replace_lemma(in_word* w, const char* text) {
-  std::free(w->lemma);
-  w->lemma = text != nullptr ? zq_misc_strdup(text) : nullptr;
-}
 
 bool is_closing_boundary(const in_word* w) { return w == nullptr || w->dlm_attr == '*'; }
 
@@ -89,7 +83,7 @@ void WordLookUp::StartCycle() {
   Forget();
   copy_cut(key_, kLookUpKeySize, w_->src);
   f_.StrLwr(key_);
-  replace_lemma(w_, key_);
+  set_lemma(w_, key_);
   char saved[kLookUpKeySize + 1];
   copy_cut(saved, kLookUpKeySize, key_);
   f_.accent = f_.ConvertAccent(saved, key_);
@@ -158,13 +152,13 @@ bool WordLookUp::BaseForm(char* base, dic_handler* d, const char* same, bool gra
   char folded[kEntryBufSize];
   f_.ConvertAccent(base, folded);
   if (std::strcmp(folded, same) == 0) {
-    replace_lemma(w_, base);
+    set_lemma(w_, base);
     return false;
   }
   walk_moved_ = true;
   char* article = dic_find(sys_, q_, folded, 0);
   if (article == nullptr) {
-    replace_lemma(w_, base);
+    set_lemma(w_, base);
     return false;
   }
   // The base form's article is read from a copy, so the dictionary's line stays as it is.
@@ -181,9 +175,9 @@ bool WordLookUp::BaseForm(char* base, dic_handler* d, const char* same, bool gra
   copy_cut(f_.word_buf[0], kWordBufSize, base);
   char* lemma = base;
   if (f_.GetSource(body, &lemma, 1) != nullptr) {
-    replace_lemma(w_, lemma);
+    set_lemma(w_, lemma);
   } else {
-    replace_lemma(w_, f_.word_buf[0]);
+    set_lemma(w_, f_.word_buf[0]);
   }
   f_.GetGram(body, w_, w_->cat, 0);
   char* key = f_.word_buf[0];
@@ -272,7 +266,7 @@ bool WordLookUp::WordCombination(dic_handler* d) {
 // combinations.
 void WordLookUp::FinishWithOwnArticle(const own_article& a, dic_handler* d) {
   if (a.base == nullptr || *a.base == '\0') {
-    replace_lemma(w_, a.lemma);
+    set_lemma(w_, a.lemma);
   } else {
     bool gram_empty = a.gram_rest == nullptr || *a.gram_rest == '\0';
     if (BaseForm(a.base, d, f_.word_buf[0], gram_empty, "!")) return;
@@ -477,7 +471,7 @@ bool WordLookUp::HeadwordCombination(stem_match& m) {
   std::optional<in_word*> applied = ApplyCombination(key, dmode_, "@", 0);
   if (!applied) return false;
   in_word* r = *applied;
-  replace_lemma(w_, matched);
+  set_lemma(w_, matched);
   w_->cat = f_.MorphCorr(w_->scat, ending_cat_, w_, matched);
   result_ = r;
   return true;
@@ -522,7 +516,7 @@ bool WordLookUp::TakeChosenArticle(const stem_match& m) {
   f_.GetGram(body, w_, cat, 0);
   if (split_done_ && w_->cat == 'Z') w_->cat = 'N';
   if (base == nullptr || *base == '\0') {
-    replace_lemma(w_, lemma);
+    set_lemma(w_, lemma);
   } else if (BaseForm(base, m.dic, chosen, *body == '\0', "@")) {
     return true;
   }

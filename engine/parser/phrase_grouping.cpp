@@ -1,6 +1,5 @@
 // The two phrase groupings of the English parser, which turn the sentence queue into a
 // queue of segment heads viewed one entry per phrase, and the ungrouping that undoes them.
-#include <cstdlib>
 
 #include "engine/parser/parser.h"
 #include "kernel/text.h"
@@ -108,7 +107,7 @@ class grouping {
     forget_links(q_, rec);
     while (auto* m = static_cast<in_word*>(deque(&rec->subque))) Release(m);
     free_wrd(rec);
-    std::free(rec);
+    free_record(rec);
   }
 
   // Ends the pass: rec (unless null) and the records not yet placed stay behind the

@@ -1,7 +1,6 @@
 // The models that the dictionaries keep with the words of a sentence: for each word the
 // model whose pattern matches the words after it and ends earliest, and its action (a
 // new category and translation, a replacement, a condition and a look-up word) applied.
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/parser/parser.h"
@@ -105,8 +104,7 @@ void CEnQuestionParser::ApplyWordModel(int16_t i) {
 
 const char* CEnQuestionParser::LookUpModelWord(in_word* w, const char* lookup) {
   if (lookup == nullptr || lookup[0] == '\0') return "";
-  std::free(w->lemma);
-  w->lemma = zq_misc_strdup(lookup);
+  set_lemma(w, lookup);
   if (dic_system == nullptr) return "";
   // The look-up asks the dictionaries of the queue from the first.
   dic_system->q1_last = nullptr;

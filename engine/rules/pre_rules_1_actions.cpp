@@ -827,7 +827,7 @@ rule_resume half_noun(const rule_match& m) {  // 23
 }
 
 // "<noun>-free": "free" goes in front of the noun, which it now precedes.
-rule_resume noun_free(const rule_match& m) {  // 24
+rule_resume free_after_a_noun(const rule_match& m) {  // 24
   in_word* ws = m.w(m.s);
   set_cat(m.w(m.e), 'A');
   if (ws != nullptr) {
@@ -1068,7 +1068,7 @@ constexpr action_case kCases[] = {
     {21, adjective_after_verb},
     {22, noun_like},
     {23, half_noun},
-    {24, noun_free},
+    {24, free_after_a_noun},
     {25, noun_before_last_to_N},
     {26, numeral_by_number},
     {27, first_Z_to_noun},
