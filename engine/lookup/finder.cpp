@@ -1,11 +1,10 @@
 // The finder base: binding and buffers, the do-nothing hooks of the language finders,
-// the entry to the look-up of one word, and the two walks over a sentence.
+// and the two walks over a sentence.
 #include "engine/lookup/finder.h"
 
 #include <cstring>
 
 #include "engine/lookup/finder_internal.h"
-#include "engine/lookup/look_up.h"
 #include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/dictionary_file.h"
@@ -221,25 +220,6 @@ in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, int16
 
 in_word* CFinder::FindWord(int16_t look_up_mode, in_word* w, in_word** last) {
   return LookUpWord(que, look_up_mode, w, last);
-}
-
-in_word* CFinder::LookUpWord(QUE* sentence, int16_t look_up_mode, in_word* w, in_word** last) {
-  mode = look_up_mode;
-  SetDicQue();
-  if (w == nullptr) return nullptr;
-  in_word* ignored = w;
-  if (last == nullptr) last = &ignored;
-  // A closed finder has no buffers to look up with: the word stays as it is.
-  if (opened == 0 || dic_system == nullptr || dic_queue == nullptr || entry_buf[2] == nullptr) {
-    return pass_record(w, last);
-  }
-  WordLookUp look_up(*this, sentence, w, last);
-  in_word* next = look_up.Run();
-  // A word cut in two by the morphology gets its rest linked in after it.
-  if (sentence != nullptr && sentence->head != nullptr) {
-    while (sentence->tail->next != nullptr) sentence->tail = sentence->tail->next;
-  }
-  return next;
 }
 
 int16_t CFinder::FindWords(int16_t look_up_mode, QUE* queue) {

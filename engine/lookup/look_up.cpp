@@ -1,5 +1,6 @@
-// The look-up of one word: the word itself and its cross references, the combinations
-// that begin with it, its base form, the stem after an ending, and the splits.
+// The look-up of one word, as the finder enters it: the word itself and its cross
+// references, the combinations that begin with it, its base form, the stem after an
+// ending, and the splits.
 #include "engine/lookup/look_up.h"
 
 #include <cstring>
@@ -30,6 +31,25 @@ dic_handler* successor_of(dic_handler* h) {
 }
 
 }  // namespace
+
+in_word* CFinder::LookUpWord(QUE* sentence, int16_t look_up_mode, in_word* w, in_word** last) {
+  mode = look_up_mode;
+  SetDicQue();
+  if (w == nullptr) return nullptr;
+  in_word* ignored = w;
+  if (last == nullptr) last = &ignored;
+  // A closed finder has no buffers to look up with: the word stays as it is.
+  if (opened == 0 || dic_system == nullptr || dic_queue == nullptr || entry_buf[2] == nullptr) {
+    return pass_record(w, last);
+  }
+  WordLookUp look_up(*this, sentence, w, last);
+  in_word* next = look_up.Run();
+  // A word cut in two by the morphology gets its rest linked in after it.
+  if (sentence != nullptr && sentence->head != nullptr) {
+    while (sentence->tail->next != nullptr) sentence->tail = sentence->tail->next;
+  }
+  return next;
+}
 
 void WordLookUp::Remember(dic_handler* h) {
   *memo_.last = h;

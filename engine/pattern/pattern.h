@@ -1,5 +1,5 @@
-// The pattern language of the parser's rule tables: the records of the tables, the limits
-// of one pattern element, and the checks that a pattern and a replacement read whole.
+// The pattern language of the parser's rule tables: the records of the tables and the
+// limits of one pattern element.
 #pragma once
 #include <cstdint>
 
@@ -31,17 +31,5 @@ inline constexpr int kTextReplacementLimit = 80;  // the text a replacement writ
 
 // "_N" in a set stands for these categories.
 inline constexpr char kNounGroupCategories[] = "TANOMD?#\"()'[]";
-
-// Whether pattern reads, element by element as the matcher reads it, with every element
-// complete (its closing characters there, every alternative followed by its separator)
-// and within its limits. No sentence is needed. A negation that ends the pattern negates
-// nothing and only asks for an entry there. A null pattern, and one of nothing but
-// negations (an empty one too), are refused: they consume nothing and so never match.
-bool pattern_well_formed(const char* pattern);
-
-// Whether replacement reads whole over pattern as the replacement applier reads it: every
-// text replacement closed by its backquote, and every "$" with a gap of pattern to refer
-// to. A null replacement is none, and well-formed.
-bool replacement_well_formed(const char* pattern, const char* replacement);
 
 }  // namespace pexora

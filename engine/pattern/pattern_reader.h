@@ -1,6 +1,6 @@
-// The element reader of the pattern language and the record tests that single elements
-// make, shared by the pattern interpreter, the replacement applier and the compiler of
-// rule tables.
+// The element reader of the pattern language, shared by the pattern interpreter, the
+// replacement applier and the compiler of rule tables; the record tests that single
+// elements make; and the checks that a pattern and a replacement read whole.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -8,7 +8,21 @@
 #include "engine/pattern/pattern.h"
 #include "kernel/word_record.h"
 
-namespace pexora::pattern_detail {
+namespace pexora {
+
+// Whether pattern reads, element by element as the matcher reads it, with every element
+// complete (its closing characters there, every alternative followed by its separator)
+// and within its limits. No sentence is needed. A negation that ends the pattern negates
+// nothing and only asks for an entry there. A null pattern, and one of nothing but
+// negations (an empty one too), are refused: they consume nothing and so never match.
+bool pattern_well_formed(const char* pattern);
+
+// Whether replacement reads whole over pattern as the replacement applier reads it: every
+// text replacement closed by its backquote, and every "$" with a gap of pattern to refer
+// to. A null replacement is none, and well-formed.
+bool replacement_well_formed(const char* pattern, const char* replacement);
+
+namespace pattern_detail {
 
 inline constexpr uint32_t kFeat4NounMark = 1u << 21;  // what "@" asks of an "N" entry
 
@@ -66,4 +80,5 @@ const char* read_element(const char* p, pattern_element& e);
 // before ">" counting as that ">"; the position after it, or null when there is none.
 const char* next_gap(const char* p);
 
-}  // namespace pexora::pattern_detail
+}  // namespace pattern_detail
+}  // namespace pexora

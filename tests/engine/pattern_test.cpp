@@ -1,7 +1,7 @@
 // The pattern language: the matcher with every element, its limits and malformed
 // elements, the well-formedness check, the replacement applier, the category setter and
 // the rule loop.
-#include "engine/pattern/pattern.h"
+#include "engine/pattern/pattern_reader.h"
 
 #include <gtest/gtest.h>
 

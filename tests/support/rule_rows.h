@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/parser/parser.h"
-#include "engine/pattern/pattern.h"
+#include "engine/pattern/pattern_reader.h"
 #include "engine/rules/rule_tables.h"
 #include "kernel/grammar.h"
 #include "kernel/text.h"

@@ -1,10 +1,8 @@
 // The pattern language read: the element reader that the matchers and the compiler of
 // the static tables share, and the well-formedness checks of patterns and replacements.
-#include "engine/pattern/pattern.h"
+#include "engine/pattern/pattern_reader.h"
 
 #include <cstring>
-
-#include "engine/pattern/pattern_reader.h"
 
 namespace pexora {
 
