@@ -138,16 +138,11 @@ class RulesB : public testing_support::SentenceView<CEnQuestionParser> {
   std::optional<int16_t> RunRowOf(int table, int number) {
     const pattern_rule& row = RowNumbered(table == 1 ? rules_b_1 : rules_b_2, number);
     const pattern_rule rows[] = {row, {nullptr, nullptr, 0}};
-    if (table == 1) {
+    if (table == 1)
       return run_rule_table<plain_resumption>(parser, rows, scan_of(rule_table::rules_b_1),
-                                              [this](const pattern_rule& r, int16_t s, int16_t e) {
-                                                return run_case(rules_b_1_cases(), parser, r.op, s, e);
-                                              });
-    }
+                                              rules_b_1_cases());
     return run_rule_table<overlapping_resumption>(parser, rows, scan_of(rule_table::rules_b_2),
-                                                  [this](const pattern_rule& r, int16_t s, int16_t e) {
-                                                    return run_case(rules_b_2_cases(), parser, r.op, s, e);
-                                                  });
+                                                  rules_b_2_cases());
   }
 };
 
