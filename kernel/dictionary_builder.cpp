@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "kernel/dictionary_file.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -301,15 +302,9 @@ int16_t dic_build_file(const char* path, std::vector<std::string> lines, const d
     fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return kDicErrFile;
-  std::size_t done = 0;
-  while (done < image.size()) {
-    const ssize_t n = ::write(fd, image.data() + done, image.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  const bool written = platform::write_all(fd, image.data(), image.size());
   const bool closed = ::close(fd) == 0;
-  return (done == image.size() && closed) ? 0 : kDicErrFile;
+  return (written && closed) ? 0 : kDicErrFile;
 }
 
 }  // namespace pexora

@@ -36,21 +36,10 @@ namespace {
 
 // File access ---------------------------------------------------------------------------
 
-// Reads up to size bytes, retrying partial reads; the count read, or -1 on an error.
-int64_t read_full(int fd, void* buffer, int64_t size) {
-  auto* out = static_cast<char*>(buffer);
-  int64_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd, out + done, static_cast<std::size_t>(size - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += n;
-  }
-  return done;
+bool read_exact(int fd, void* buffer, int64_t size) {
+  return size >= 0 &&
+         platform::read_all(fd, buffer, static_cast<std::size_t>(size)) == static_cast<std::size_t>(size);
 }
-
-bool read_exact(int fd, void* buffer, int64_t size) { return read_full(fd, buffer, size) == size; }
 
 // Copies at most size bytes and pads the rest of the field with NULs.
 void copy_field(char* field, std::size_t size, const char* text) {

@@ -144,23 +144,6 @@ int16_t flex_match(const char* word, int16_t length, const char* ending, bool fo
   return static_cast<int16_t>(n);
 }
 
-bool write_all(int descriptor, const char* buffer, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = write(descriptor, buffer, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (written == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    buffer += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 }  // namespace
 
 int16_t cmp_wordlist_entry(const char* text, const new_word_entry* entry) {
@@ -474,7 +457,7 @@ int16_t zq_misc_file_copy(const char* source, const char* target) {
       break;
     }
     if (got == 0) break;
-    if (!write_all(out, buffer, static_cast<std::size_t>(got))) {
+    if (!platform::write_all(out, buffer, static_cast<std::size_t>(got))) {
       error = errno;
       break;
     }
