@@ -3,7 +3,6 @@
 // the renderer that writes a record back as code text.
 #include "kernel/grammar.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -875,13 +874,7 @@ const char* GetInf(const char* text, in_word* w) {
       if (*p == ']' || *p == '\\' || *p == '%' || (*p == 'C' && p[1] == ':')) break;
     }
   }
-  const auto n = static_cast<std::size_t>(p - bytes(text));
-  std::free(w->inf);
-  w->inf = static_cast<char*>(std::malloc(n + 1));
-  if (w->inf) {
-    std::memcpy(w->inf, text, n);
-    w->inf[n] = '\0';
-  }
+  set_inf(w, text, static_cast<std::size_t>(p - bytes(text)));
   return *p == 0 ? nullptr : chars(p);
 }
 

@@ -2,7 +2,6 @@
 // bits into a word's morphology fields, and the splitters of multi-part translations.
 #include "kernel/grammar_setters.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "kernel/charset.h"
@@ -153,9 +152,7 @@ void reuse_part(in_word* r, uint8_t s, const char* part) {
   r->tense = 0;
   r->mood = 0;
   if (r->variants != nullptr && r->variant < kVariantTexts) {
-    tr_variant& v = r->variants[r->variant];
-    std::free(v.text);
-    v.text = zq_misc_strdup(part);
+    set_variant_text(&r->variants[r->variant], part);
   }
 }
 
@@ -236,7 +233,7 @@ void drop_old_part(in_word* prev, int number) {
   if (!is_old_part(after, number)) return;
   prev->next = after->next;
   free_wrd(after);
-  std::free(after);
+  free_record(after);
 }
 
 uint8_t split_translation(in_word* w, bool source) {

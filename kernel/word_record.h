@@ -1,6 +1,7 @@
 // Word records: the record of one token of a sentence, its makers and releasers, and the
 // sentence view (word array plus category string) with the operations that reorder words.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "kernel/grammar.h"
@@ -126,6 +127,15 @@ void clrmque(QUE* q);      // the models of every record of q
 void free_mm(in_word* w);  // the alts list and alt_text
 void clrque(QUE* q);       // frees the records of q, nothing they own; empties q
 void clrtrans(QUE* q);     // free_wrd and free of every record; empties q
+
+// The owned texts of a record, each replaced by a copy or released in one place. A copy
+// that cannot be made for want of memory leaves the field null.
+void set_lemma(in_word* w, const char* text);  // a copy of text; null for null
+void free_lemma(in_word* w);
+// The first length bytes of text as the information text.
+void set_inf(in_word* w, const char* text, std::size_t length);
+// A copy of text as the variant's text; null for null.
+void set_variant_text(tr_variant* v, const char* text);
 
 // The sentence view: words and cats need kViewSize entries. Records of blank category
 // are dropped from q and released with their group members; the view ends with a null
