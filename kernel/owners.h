@@ -18,9 +18,11 @@ struct c_free {
   void operator()(void* p) const { std::free(p); }
 };
 using owned_text = std::unique_ptr<char[], c_free>;
-// A C block of n elements of a type that needs no construction.
+// A C block of n elements, or of one record, of a type that needs no construction.
 template <typename T>
 using owned_block = std::unique_ptr<T[], c_free>;
+template <typename T>
+using owned_record = std::unique_ptr<T, c_free>;
 
 // A zeroed buffer of size bytes; null when memory is short.
 inline owned_text alloc_text(std::size_t size) {
@@ -32,6 +34,14 @@ template <typename T>
 owned_block<T> alloc_zeroed(std::size_t n) {
   static_assert(std::is_trivially_copyable_v<T>);
   return owned_block<T>(static_cast<T*>(std::calloc(n, sizeof(T))));
+}
+
+// One zeroed record, as the plain records of the kernel are made; null when memory is
+// short.
+template <typename T>
+owned_record<T> alloc_record() {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return owned_record<T>(static_cast<T*>(std::calloc(1, sizeof(T))));
 }
 
 // n elements left as they come, for a caller that fills every one; null when memory is

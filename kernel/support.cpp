@@ -14,6 +14,7 @@
 #include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/messages.h"
+#include "kernel/owners.h"
 #include "kernel/settings.h"
 #include "kernel/text.h"
 #include "platform/platform.h"
@@ -436,13 +437,13 @@ int16_t zq_misc_file_copy(const char* source, const char* target) {
     close(in);
     return static_cast<int16_t>(error);
   }
-  char* buffer = nullptr;
+  owned_text buffer;
   std::size_t size = kLargestCopyBuffer;
   for (; size >= kCopyBufferStep; size -= kCopyBufferStep) {
-    buffer = static_cast<char*>(std::malloc(size));
-    if (buffer != nullptr) break;
+    buffer = alloc_block<char>(size);
+    if (buffer) break;
   }
-  if (buffer == nullptr) {
+  if (!buffer) {
     close(out);
     unlink(target);
     close(in);
@@ -450,19 +451,18 @@ int16_t zq_misc_file_copy(const char* source, const char* target) {
   }
   int error = 0;
   for (;;) {
-    ssize_t got = read(in, buffer, size);
+    ssize_t got = read(in, buffer.get(), size);
     if (got < 0) {
       if (errno == EINTR) continue;
       error = errno;
       break;
     }
     if (got == 0) break;
-    if (!platform::write_all(out, buffer, static_cast<std::size_t>(got))) {
+    if (!platform::write_all(out, buffer.get(), static_cast<std::size_t>(got))) {
       error = errno;
       break;
     }
   }
-  std::free(buffer);
   // A failed close of the target is a late write error: the copy is not whole.
   if (close(out) != 0 && error == 0) error = errno;
   close(in);
