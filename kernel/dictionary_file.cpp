@@ -41,13 +41,6 @@ bool read_exact(int fd, void* buffer, int64_t size) {
          platform::read_all(fd, buffer, static_cast<std::size_t>(size)) == static_cast<std::size_t>(size);
 }
 
-// Copies at most size bytes and pads the rest of the field with NULs.
-void copy_field(char* field, std::size_t size, const char* text) {
-  const std::size_t length = strnlen(text, size);
-  std::memcpy(field, text, length);
-  std::memset(field + length, 0, size - length);
-}
-
 bool seek_to(int fd, int64_t offset) { return ::lseek(fd, offset, SEEK_SET) == offset; }
 
 int64_t size_of(int fd) {
@@ -583,10 +576,10 @@ int16_t zq_word_set_dic_properties(const char* path, const char* title, const ch
   if (fd < 0) return dic_errno = kDicErrFile;
   if (props != 0) hdr.props = static_cast<uint8_t>(props & 0xFF);
   if (title != nullptr) {
-    copy_field(hdr.title, sizeof hdr.title - 1, title);
+    put_text_field(hdr.title, sizeof hdr.title - 1, title);
     hdr.title[sizeof hdr.title - 1] = '\0';
   }
-  if (code != nullptr) copy_field(hdr.code, sizeof hdr.code, code);
+  if (code != nullptr) put_text_field(hdr.code, sizeof hdr.code, code);
   if (access != nullptr) SetDicPw(hdr.access, access);
   uint8_t bytes[kDicHeaderSize];
   dic_header_encode(&hdr, bytes);
