@@ -3,14 +3,13 @@
 #include <cstdlib>
 
 #include "engine/parser.h"
+#include "kernel/bits.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
 
 namespace {
-
-constexpr uint32_t bit(int b) { return 1u << b; }
 
 // The word classes that build phrases in the first and in the second grouping.
 constexpr char kPhraseClasses[] =

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "kernel/bits.h"
 #include "kernel/charset.h"
 #include "kernel/word_record.h"
 
@@ -496,8 +497,6 @@ const sem_letter kSemRenderOrder[8] = {
 };
 // clang-format on
 
-constexpr uint32_t bit(int n) { return 1u << (n & 31); }
-
 // syn holds the category, at most this many extended letters and a NUL.
 constexpr int kMaxExtSyn = 6;
 static_assert(kMaxExtSyn + 2 <= kSynSize);
@@ -603,75 +602,103 @@ const unsigned char* read_amp(const unsigned char* p, gram_rec* gram, char* amp_
 void or_case(gram_rec* gram, uint32_t c) { gram->govern |= c << kGovernedCasesShift; }
 void put_case(gram_rec* gram, uint32_t c) { set_field(gram->govern, kGovernedCasesShift, kCaseFieldMask, c); }
 
-// The letters whose effect is more than one bit of the table. Returns the position after
-// what was read, or null when c has no such effect in group g.
-const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec* gram, bool* minus) {
+// A letter whose bit depends on a "-" before it: plus_bit, or minus_bit after a "-",
+// which the letter then uses up.
+void set_signed(uint32_t& word, bool* minus, int plus_bit, int minus_bit) {
+  word |= *minus ? bit(minus_bit) : bit(plus_bit);
+  *minus = false;
+}
+
+// The letters below have more effect than one bit of the letter table. Each returns the
+// position after what it read, or null when c has no such effect in its group.
+
+const unsigned char* noun_letter(const unsigned char* p, gram_rec* gram) {
+  const unsigned char c = *p;
+  if (c == 'X') {
+    set_field(gram->form, 2, 3, 1);
+  } else if (c == 'V') {
+    set_field(gram->form, 4, 3, 1);
+  } else if (c == kNominative || c == kGenitive) {
+    or_case(gram, case_of_letter(c));
+  } else {
+    return nullptr;
+  }
+  return p + 1;
+}
+
+const unsigned char* adjective_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
   const unsigned char c = *p;
   const uint32_t cs = case_of_letter(c);
+  if (cs != 0) {
+    or_case(gram, cs);
+  } else if (c == '#') {
+    return read_paradigm(p + 1, gram);
+  } else if (c == 'H') {
+    if (*minus) {
+      gram->letter |= bit(2);
+    } else {
+      gram->govern |= bit(3);
+    }
+    *minus = false;
+  } else {
+    return nullptr;
+  }
+  return p + 1;
+}
+
+const unsigned char* governing_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
+  const unsigned char c = *p;
+  const uint32_t cs = case_of_letter(c);
+  if (c == kNominative || c == kGenitive) {
+    put_case(gram, cs);
+  } else if (cs != 0) {
+    or_case(gram, cs);
+  } else if (c == '#') {
+    return read_paradigm(p + 1, gram);
+  } else if (c == 'C') {
+    if (p[1] < kCaseListFirst || p[1] > kCaseListLast) return p + 1;
+    p = read_case_list(p + 1, gram->govern, kFirstCaseListShift);
+    if (*p == ':') p = read_case_list(p + 1, gram->paradigm, kSecondCaseListShift);
+    return p;
+  } else if (c == 'f') {
+    set_signed(gram->feat7, minus, 28, 29);
+  } else {
+    return nullptr;
+  }
+  return p + 1;
+}
+
+const unsigned char* pronoun_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
+  const unsigned char c = *p;
+  const uint32_t cs = case_of_letter(c);
+  if (cs != 0) {
+    or_case(gram, cs);
+  } else if (c == 'T') {
+    set_signed(gram->govern, minus, 14, 15);
+  } else if (c == 'f') {
+    set_signed(gram->feat7, minus, 28, 29);
+  } else {
+    return nullptr;
+  }
+  return p + 1;
+}
+
+const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec* gram, bool* minus) {
   switch (g) {
     case kNounGroup:
-      if (c == 'X') {
-        set_field(gram->form, 2, 3, 1);
-      } else if (c == 'V') {
-        set_field(gram->form, 4, 3, 1);
-      } else if (c == kNominative || c == kGenitive) {
-        or_case(gram, cs);
-      } else {
-        return nullptr;
-      }
-      return p + 1;
+      return noun_letter(p, gram);
     case kAdjectiveGroup:
-      if (cs != 0) {
-        or_case(gram, cs);
-      } else if (c == '#') {
-        return read_paradigm(p + 1, gram);
-      } else if (c == 'H') {
-        if (*minus) {
-          gram->letter |= bit(2);
-        } else {
-          gram->govern |= bit(3);
-        }
-        *minus = false;
-      } else {
-        return nullptr;
-      }
-      return p + 1;
+      return adjective_letter(p, gram, minus);
     case kGoverningGroup:
-      if (c == kNominative || c == kGenitive) {
-        put_case(gram, cs);
-      } else if (cs != 0) {
-        or_case(gram, cs);
-      } else if (c == '#') {
-        return read_paradigm(p + 1, gram);
-      } else if (c == 'C') {
-        if (p[1] < kCaseListFirst || p[1] > kCaseListLast) return p + 1;
-        p = read_case_list(p + 1, gram->govern, kFirstCaseListShift);
-        if (*p == ':') p = read_case_list(p + 1, gram->paradigm, kSecondCaseListShift);
-        return p;
-      } else if (c == 'f') {
-        gram->feat7 |= *minus ? bit(29) : bit(28);
-        *minus = false;
-      } else {
-        return nullptr;
-      }
-      return p + 1;
-    case kIGroup:
+      return governing_letter(p, gram, minus);
+    case kIGroup: {
+      const uint32_t cs = case_of_letter(*p);
       if (cs == 0) return nullptr;
       put_case(gram, cs);
       return p + 1;
+    }
     case kPronounGroup:
-      if (cs != 0) {
-        or_case(gram, cs);
-      } else if (c == 'T') {
-        gram->govern |= *minus ? bit(15) : bit(14);
-        *minus = false;
-      } else if (c == 'f') {
-        gram->feat7 |= *minus ? bit(29) : bit(28);
-        *minus = false;
-      } else {
-        return nullptr;
-      }
-      return p + 1;
+      return pronoun_letter(p, gram, minus);
     default:
       return nullptr;
   }
