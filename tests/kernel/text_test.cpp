@@ -153,5 +153,32 @@ TEST(Text, MembersOfAByteSet) {
   static_assert(!is_one_of(0, "AN") && !is_one_of('A', ""));
 }
 
+TEST(Text, EndingsAndClassLetters) {
+  struct ending_case {
+    const char* text;
+    const char* ending;
+    bool ends;
+  };
+  // clang-format off
+  const ending_case cases[] = {
+      {"walked", "ed", true},
+      {"ed", "ed", true},
+      {"d", "ed", false},
+      {"walked", "Ed", false},  // bytes as they are: no case folding
+      {"walked", "", false},    // an empty ending ends nothing
+      {"", "", false},
+      {"a/b;", ";", true},
+      {"", ";", false},
+  };
+  // clang-format on
+  for (const ending_case& c : cases)
+    EXPECT_EQ(ends_with(c.text, c.ending), c.ends) << c.text << " / " << c.ending;
+  for (int c = 0; c < 256; ++c) {
+    const bool is_class = c == '#' || (c >= 'A' && c <= 'Z');
+    EXPECT_EQ(is_class_letter(static_cast<unsigned char>(c)), is_class) << c;
+    EXPECT_EQ(is_class_letter(static_cast<char>(c)), is_class) << c;
+  }
+}
+
 }  // namespace
 }  // namespace pexora
