@@ -609,17 +609,36 @@ void set_signed(uint32_t& word, bool* minus, int plus_bit, int minus_bit) {
   *minus = false;
 }
 
-// The letters below have more effect than one bit of the letter table. Each returns the
-// position after what it read, or null when c has no such effect in its group.
+// How a group takes a case letter: added to the governed cases, put in their place, or
+// not at all (the letter table has it then).
+enum class case_use : uint8_t { none, added, replaced };
+
+case_use case_use_of(int16_t g, unsigned char c) {
+  if (case_of_letter(c) == 0) return case_use::none;
+  const bool first_two = c == kNominative || c == kGenitive;
+  switch (g) {
+    case kNounGroup:
+      return first_two ? case_use::added : case_use::none;
+    case kAdjectiveGroup:
+    case kPronounGroup:
+      return case_use::added;
+    case kGoverningGroup:
+      return first_two ? case_use::replaced : case_use::added;
+    case kIGroup:
+      return case_use::replaced;
+    default:
+      return case_use::none;
+  }
+}
+
+// The other letters that have more effect than one bit of the letter table. Each returns
+// the position after what it read, or null when the letter has no such effect in its group.
 
 const unsigned char* noun_letter(const unsigned char* p, gram_rec* gram) {
-  const unsigned char c = *p;
-  if (c == 'X') {
+  if (*p == 'X') {
     set_field(gram->form, 2, 3, 1);
-  } else if (c == 'V') {
+  } else if (*p == 'V') {
     set_field(gram->form, 4, 3, 1);
-  } else if (c == kNominative || c == kGenitive) {
-    or_case(gram, case_of_letter(c));
   } else {
     return nullptr;
   }
@@ -627,55 +646,34 @@ const unsigned char* noun_letter(const unsigned char* p, gram_rec* gram) {
 }
 
 const unsigned char* adjective_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
-  const unsigned char c = *p;
-  const uint32_t cs = case_of_letter(c);
-  if (cs != 0) {
-    or_case(gram, cs);
-  } else if (c == '#') {
-    return read_paradigm(p + 1, gram);
-  } else if (c == 'H') {
-    if (*minus) {
-      gram->letter |= bit(2);
-    } else {
-      gram->govern |= bit(3);
-    }
-    *minus = false;
+  if (*p == '#') return read_paradigm(p + 1, gram);
+  if (*p != 'H') return nullptr;
+  if (*minus) {
+    gram->letter |= bit(2);
   } else {
-    return nullptr;
+    gram->govern |= bit(3);
   }
+  *minus = false;
   return p + 1;
 }
 
 const unsigned char* governing_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
-  const unsigned char c = *p;
-  const uint32_t cs = case_of_letter(c);
-  if (c == kNominative || c == kGenitive) {
-    put_case(gram, cs);
-  } else if (cs != 0) {
-    or_case(gram, cs);
-  } else if (c == '#') {
-    return read_paradigm(p + 1, gram);
-  } else if (c == 'C') {
+  if (*p == '#') return read_paradigm(p + 1, gram);
+  if (*p == 'C') {
     if (p[1] < kCaseListFirst || p[1] > kCaseListLast) return p + 1;
     p = read_case_list(p + 1, gram->govern, kFirstCaseListShift);
     if (*p == ':') p = read_case_list(p + 1, gram->paradigm, kSecondCaseListShift);
     return p;
-  } else if (c == 'f') {
-    set_signed(gram->feat7, minus, 28, 29);
-  } else {
-    return nullptr;
   }
+  if (*p != 'f') return nullptr;
+  set_signed(gram->feat7, minus, 28, 29);
   return p + 1;
 }
 
 const unsigned char* pronoun_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
-  const unsigned char c = *p;
-  const uint32_t cs = case_of_letter(c);
-  if (cs != 0) {
-    or_case(gram, cs);
-  } else if (c == 'T') {
+  if (*p == 'T') {
     set_signed(gram->govern, minus, 14, 15);
-  } else if (c == 'f') {
+  } else if (*p == 'f') {
     set_signed(gram->feat7, minus, 28, 29);
   } else {
     return nullptr;
@@ -684,6 +682,16 @@ const unsigned char* pronoun_letter(const unsigned char* p, gram_rec* gram, bool
 }
 
 const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec* gram, bool* minus) {
+  switch (case_use_of(g, *p)) {
+    case case_use::added:
+      or_case(gram, case_of_letter(*p));
+      return p + 1;
+    case case_use::replaced:
+      put_case(gram, case_of_letter(*p));
+      return p + 1;
+    case case_use::none:
+      break;
+  }
   switch (g) {
     case kNounGroup:
       return noun_letter(p, gram);
@@ -691,12 +699,6 @@ const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec*
       return adjective_letter(p, gram, minus);
     case kGoverningGroup:
       return governing_letter(p, gram, minus);
-    case kIGroup: {
-      const uint32_t cs = case_of_letter(*p);
-      if (cs == 0) return nullptr;
-      put_case(gram, cs);
-      return p + 1;
-    }
     case kPronounGroup:
       return pronoun_letter(p, gram, minus);
     default:

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace pexora {
 namespace {
@@ -154,25 +155,12 @@ TEST(Text, MembersOfAByteSet) {
 }
 
 TEST(Text, EndingsAndClassLetters) {
-  struct ending_case {
-    const char* text;
-    const char* ending;
-    bool ends;
-  };
-  // clang-format off
-  const ending_case cases[] = {
-      {"walked", "ed", true},
-      {"ed", "ed", true},
-      {"d", "ed", false},
-      {"walked", "Ed", false},  // bytes as they are: no case folding
-      {"walked", "", false},    // an empty ending ends nothing
-      {"", "", false},
-      {"a/b;", ";", true},
-      {"", ";", false},
-  };
-  // clang-format on
-  for (const ending_case& c : cases)
-    EXPECT_EQ(ends_with(c.text, c.ending), c.ends) << c.text << " / " << c.ending;
+  using text_and_ending = std::pair<const char*, const char*>;
+  const text_and_ending endings[] = {{"walked", "ed"}, {"ed", "ed"}, {"a/b;", ";"}};
+  // Bytes compare as they are, and an empty ending ends nothing.
+  const text_and_ending others[] = {{"d", "ed"}, {"walked", "Ed"}, {"walked", ""}, {"", ""}, {"", ";"}};
+  for (const auto& [text, ending] : endings) EXPECT_TRUE(ends_with(text, ending)) << text << " / " << ending;
+  for (const auto& [text, ending] : others) EXPECT_FALSE(ends_with(text, ending)) << text << " / " << ending;
   for (int c = 0; c < 256; ++c) {
     const bool is_class = c == '#' || (c >= 'A' && c <= 'Z');
     EXPECT_EQ(is_class_letter(static_cast<unsigned char>(c)), is_class) << c;
