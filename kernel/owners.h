@@ -52,13 +52,18 @@ owned_block<T> alloc_block(std::size_t n) {
   return owned_block<T>(static_cast<T*>(std::malloc(n * sizeof(T))));
 }
 
+// A copy of the first length bytes of text, with a NUL after them; null when memory is
+// short.
+inline owned_text copy_text(const char* text, std::size_t length) {
+  owned_text copy = alloc_block<char>(length + 1);
+  if (!copy) return nullptr;
+  std::memcpy(copy.get(), text, length);
+  copy[length] = '\0';
+  return copy;
+}
 // A copy of a NUL-terminated text; null for null and when memory is short.
 inline owned_text copy_text(const char* text) {
-  if (text == nullptr) return nullptr;
-  const std::size_t size = std::strlen(text) + 1;
-  owned_text copy = alloc_block<char>(size);
-  if (copy) std::memcpy(copy.get(), text, size);
-  return copy;
+  return text != nullptr ? copy_text(text, std::strlen(text)) : nullptr;
 }
 
 // Releases a C block that a plain record keeps by a native pointer, and clears the pointer.

@@ -32,14 +32,11 @@ constexpr std::size_t kCopyBufferStep = 2048;
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-bool is_hex_digit(unsigned char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex_digit(unsigned char c) { return _isxdigit(c) != 0; }
 int hex_value(unsigned char c) {
   if (is_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return c - 'A' + 10;
-}
-unsigned char ascii_upper(unsigned char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
 // Writes the display text of a name (NAME.EXT, upper-cased ASCII) from column on;
@@ -58,9 +55,7 @@ int put_display_name(char* line, int column, const char* path) {
   const char* p = display;
   if (is_separator(*p)) ++p;
   for (; *p != '\0' && column < 72; ++p, ++column) {
-    char c = *p;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    line[column] = c;
+    line[column] = static_cast<char>(toupper(*p));
   }
   return column;
 }
@@ -69,7 +64,7 @@ int put_display_name(char* line, int column, const char* path) {
 int16_t read_answer() {
   int c = std::getchar();
   if (c == EOF) return kAnswerNo;
-  switch (ascii_upper(static_cast<unsigned char>(c))) {
+  switch (toupper(c)) {
     case 'Y':
       return kAnswerYes;
     case 'C':
@@ -140,7 +135,7 @@ int16_t flex_match(const char* word, int16_t length, const char* ending, bool fo
   for (std::size_t i = 0; i < n; ++i) {
     unsigned char a = static_cast<unsigned char>(tail[i]);
     unsigned char b = static_cast<unsigned char>(ending[i]);
-    if (fold_case ? ascii_upper(a) != ascii_upper(b) : a != b) return 0;
+    if (fold_case ? toupper(a) != toupper(b) : a != b) return 0;
   }
   return static_cast<int16_t>(n);
 }

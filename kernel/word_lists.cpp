@@ -11,6 +11,7 @@
 #include <new>
 
 #include "kernel/charset.h"
+#include "kernel/owners.h"
 #include "kernel/support.h"
 #include "platform/platform.h"
 
@@ -33,14 +34,6 @@ bool is_delimiter(char c, const char* set) {
     if (*set == c) return true;
   }
   return false;
-}
-
-char* copy_text(const char* text, std::size_t length) {
-  char* copy = new (std::nothrow) char[length + 1];
-  if (copy == nullptr) return nullptr;
-  std::memcpy(copy, text, length);
-  copy[length] = '\0';
-  return copy;
 }
 
 bool qualifies(const char* line) {
@@ -198,8 +191,8 @@ int16_t CListFile::AllocateList() {
 int16_t CListFile::FreeList() {
   if (items_ != nullptr) {
     for (tagLIST_ITEM* item = items_; item->word != nullptr; ++item) {
-      delete[] item->word;
-      delete[] item->replacement;
+      free_block(item->word);
+      free_block(item->replacement);
     }
     delete[] items_;
   }
@@ -219,7 +212,7 @@ int16_t CListFile::GetWord(const char* line) {
   if (word_len >= kListWordLimit) return 0;
   last_len_ = word_len;
   tagLIST_ITEM& item = items_[item_count_];
-  item.word = copy_text(word, static_cast<std::size_t>(word_len));
+  item.word = copy_text(word, static_cast<std::size_t>(word_len)).release();
   if (item.word == nullptr) return 0;
   item.word_len = word_len;
   item.replacement = nullptr;
@@ -227,7 +220,7 @@ int16_t CListFile::GetWord(const char* line) {
     // Cut like a word so that every text of the list fits kListWordLimit bytes.
     int16_t length = lex.LastLen();
     if (length >= kListWordLimit) length = kListWordLimit - 1;
-    item.replacement = copy_text(lex.LastBegin(), static_cast<std::size_t>(length));
+    item.replacement = copy_text(lex.LastBegin(), static_cast<std::size_t>(length)).release();
   }
   return 1;
 }
