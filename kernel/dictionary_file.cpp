@@ -1052,10 +1052,12 @@ char* find_word_in_window(dic_handler* h, const char* word, int16_t mode) {
   std::memcpy(name, &mode, sizeof mode);
   std::memcpy(name + sizeof mode, word, length);
   const std::string_view search(name, sizeof mode + length);
-  if (h->finds == nullptr) h->finds = make_owned<dic_window_finds>().release();
   if (h->finds == nullptr) {
-    dic_errno = kDicErrMemory;
-    return nullptr;
+    h->finds = make_owned<dic_window_finds>().release();
+    if (h->finds == nullptr) {
+      dic_errno = kDicErrMemory;
+      return nullptr;
+    }
   }
   auto& by_word = h->finds->by_word;
   if (const auto at = by_word.find(search); at != by_word.end()) {

@@ -54,9 +54,12 @@ constexpr bool is_digit(char c) { return is_digit(byte_of(c)); }
 constexpr bool is_class_letter(unsigned char c) { return c == '#' || (c >= 'A' && c <= 'Z'); }
 constexpr bool is_class_letter(char c) { return is_class_letter(byte_of(c)); }
 
-// Whether text ends with ending; an empty ending ends nothing.
+// Whether text ends with ending; an empty ending ends nothing. Compared in place: the
+// tokeniser asks it of every token.
 constexpr bool ends_with(std::string_view text, std::string_view ending) {
-  return !ending.empty() && text.ends_with(ending);
+  return !ending.empty() && text.size() >= ending.size() &&
+         std::char_traits<char>::compare(text.data() + (text.size() - ending.size()), ending.data(),
+                                         ending.size()) == 0;
 }
 
 // A set of bytes written as the text of its members in the program, made into a bit a
