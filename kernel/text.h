@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace pexora {
@@ -56,10 +57,9 @@ constexpr bool is_class_letter(char c) { return is_class_letter(byte_of(c)); }
 
 // Whether text ends with ending; an empty ending ends nothing. Compared in place: the
 // tokeniser asks it of every token.
-constexpr bool ends_with(std::string_view text, std::string_view ending) {
+inline bool ends_with(std::string_view text, std::string_view ending) {
   return !ending.empty() && text.size() >= ending.size() &&
-         std::char_traits<char>::compare(text.data() + (text.size() - ending.size()), ending.data(),
-                                         ending.size()) == 0;
+         std::memcmp(text.data() + (text.size() - ending.size()), ending.data(), ending.size()) == 0;
 }
 
 // A set of bytes written as the text of its members in the program, made into a bit a
