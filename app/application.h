@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/owners.h"
 #include "app/profile.h"
 #include "kernel/app_state.h"
 #include "kernel/labels.h"
+#include "kernel/owners.h"
 #include "kernel/queue.h"
 #include "kernel/settings.h"
 #include "kernel/support.h"

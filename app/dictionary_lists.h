@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/owners.h"
+#include "kernel/owners.h"
 
 namespace pexora {
 

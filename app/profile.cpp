@@ -88,27 +88,8 @@ struct file_descriptor {
   }
 };
 
-std::size_t read_all(int fd, uint8_t* out, std::size_t n) {
-  std::size_t done = 0;
-  while (done < n) {
-    ssize_t got = zq_misc_file_read(fd, out + done, n - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
-}
-
-bool write_all(int fd, const uint8_t* bytes, std::size_t n) {
-  std::size_t done = 0;
-  while (done < n) {
-    ssize_t put = zq_misc_file_write(fd, bytes + done, n - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += static_cast<std::size_t>(put);
-  }
-  return true;
-}
+using platform::read_all;
+using platform::write_all;
 
 bool has_profile_extension(const char* name) {
   const char* extension = GetExt(name);

@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/switch_rows.h"
 #include "kernel/charset.h"
 #include "kernel/support.h"
 #include "kernel/text.h"
@@ -422,6 +423,12 @@ std::vector<std::string> name_tokens(const char* item) {
 }
 
 }  // namespace
+
+std::vector<switch_row_text> SwitchRowTexts() {
+  std::vector<switch_row_text> texts;
+  for (const switch_row& row : kSwitchRows) texts.push_back({row.text, row.min_length});
+  return texts;
+}
 
 int16_t CEngine::DoSwitch(const char* item) {
   if (item == nullptr) return 0;

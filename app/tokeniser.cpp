@@ -43,11 +43,6 @@ std::size_t begins_with(const char* text, const char* marker, std::size_t marker
   return marker_length;
 }
 
-bool ends_with(const char* text, std::size_t length, const char* marker, std::size_t marker_length) {
-  return marker_length != 0 && length >= marker_length &&
-         std::memcmp(text + length - marker_length, marker, marker_length) == 0;
-}
-
 // Appends ch to a markup half while it holds fewer than three characters.
 bool add_markup(char* half, char ch) {
   std::size_t n = strnlen(half, kMarkupHalfSize);
@@ -380,7 +375,7 @@ class token_pass {
         state.span_xliterate = 1;
       }
     }
-    const bool closes = ends_with(t.token, t.length, end_marker_, end_length_);
+    const bool closes = ends_with({t.token, t.length}, {end_marker_, end_length_});
     if (state.span_open != 0 || closes) {
       if (closes) {
         state.span_open = 0;
@@ -426,7 +421,7 @@ class token_pass {
       t.cut_front(n);
       line_marked = 1;
     }
-    if (ends_with(t.token, t.length, end_marker_, end_length_)) {
+    if (ends_with({t.token, t.length}, {end_marker_, end_length_})) {
       t.length -= end_length_;
       t.token[t.length] = '\0';
       line_marked = 1;

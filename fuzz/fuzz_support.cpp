@@ -4,11 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace pexora::fuzzing {
 
@@ -29,17 +30,6 @@ struct scratch {
   std::string path;
 };
 
-bool write_all(int fd, const uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 }  // namespace
 
 const std::string& scratch_dir() {
@@ -52,7 +42,7 @@ std::string scratch_file(std::string_view name) { return scratch_dir() + "/" + s
 bool write_file(const std::string& path, const uint8_t* data, std::size_t size) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd < 0) return false;
-  const bool ok = write_all(fd, data, size);
+  const bool ok = pexora::platform::write_all(fd, data, size);
   return ::close(fd) == 0 && ok;
 }
 

@@ -15,7 +15,8 @@ class CListFile;
 
 inline constexpr int kNewWordLists = 5;
 
-// An entry of a new-word list: the text is a malloc'ed copy owned by the list's owner.
+// An entry of a new-word list: the text is a C copy (released with std::free) owned by the
+// list's owner.
 struct new_word_entry {
   uint8_t flag;
   char* text;

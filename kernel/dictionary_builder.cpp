@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "kernel/dictionary_file.h"
+#include "kernel/field_codec.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -116,14 +118,9 @@ class oem_coder {
 };
 
 void put_i32(std::string* image, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int b = 0; b < 4; ++b) *image += static_cast<char>((u >> (8 * b)) & 0xFF);
-}
-
-void copy_cut(char* field, std::size_t size, const std::string& text) {
-  const std::size_t length = std::min(size, text.size());
-  std::memcpy(field, text.data(), length);
-  std::memset(field + length, 0, size - length);
+  uint8_t bytes[4];
+  put_le(bytes, v);
+  image->append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
 bool set_if_empty(dic_handler* h, int i, int j, int k, int32_t offset) {
@@ -185,13 +182,14 @@ dic_source_status dic_read_source(std::string_view source, std::vector<std::stri
   return dic_source_status::ok;
 }
 
-int16_t dic_build_image(std::vector<std::string> lines, const dic_build_options& options, std::string* image,
-                        std::size_t* bad_line) {
-  *bad_line = 0;
-  image->clear();
-  const int32_t cells = dic_index_cells(options.letters, options.depth);
-  if (options.lang_pair.size() != 4 || options.dic_class.size() != 1 || cells < 0 ||
-      (options.depth != 2 && options.depth != 3)) {
+namespace {
+
+// 0 when the options and every line can be laid out; else 202, with *bad_line the 1-based
+// place of a line that is not an article.
+int16_t check_build(const std::vector<std::string>& lines, const dic_build_options& options,
+                    std::size_t* bad_line) {
+  if (options.lang_pair.size() != 4 || options.dic_class.size() != 1 ||
+      dic_index_cells(options.letters, options.depth) < 0 || (options.depth != 2 && options.depth != 3)) {
     return kDicErrHeader;
   }
   for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -200,14 +198,124 @@ int16_t dic_build_image(std::vector<std::string> lines, const dic_build_options&
       return kDicErrHeader;
     }
   }
-  // std::string compares its bytes as unsigned char: the order the index is laid out in.
-  std::sort(lines.begin(), lines.end());
+  return 0;
+}
 
+// The article text: a "\n" before every line.
+std::string article_text(const std::vector<std::string>& lines) {
   std::string text = "\n";
   for (std::size_t l = 0; l < lines.size(); ++l) {
     if (l > 0) text += '\n';
     text += lines[l];
   }
+  return text;
+}
+
+// A handle over an index held in memory, so that the headwords are filed by the functions
+// dicfind reads the index with.
+dic_handler layout_handle(const dic_build_options& options, std::size_t text_size, int32_t* index) {
+  dic_handler h{};
+  h.letters = options.letters;
+  h.depth = options.depth;
+  std::memcpy(h.lang_pair, options.lang_pair.data(), 4);
+  h.text_offset = kDicHeaderSize;
+  h.index_offset = static_cast<int32_t>(kDicHeaderSize + text_size);
+  h.mem_index = index;
+  return h;
+}
+
+// Files every line under its first letter in the per-letter table and under its key
+// letters in the index.
+void file_lines(dic_handler* h, const std::vector<std::string>& lines, std::vector<letter_entry>* table) {
+  const int16_t n = h->letters;
+  int32_t offset = kDicHeaderSize;  // the "\n" before the line
+  for (const std::string& line : lines) {
+    const int16_t first = Index0(static_cast<unsigned char>(line[0]), h->lang_pair, n);
+    if (first >= 0 && first < n) {
+      if ((*table)[first].offset == -1) (*table)[first].offset = offset;
+      ++(*table)[first].count;
+    }
+    const std::string headword = line.substr(0, line.find('*'));
+    unsigned char key[3];
+    if (dic_key_letters(h, headword.c_str(), key) != 0) {
+      int16_t i, j, k;
+      dic_key_cell(h, key, &i, &j, &k);
+      if (i < n) {
+        // The cells of no letter also mark where their row, and their group of two
+        // letters, begins: a prefix search starts there.
+        set_if_empty(h, i, n, n, offset);
+        if (h->depth == 3 && j < n) set_if_empty(h, i, j, n, offset);
+        set_if_empty(h, i, j, k, offset);
+      }
+    }
+    offset += static_cast<int32_t>(line.size()) + 1;
+  }
+}
+
+// Headwords that begin with a digit are searched in the first row by letter order; they
+// stand before every row in the text, so that row is made to begin at the text when it
+// is also the first row in the text (else its own block would stop short).
+void start_first_row_at_text(dic_handler* h) {
+  const int16_t n = h->letters;
+  int first_row = -1;
+  int lowest_row = -1;
+  for (int r = 0; r < n; ++r) {
+    const int32_t start = GetDataXMem(h, r, n, n);
+    if (start == -1) continue;
+    if (first_row < 0) first_row = r;
+    if (lowest_row < 0 || start < GetDataXMem(h, lowest_row, n, n)) lowest_row = r;
+  }
+  if (first_row >= 0 && first_row == lowest_row) SetDataXMem(h, first_row, n, n, h->text_offset);
+}
+
+dic_header build_header(const dic_build_options& options, const dic_handler& h, uint64_t total,
+                        std::size_t articles) {
+  dic_header hdr{};
+  std::memcpy(hdr.banner, dic_banner, kDicBannerLength + 1);
+  put_text_field(hdr.code, sizeof hdr.code, options.code);
+  put_text_field(hdr.lang_pair, 4, options.lang_pair);
+  put_text_field(hdr.dic_class, 1, options.dic_class);
+  put_text_field(hdr.title, sizeof hdr.title - 1, options.title);
+  hdr.props = options.props;
+  hdr.version = options.version;
+  hdr.depth = options.depth;
+  hdr.letters = options.letters;
+  hdr.index_offset = h.index_offset;
+  hdr.text_offset = h.text_offset;
+  hdr.file_size = static_cast<uint32_t>(total);
+  hdr.time = options.time;
+  hdr.articles = static_cast<int32_t>(articles);
+  hdr.checksum = zq_dict_set_csd(&hdr);
+  return hdr;
+}
+
+// Header, article text, index and, when given, the per-letter table, in file order.
+void put_image(std::string* image, const dic_header& hdr, const std::string& text,
+               const std::vector<int32_t>& index, const std::vector<letter_entry>* table, uint64_t total) {
+  uint8_t header_bytes[kDicHeaderSize];
+  dic_header_encode(&hdr, header_bytes);
+  image->reserve(static_cast<std::size_t>(total));
+  image->assign(reinterpret_cast<const char*>(header_bytes), kDicHeaderSize);
+  *image += text;
+  for (int32_t cell : index) put_i32(image, cell);
+  if (table == nullptr) return;
+  for (const letter_entry& entry : *table) {
+    put_i32(image, entry.offset);
+    put_i32(image, entry.count);
+  }
+}
+
+}  // namespace
+
+int16_t dic_build_image(std::vector<std::string> lines, const dic_build_options& options, std::string* image,
+                        std::size_t* bad_line) {
+  *bad_line = 0;
+  image->clear();
+  if (const int16_t status = check_build(lines, options, bad_line)) return status;
+  // std::string compares its bytes as unsigned char: the order the index is laid out in.
+  std::sort(lines.begin(), lines.end());
+  const std::string text = article_text(lines);
+  const int32_t cells = dic_index_cells(options.letters, options.depth);
   const int16_t n = options.letters;
   const bool with_table = options.version > kDicVersionWithLetterTable;
   const uint64_t total = uint64_t{kDicHeaderSize} + text.size() + static_cast<uint64_t>(cells) * 4 +
@@ -216,78 +324,11 @@ int16_t dic_build_image(std::vector<std::string> lines, const dic_build_options&
 
   std::vector<int32_t> index(static_cast<std::size_t>(cells), -1);
   std::vector<letter_entry> table(static_cast<std::size_t>(n), letter_entry{-1, 0});
-  dic_handler h{};
-  h.letters = n;
-  h.depth = options.depth;
-  std::memcpy(h.lang_pair, options.lang_pair.data(), 4);
-  h.text_offset = kDicHeaderSize;
-  h.index_offset = static_cast<int32_t>(kDicHeaderSize + text.size());
-  h.mem_index = index.data();
-
-  int32_t offset = kDicHeaderSize;  // the "\n" before the line
-  for (const std::string& line : lines) {
-    const int16_t first = Index0(static_cast<unsigned char>(line[0]), h.lang_pair, n);
-    if (first >= 0 && first < n) {
-      if (table[first].offset == -1) table[first].offset = offset;
-      ++table[first].count;
-    }
-    const std::string headword = line.substr(0, line.find('*'));
-    unsigned char key[3];
-    if (dic_key_letters(&h, headword.c_str(), key) != 0) {
-      int16_t i, j, k;
-      dic_key_cell(&h, key, &i, &j, &k);
-      if (i < n) {
-        // The cells of no letter also mark where their row, and their group of two
-        // letters, begins: a prefix search starts there.
-        set_if_empty(&h, i, n, n, offset);
-        if (h.depth == 3 && j < n) set_if_empty(&h, i, j, n, offset);
-        set_if_empty(&h, i, j, k, offset);
-      }
-    }
-    offset += static_cast<int32_t>(line.size()) + 1;
-  }
-  // Headwords that begin with a digit are searched in the first row by letter order; they
-  // stand before every row in the text, so that row is made to begin at the text when it
-  // is also the first row in the text (else its own block would stop short).
-  int first_row = -1;
-  int lowest_row = -1;
-  for (int r = 0; r < n; ++r) {
-    const int32_t start = GetDataXMem(&h, r, n, n);
-    if (start == -1) continue;
-    if (first_row < 0) first_row = r;
-    if (lowest_row < 0 || start < GetDataXMem(&h, lowest_row, n, n)) lowest_row = r;
-  }
-  if (first_row >= 0 && first_row == lowest_row) SetDataXMem(&h, first_row, n, n, h.text_offset);
-
-  dic_header hdr{};
-  std::memcpy(hdr.banner, dic_banner, kDicBannerLength + 1);
-  copy_cut(hdr.code, sizeof hdr.code, options.code);
-  copy_cut(hdr.lang_pair, 4, options.lang_pair);
-  copy_cut(hdr.dic_class, 1, options.dic_class);
-  copy_cut(hdr.title, sizeof hdr.title - 1, options.title);
-  hdr.props = options.props;
-  hdr.version = options.version;
-  hdr.depth = options.depth;
-  hdr.letters = n;
-  hdr.index_offset = h.index_offset;
-  hdr.text_offset = h.text_offset;
-  hdr.file_size = static_cast<uint32_t>(total);
-  hdr.time = options.time;
-  hdr.articles = static_cast<int32_t>(lines.size());
-  hdr.checksum = zq_dict_set_csd(&hdr);
-
-  uint8_t header_bytes[kDicHeaderSize];
-  dic_header_encode(&hdr, header_bytes);
-  image->reserve(static_cast<std::size_t>(total));
-  image->assign(reinterpret_cast<const char*>(header_bytes), kDicHeaderSize);
-  *image += text;
-  for (int32_t cell : index) put_i32(image, cell);
-  if (with_table) {
-    for (const letter_entry& entry : table) {
-      put_i32(image, entry.offset);
-      put_i32(image, entry.count);
-    }
-  }
+  dic_handler h = layout_handle(options, text.size(), index.data());
+  file_lines(&h, lines, &table);
+  start_first_row_at_text(&h);
+  put_image(image, build_header(options, h, total, lines.size()), text, index, with_table ? &table : nullptr,
+            total);
   return 0;
 }
 
@@ -301,15 +342,9 @@ int16_t dic_build_file(const char* path, std::vector<std::string> lines, const d
     fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return kDicErrFile;
-  std::size_t done = 0;
-  while (done < image.size()) {
-    const ssize_t n = ::write(fd, image.data() + done, image.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  const bool written = platform::write_all(fd, image.data(), image.size());
   const bool closed = ::close(fd) == 0;
-  return (done == image.size() && closed) ? 0 : kDicErrFile;
+  return (written && closed) ? 0 : kDicErrFile;
 }
 
 }  // namespace pexora

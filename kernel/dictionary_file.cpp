@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/field_codec.h"
+#include "kernel/owners.h"
 #include "kernel/support.h"
 #include "kernel/text.h"
 #include "platform/platform.h"
@@ -36,27 +36,9 @@ namespace {
 
 // File access ---------------------------------------------------------------------------
 
-// Reads up to size bytes, retrying partial reads; the count read, or -1 on an error.
-int64_t read_full(int fd, void* buffer, int64_t size) {
-  auto* out = static_cast<char*>(buffer);
-  int64_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::read(fd, out + done, static_cast<std::size_t>(size - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += n;
-  }
-  return done;
-}
-
-bool read_exact(int fd, void* buffer, int64_t size) { return read_full(fd, buffer, size) == size; }
-
-// Copies at most size bytes and pads the rest of the field with NULs.
-void copy_field(char* field, std::size_t size, const char* text) {
-  const std::size_t length = strnlen(text, size);
-  std::memcpy(field, text, length);
-  std::memset(field + length, 0, size - length);
+bool read_exact(int fd, void* buffer, int64_t size) {
+  return size >= 0 &&
+         platform::read_all(fd, buffer, static_cast<std::size_t>(size)) == static_cast<std::size_t>(size);
 }
 
 bool seek_to(int fd, int64_t offset) { return ::lseek(fd, offset, SEEK_SET) == offset; }
@@ -237,19 +219,15 @@ struct dic_window_finds {
 namespace {
 
 void drop_stored_text(dic_handler* h) {
-  delete h->finds;
-  h->finds = nullptr;
-  std::free(h->stored);
-  h->stored = nullptr;
-  std::free(h->stored_parts);
-  h->stored_parts = nullptr;
+  free_owned(h->finds);
+  free_block(h->stored);
+  free_block(h->stored_parts);
 }
 
 void read_failed(dic_handler* h) {
   dic_errno = kDicErrFile;
   if (h->owns_text) {
-    std::free(h->text);
-    h->text = nullptr;
+    free_block(h->text);
     h->owns_text = 0;
   }
   drop_line(h);
@@ -278,12 +256,14 @@ bool store_parts(dic_handler* h, int64_t offset, int64_t end) {
   const int64_t length = int64_t{h->index_offset} - h->text_offset;
   if (h->stored == nullptr) {
     const auto parts = static_cast<std::size_t>(h->index_offset / kDicStoredPart + 1);
-    h->stored = static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1));
-    h->stored_parts = static_cast<uint64_t*>(std::calloc((parts + 63) / 64, sizeof(uint64_t)));
-    if (h->stored == nullptr || h->stored_parts == nullptr) {
+    owned_text stored = alloc_block<char>(static_cast<std::size_t>(length) + 1);
+    owned_block<uint64_t> stored_parts = alloc_zeroed<uint64_t>((parts + 63) / 64);
+    if (!stored || !stored_parts) {
       drop_stored_text(h);
       return false;
     }
+    h->stored = stored.release();
+    h->stored_parts = stored_parts.release();
   }
   for (int64_t part = offset / kDicStoredPart; part * kDicStoredPart < end; ++part) {
     if (part_stored(h, part)) continue;
@@ -596,10 +576,10 @@ int16_t zq_word_set_dic_properties(const char* path, const char* title, const ch
   if (fd < 0) return dic_errno = kDicErrFile;
   if (props != 0) hdr.props = static_cast<uint8_t>(props & 0xFF);
   if (title != nullptr) {
-    copy_field(hdr.title, sizeof hdr.title - 1, title);
+    put_text_field(hdr.title, sizeof hdr.title - 1, title);
     hdr.title[sizeof hdr.title - 1] = '\0';
   }
-  if (code != nullptr) copy_field(hdr.code, sizeof hdr.code, code);
+  if (code != nullptr) put_text_field(hdr.code, sizeof hdr.code, code);
   if (access != nullptr) SetDicPw(hdr.access, access);
   uint8_t bytes[kDicHeaderSize];
   dic_header_encode(&hdr, bytes);
@@ -651,14 +631,7 @@ int16_t IsValidWordBegin(const char* p) {
   return (isoemlower(c1) || isruoemlower(c1) || neutral(c1) || c1 == '*') ? 1 : 0;
 }
 
-const char* dic_path_name(const char* path) {
-  if (path == nullptr) return nullptr;
-  const char* name = path;
-  for (const char* p = path; *p != '\0'; ++p) {
-    if (*p == '/' || *p == '\\') name = p + 1;
-  }
-  return name;
-}
+const char* dic_path_name(const char* path) { return GetFileName(path); }
 
 // Index arithmetic ------------------------------------------------------------------------
 
@@ -848,56 +821,18 @@ int16_t PrintAllOffsets(const dic_handler* h, int16_t to_stdout, FILE* file) {
 
 // Opening and closing --------------------------------------------------------------------
 
-dic_handler* dicopen_fail(dic_handler* h, int16_t err) {
-  if (h != nullptr) {
-    close_fd(h);
-    drop_stored_text(h);
-    std::free(h->index);
-    std::free(h->mem_index);
-    std::free(h->letter_tab);
-    std::free(h->path);
-    std::free(h);
-  }
-  dic_errno = err;
-  return nullptr;
+namespace {
+
+// What an open handle owns but its text, released and cleared.
+void release_parts(dic_handler* h) {
+  close_fd(h);
+  drop_stored_text(h);
+  free_block(h->index);
+  free_block(h->letter_tab);
+  free_block(h->path);
 }
 
-dic_handler* dicopen(const char* path, int16_t mode) {
-  errno = 0;
-  dic_errno = 0;
-  auto* h = static_cast<dic_handler*>(std::calloc(1, sizeof(dic_handler)));
-  if (h == nullptr) {
-    dic_errno = kDicErrMemory;
-    return nullptr;
-  }
-  h->fd = open_read_only(path);
-  if (h->fd < 0) return dicopen_fail(h, kDicErrFile);
-
-  platform::file_status st{};
-  const bool have_status = platform::stat_descriptor(h->fd, &st);
-  const int64_t size = have_status ? st.size : size_of(h->fd);
-  uint8_t bytes[kDicHeaderSize];
-  if (!seek_to(h->fd, 0) || !read_exact(h->fd, bytes, kDicHeaderSize)) {
-    return dicopen_fail(h, kDicErrHeader);
-  }
-  dic_header hdr{};
-  dic_header_decode(bytes, &hdr);
-  if (!header_sound(hdr, size)) return dicopen_fail(h, kDicErrHeader);
-  // A text that starts beyond its end would have a negative length.
-  if (hdr.text_offset < 0 || hdr.text_offset > hdr.index_offset) {
-    return dicopen_fail(h, kDicErrHeader);
-  }
-  if (have_status) {
-    h->ctime = static_cast<int32_t>(st.changed);
-    h->mtime = static_cast<int32_t>(st.modified);
-  }
-  if (mode == 6) {
-    const auto body = static_cast<uint32_t>(hdr.index_offset - kDicHeaderSize);
-    mode = body < kDicWholeTextLimit ? 1 : 2;
-  }
-
-  h->path = strdup(path);
-  if (h->path == nullptr) return dicopen_fail(h, kDicErrMemory);
+void keep_header_fields(dic_handler* h, const dic_header& hdr) {
   h->props = hdr.props;
   h->version = hdr.version;
   h->access[0] = hdr.access[0];
@@ -911,57 +846,120 @@ dic_handler* dicopen(const char* path, int16_t mode) {
   h->index_offset = hdr.index_offset;
   h->articles = hdr.articles;
   h->text_offset = hdr.text_offset;
+}
 
+// Reads and checks the header of the open file and keeps it, with the file's times; mode 6
+// becomes the mode the text's size asks for. 0 or the error number.
+int16_t read_header(dic_handler* h, int16_t* mode) {
+  platform::file_status st{};
+  const bool have_status = platform::stat_descriptor(h->fd, &st);
+  const int64_t size = have_status ? st.size : size_of(h->fd);
+  uint8_t bytes[kDicHeaderSize];
+  if (!seek_to(h->fd, 0) || !read_exact(h->fd, bytes, kDicHeaderSize)) return kDicErrHeader;
+  dic_header hdr{};
+  dic_header_decode(bytes, &hdr);
+  if (!header_sound(hdr, size)) return kDicErrHeader;
+  // A text that starts beyond its end would have a negative length.
+  if (hdr.text_offset < 0 || hdr.text_offset > hdr.index_offset) return kDicErrHeader;
+  if (have_status) {
+    h->ctime = static_cast<int32_t>(st.changed);
+    h->mtime = static_cast<int32_t>(st.modified);
+  }
+  if (*mode == 6) {
+    const auto body = static_cast<uint32_t>(hdr.index_offset - kDicHeaderSize);
+    *mode = body < kDicWholeTextLimit ? 1 : 2;
+  }
+  keep_header_fields(h, hdr);
+  return 0;
+}
+
+// Reads the letter index whole and decodes it in place. 0 or the error number.
+int16_t read_index(dic_handler* h) {
   const int32_t cells = dic_index_cells(h->letters, h->depth);
-  if (cells < 0) return dicopen_fail(h, kDicErrHeader);
-  const int64_t index_bytes = int64_t{cells} * 4;
-  auto* raw = static_cast<uint8_t*>(std::malloc(static_cast<std::size_t>(index_bytes) + 4));
-  if (raw == nullptr) return dicopen_fail(h, kDicErrMemory);
-  h->index = reinterpret_cast<int32_t*>(raw);
-  if (!seek_to(h->fd, h->index_offset) || !read_exact(h->fd, raw, index_bytes)) {
-    return dicopen_fail(h, kDicErrHeader);
-  }
-  // Decoded in place: cell c is read from bytes 4c..4c+3 before they are overwritten.
-  for (int32_t c = 0; c < cells; ++c) h->index[c] = get_le<int32_t>(raw + 4 * c);
+  if (cells < 0) return kDicErrHeader;
+  // One cell more than the index holds, as the stored layout has always been read.
+  owned_block<int32_t> index = alloc_block<int32_t>(static_cast<std::size_t>(cells) + 1);
+  if (!index) return kDicErrMemory;
+  auto* raw = reinterpret_cast<uint8_t*>(index.get());
+  if (!seek_to(h->fd, h->index_offset) || !read_exact(h->fd, raw, int64_t{cells} * 4)) return kDicErrHeader;
+  // Cell c is read from bytes 4c..4c+3 before they are overwritten.
+  for (int32_t c = 0; c < cells; ++c) index[c] = get_le<int32_t>(raw + 4 * c);
+  h->index = index.release();
+  return 0;
+}
 
-  if (h->version > kDicVersionWithLetterTable) {
-    const std::size_t table_bytes = static_cast<std::size_t>(h->letters) * kLetterEntrySize;
-    auto* table = static_cast<uint8_t*>(std::malloc(table_bytes));
-    if (table != nullptr && read_exact(h->fd, table, static_cast<int64_t>(table_bytes))) {
-      h->letter_tab = static_cast<letter_entry*>(std::malloc(h->letters * sizeof(letter_entry)));
-      if (h->letter_tab != nullptr) {
-        for (int x = 0; x < h->letters; ++x) {
-          h->letter_tab[x].offset = get_le<int32_t>(table + kLetterEntrySize * x);
-          h->letter_tab[x].count = get_le<int32_t>(table + kLetterEntrySize * x + 4);
-        }
-      }
-    }
-    std::free(table);
+// The per-letter table after the index, where the version has one; a table that cannot
+// be read whole, or held, is left out silently.
+void read_letter_table(dic_handler* h) {
+  if (h->version <= kDicVersionWithLetterTable) return;
+  uint8_t bytes[lat_oem_abc_size * kLetterEntrySize];
+  const auto letters = static_cast<std::size_t>(h->letters);
+  if (letters > lat_oem_abc_size ||
+      !read_exact(h->fd, bytes, static_cast<int64_t>(letters * kLetterEntrySize))) {
+    return;
   }
+  owned_block<letter_entry> table = alloc_block<letter_entry>(letters);
+  if (!table) return;
+  for (std::size_t x = 0; x < letters; ++x) {
+    table[x].offset = get_le<int32_t>(bytes + kLetterEntrySize * x);
+    table[x].count = get_le<int32_t>(bytes + kLetterEntrySize * x + 4);
+  }
+  h->letter_tab = table.release();
+}
 
+// Mode 1: the whole article text in memory, the file closed and the index dropped, since
+// the text is searched instead. A text too long, or no memory for it, leaves the handle in
+// window mode (mode 0). 0 or the error number.
+int16_t read_whole_text(dic_handler* h, int16_t* mode) {
+  const int32_t length = h->index_offset - h->text_offset;
+  owned_text text = static_cast<uint32_t>(length) < kDicWholeTextLimit
+                        ? alloc_block<char>(static_cast<std::size_t>(length) + 2)
+                        : nullptr;
+  if (!text) {
+    *mode = 0;
+    return 0;
+  }
+  if (!seek_to(h->fd, h->text_offset) || !read_exact(h->fd, text.get(), length)) return kDicErrHeader;
+  close_fd(h);
+  text[length] = '\0';
+  text[length + 1] = '\0';
+  h->text = text.release();
+  h->owns_text = 1;
+  h->whole = 1;
+  free_block(h->index);
+  return 0;
+}
+
+}  // namespace
+
+dic_handler* dicopen_fail(dic_handler* h, int16_t err) {
+  if (h != nullptr) {
+    release_parts(h);
+    free_block(h->mem_index);
+    free_block(h);
+  }
+  dic_errno = err;
+  return nullptr;
+}
+
+dic_handler* dicopen(const char* path, int16_t mode) {
+  errno = 0;
+  dic_errno = 0;
+  dic_handler* h = alloc_record<dic_handler>().release();
+  if (h == nullptr) {
+    dic_errno = kDicErrMemory;
+    return nullptr;
+  }
+  h->fd = open_read_only(path);
+  if (h->fd < 0) return dicopen_fail(h, kDicErrFile);
+  if (const int16_t err = read_header(h, &mode)) return dicopen_fail(h, err);
+  h->path = copy_text(path).release();
+  if (h->path == nullptr) return dicopen_fail(h, kDicErrMemory);
+  if (const int16_t err = read_index(h)) return dicopen_fail(h, err);
+  read_letter_table(h);
   h->window = kDicWindow;
   if (mode == 1) {
-    const int32_t length = h->index_offset - h->text_offset;
-    char* text = static_cast<uint32_t>(length) < kDicWholeTextLimit
-                     ? static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 2))
-                     : nullptr;
-    if (text != nullptr) {
-      if (!seek_to(h->fd, h->text_offset) || !read_exact(h->fd, text, length)) {
-        std::free(text);
-        return dicopen_fail(h, kDicErrHeader);
-      }
-      close_fd(h);
-      text[length] = '\0';
-      text[length + 1] = '\0';
-      h->text = text;
-      h->owns_text = 1;
-      h->whole = 1;
-      // The whole text is searched instead; the pointer is cleared so it is freed once.
-      std::free(h->index);
-      h->index = nullptr;
-    } else {
-      mode = 0;
-    }
+    if (const int16_t err = read_whole_text(h, &mode)) return dicopen_fail(h, err);
   }
   if (mode != 1 && !seek_to(h->fd, h->text_offset)) return dicopen_fail(h, kDicErrHeader);
   h->position = h->text_offset;
@@ -982,13 +980,9 @@ dic_handler* dicopensys(dic_system* sys, const char* path, int16_t mode) {
 int16_t dicclose(dic_handler* h) {
   if (h == nullptr) return 0;
   dic_errno = 0;
-  close_fd(h);
-  drop_stored_text(h);
-  std::free(h->index);
-  std::free(h->letter_tab);
-  std::free(h->path);
-  if (h->owns_text) std::free(h->text);
-  std::free(h);
+  release_parts(h);
+  if (h->owns_text) free_block(h->text);
+  free_block(h);
   return 0;
 }
 
@@ -1038,7 +1032,7 @@ std::optional<dic_window_find> search_stored_text(dic_handler* h, std::string_vi
 // The window is there to fill: false, with the error set, when it cannot be made.
 bool window_made(dic_handler* h) {
   if (h->text == nullptr) {
-    h->text = static_cast<char*>(std::calloc(1, static_cast<std::size_t>(h->window) + 2));
+    h->text = alloc_text(static_cast<std::size_t>(h->window) + 2).release();
     if (h->text == nullptr) {
       dic_errno = kDicErrMemory;
       return false;
@@ -1058,7 +1052,13 @@ char* find_word_in_window(dic_handler* h, const char* word, int16_t mode) {
   std::memcpy(name, &mode, sizeof mode);
   std::memcpy(name + sizeof mode, word, length);
   const std::string_view search(name, sizeof mode + length);
-  if (h->finds == nullptr) h->finds = new dic_window_finds;
+  if (h->finds == nullptr) {
+    h->finds = make_owned<dic_window_finds>().release();
+    if (h->finds == nullptr) {
+      dic_errno = kDicErrMemory;
+      return nullptr;
+    }
+  }
   auto& by_word = h->finds->by_word;
   if (const auto at = by_word.find(search); at != by_word.end()) {
     const dic_word_search known = at->second;

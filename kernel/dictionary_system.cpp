@@ -2,11 +2,11 @@
 // look-ups and walks, and the check whether a dictionary file changed on disk.
 #include "kernel/dictionary_system.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "kernel/dictionary_file.h"
 #include "kernel/language.h"
+#include "kernel/owners.h"
 #include "platform/platform.h"
 
 namespace pexora {
@@ -26,6 +26,12 @@ cursors cursors_of(dic_system* sys, QUE* queue) {
   if (queue == &sys->que2) return {&sys->q2_last, &sys->q2_next};
   if (queue == &sys->que3) return {&sys->q3_last, &sys->q3_next};
   return {&sys->q1_last, &sys->q1_next};
+}
+
+// The dictionary that answered last, and the one after it; a null h clears both.
+void point_at(cursors c, dic_handler* h) {
+  *c.last = h;
+  *c.next = successor(h);
 }
 
 QUE* queue_for(dic_system* sys, const dic_handler* h) {
@@ -74,8 +80,8 @@ bool file_unchanged(const dic_handler* h) {
 }  // namespace
 
 dic_system* CreateDictionarySystem(int16_t flag, const char* pair) {
-  auto* sys = static_cast<dic_system*>(std::calloc(1, sizeof(dic_system)));
-  if (sys == nullptr) return nullptr;
+  owned_record<dic_system> sys = alloc_record<dic_system>();
+  if (!sys) return nullptr;
   initque(&sys->all);
   initque(&sys->que1);
   initque(&sys->que2);
@@ -86,24 +92,24 @@ dic_system* CreateDictionarySystem(int16_t flag, const char* pair) {
   sys->share = sys->flag;
   for (int i = 0; pair != nullptr && i < 4 && pair[i] != '\0'; ++i) sys->lang_pair[i] = pair[i];
   if (flag != 0) {
-    sys->shared_buf = static_cast<char*>(std::calloc(1, kSharedBufferSize));
-    sys->gbuf = static_cast<char*>(std::calloc(1, kWorkBufferSize));
-    sys->ebuf = static_cast<char*>(std::calloc(1, kWorkBufferSize));
-    if (sys->shared_buf == nullptr || sys->gbuf == nullptr || sys->ebuf == nullptr) {
-      DestroyDictionarySystem(sys);
-      return nullptr;
-    }
+    owned_text shared = alloc_text(kSharedBufferSize);
+    owned_text gbuf = alloc_text(kWorkBufferSize);
+    owned_text ebuf = alloc_text(kWorkBufferSize);
+    if (!shared || !gbuf || !ebuf) return nullptr;
+    sys->shared_buf = shared.release();
+    sys->gbuf = gbuf.release();
+    sys->ebuf = ebuf.release();
   }
-  return sys;
+  return sys.release();
 }
 
 void DestroyDictionarySystem(dic_system* sys) {
   if (sys == nullptr) return;
   clr_dic_que(sys);
-  std::free(sys->shared_buf);
-  std::free(sys->gbuf);
-  std::free(sys->ebuf);
-  std::free(sys);
+  free_block(sys->shared_buf);
+  free_block(sys->gbuf);
+  free_block(sys->ebuf);
+  free_block(sys);
 }
 
 void clr_dic_que(dic_system* sys) {
@@ -176,7 +182,7 @@ char* dic_find(dic_system* sys, QUE* queue, const char* word, int16_t mode) {
   dic_handler* last = *c.last;
   if (last != nullptr) {
     if (char* line = dicfind(last, word, mode)) {
-      *c.next = successor(last);
+      point_at(c, last);
       return line;
     }
   }
@@ -184,13 +190,11 @@ char* dic_find(dic_system* sys, QUE* queue, const char* word, int16_t mode) {
     dic_handler* h = handler_of(n);
     if (h == last) continue;
     if (char* line = dicfind(h, word, mode)) {
-      *c.last = h;
-      *c.next = successor(h);
+      point_at(c, h);
       return line;
     }
   }
-  *c.last = nullptr;
-  *c.next = nullptr;
+  point_at(c, nullptr);
   return nullptr;
 }
 
@@ -198,13 +202,11 @@ char* dic_find_rest(dic_system* sys, QUE* queue, const char* word, int16_t mode)
   cursors c = cursors_of(sys, queue);
   for (dic_handler* h = *c.last; h != nullptr; h = successor(h)) {
     if (char* line = dicfind(h, word, mode)) {
-      *c.last = h;
-      *c.next = successor(h);
+      point_at(c, h);
       return line;
     }
   }
-  *c.last = nullptr;
-  *c.next = nullptr;
+  point_at(c, nullptr);
   return nullptr;
 }
 

@@ -3,10 +3,10 @@
 // the renderer that writes a record back as code text.
 #include "kernel/grammar.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
+#include "kernel/bits.h"
 #include "kernel/charset.h"
 #include "kernel/word_record.h"
 
@@ -497,8 +497,6 @@ const sem_letter kSemRenderOrder[8] = {
 };
 // clang-format on
 
-constexpr uint32_t bit(int n) { return 1u << (n & 31); }
-
 // syn holds the category, at most this many extended letters and a NUL.
 constexpr int kMaxExtSyn = 6;
 static_assert(kMaxExtSyn + 2 <= kSynSize);
@@ -604,75 +602,105 @@ const unsigned char* read_amp(const unsigned char* p, gram_rec* gram, char* amp_
 void or_case(gram_rec* gram, uint32_t c) { gram->govern |= c << kGovernedCasesShift; }
 void put_case(gram_rec* gram, uint32_t c) { set_field(gram->govern, kGovernedCasesShift, kCaseFieldMask, c); }
 
-// The letters whose effect is more than one bit of the table. Returns the position after
-// what was read, or null when c has no such effect in group g.
-const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec* gram, bool* minus) {
-  const unsigned char c = *p;
-  const uint32_t cs = case_of_letter(c);
+// A letter whose bit depends on a "-" before it: plus_bit, or minus_bit after a "-",
+// which the letter then uses up.
+void set_signed(uint32_t& word, bool* minus, int plus_bit, int minus_bit) {
+  word |= *minus ? bit(minus_bit) : bit(plus_bit);
+  *minus = false;
+}
+
+// How a group takes a case letter: added to the governed cases, put in their place, or
+// not at all (the letter table has it then).
+enum class case_use : uint8_t { none, added, replaced };
+
+case_use case_use_of(int16_t g, unsigned char c) {
+  if (case_of_letter(c) == 0) return case_use::none;
+  const bool first_two = c == kNominative || c == kGenitive;
   switch (g) {
     case kNounGroup:
-      if (c == 'X') {
-        set_field(gram->form, 2, 3, 1);
-      } else if (c == 'V') {
-        set_field(gram->form, 4, 3, 1);
-      } else if (c == kNominative || c == kGenitive) {
-        or_case(gram, cs);
-      } else {
-        return nullptr;
-      }
-      return p + 1;
+      return first_two ? case_use::added : case_use::none;
     case kAdjectiveGroup:
-      if (cs != 0) {
-        or_case(gram, cs);
-      } else if (c == '#') {
-        return read_paradigm(p + 1, gram);
-      } else if (c == 'H') {
-        if (*minus) {
-          gram->letter |= bit(2);
-        } else {
-          gram->govern |= bit(3);
-        }
-        *minus = false;
-      } else {
-        return nullptr;
-      }
-      return p + 1;
-    case kGoverningGroup:
-      if (c == kNominative || c == kGenitive) {
-        put_case(gram, cs);
-      } else if (cs != 0) {
-        or_case(gram, cs);
-      } else if (c == '#') {
-        return read_paradigm(p + 1, gram);
-      } else if (c == 'C') {
-        if (p[1] < kCaseListFirst || p[1] > kCaseListLast) return p + 1;
-        p = read_case_list(p + 1, gram->govern, kFirstCaseListShift);
-        if (*p == ':') p = read_case_list(p + 1, gram->paradigm, kSecondCaseListShift);
-        return p;
-      } else if (c == 'f') {
-        gram->feat7 |= *minus ? bit(29) : bit(28);
-        *minus = false;
-      } else {
-        return nullptr;
-      }
-      return p + 1;
-    case kIGroup:
-      if (cs == 0) return nullptr;
-      put_case(gram, cs);
-      return p + 1;
     case kPronounGroup:
-      if (cs != 0) {
-        or_case(gram, cs);
-      } else if (c == 'T') {
-        gram->govern |= *minus ? bit(15) : bit(14);
-        *minus = false;
-      } else if (c == 'f') {
-        gram->feat7 |= *minus ? bit(29) : bit(28);
-        *minus = false;
-      } else {
-        return nullptr;
-      }
+      return case_use::added;
+    case kGoverningGroup:
+      return first_two ? case_use::replaced : case_use::added;
+    case kIGroup:
+      return case_use::replaced;
+    default:
+      return case_use::none;
+  }
+}
+
+// The other letters that have more effect than one bit of the letter table. Each returns
+// the position after what it read, or null when the letter has no such effect in its group.
+
+const unsigned char* noun_letter(const unsigned char* p, gram_rec* gram) {
+  if (*p == 'X') {
+    set_field(gram->form, 2, 3, 1);
+  } else if (*p == 'V') {
+    set_field(gram->form, 4, 3, 1);
+  } else {
+    return nullptr;
+  }
+  return p + 1;
+}
+
+const unsigned char* adjective_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
+  if (*p == '#') return read_paradigm(p + 1, gram);
+  if (*p != 'H') return nullptr;
+  if (*minus) {
+    gram->letter |= bit(2);
+  } else {
+    gram->govern |= bit(3);
+  }
+  *minus = false;
+  return p + 1;
+}
+
+const unsigned char* governing_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
+  if (*p == '#') return read_paradigm(p + 1, gram);
+  if (*p == 'C') {
+    if (p[1] < kCaseListFirst || p[1] > kCaseListLast) return p + 1;
+    p = read_case_list(p + 1, gram->govern, kFirstCaseListShift);
+    if (*p == ':') p = read_case_list(p + 1, gram->paradigm, kSecondCaseListShift);
+    return p;
+  }
+  if (*p != 'f') return nullptr;
+  set_signed(gram->feat7, minus, 28, 29);
+  return p + 1;
+}
+
+const unsigned char* pronoun_letter(const unsigned char* p, gram_rec* gram, bool* minus) {
+  if (*p == 'T') {
+    set_signed(gram->govern, minus, 14, 15);
+  } else if (*p == 'f') {
+    set_signed(gram->feat7, minus, 28, 29);
+  } else {
+    return nullptr;
+  }
+  return p + 1;
+}
+
+const unsigned char* special_letter(int16_t g, const unsigned char* p, gram_rec* gram, bool* minus) {
+  switch (case_use_of(g, *p)) {
+    case case_use::added:
+      or_case(gram, case_of_letter(*p));
       return p + 1;
+    case case_use::replaced:
+      put_case(gram, case_of_letter(*p));
+      return p + 1;
+    case case_use::none:
+      break;
+  }
+  switch (g) {
+    case kNounGroup:
+      return noun_letter(p, gram);
+    case kAdjectiveGroup:
+      return adjective_letter(p, gram, minus);
+    case kGoverningGroup:
+      return governing_letter(p, gram, minus);
+    case kPronounGroup:
+      return pronoun_letter(p, gram, minus);
     default:
       return nullptr;
   }
@@ -875,13 +903,7 @@ const char* GetInf(const char* text, in_word* w) {
       if (*p == ']' || *p == '\\' || *p == '%' || (*p == 'C' && p[1] == ':')) break;
     }
   }
-  const auto n = static_cast<std::size_t>(p - bytes(text));
-  std::free(w->inf);
-  w->inf = static_cast<char*>(std::malloc(n + 1));
-  if (w->inf) {
-    std::memcpy(w->inf, text, n);
-    w->inf[n] = '\0';
-  }
+  set_inf(w, text, static_cast<std::size_t>(p - bytes(text)));
   return *p == 0 ? nullptr : chars(p);
 }
 

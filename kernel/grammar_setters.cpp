@@ -2,9 +2,9 @@
 // bits into a word's morphology fields, and the splitters of multi-part translations.
 #include "kernel/grammar_setters.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "kernel/bits.h"
 #include "kernel/charset.h"
 #include "kernel/support.h"
 #include "kernel/text.h"
@@ -14,7 +14,6 @@ namespace pexora {
 
 namespace {
 
-constexpr uint32_t bit(int n) { return 1u << (n & 31); }
 bool has(uint32_t word, int n) { return (word & bit(n)) != 0; }
 
 bool plural(const gram_rec* g) { return has(g->form, 7); }
@@ -153,9 +152,7 @@ void reuse_part(in_word* r, uint8_t s, const char* part) {
   r->tense = 0;
   r->mood = 0;
   if (r->variants != nullptr && r->variant < kVariantTexts) {
-    tr_variant& v = r->variants[r->variant];
-    std::free(v.text);
-    v.text = zq_misc_strdup(part);
+    set_variant_text(&r->variants[r->variant], part);
   }
 }
 
@@ -236,7 +233,7 @@ void drop_old_part(in_word* prev, int number) {
   if (!is_old_part(after, number)) return;
   prev->next = after->next;
   free_wrd(after);
-  std::free(after);
+  free_record(after);
 }
 
 uint8_t split_translation(in_word* w, bool source) {
@@ -578,6 +575,69 @@ void er_set_other_egram(in_word* w, const gram_rec* g, unsigned char c) {
   }
 }
 
+// The R-side rows of nouns, adjectives and pronouns.
+void re_set_noun_rgram(in_word* w, const gram_rec* g) {
+  noun_number(w, g);
+  w->gender = gender_of(g);
+  if (case_set(g) != 0) w->cases = case_set(g);
+  person_or_third(w, g);
+}
+
+void re_set_adjective_rgram(in_word* w, const gram_rec* g) {
+  if (has(g->govern, 3)) w->hflag = 1;
+  if (has(g->letter, 2)) w->hflag = 0;
+  plain_number(w, g);
+  w->gender = gender_of(g);
+  w->cases = case_set(g);
+  if (has(g->govern, 21)) w->tf = 1;
+  if (paradigm_of(g) != 0) w->paradigm = paradigm_of(g);
+}
+
+void re_set_pronoun_rgram(in_word* w, const gram_rec* g) {
+  plain_number(w, g);
+  w->gender = gender_of(g);
+  w->cases = case_set(g);
+  if (has(g->govern, 21)) w->tf = 1;
+  person_or_third(w, g);
+}
+
+// The verb flags and the second case set of a verb's R side.
+void re_set_verb_flags(in_word* w, const gram_rec* g) {
+  if (has(g->govern, 16) && !has(g->govern, 17)) w->tf = 1;
+  if (has(g->govern, 17) && !has(g->govern, 16)) w->tf = 0;
+  if (negative(g)) w->tf = 1;
+  if (has(g->paradigm, 27)) w->tf = 0;
+  if (has(g->govern, 19)) w->mood &= ~1u;
+  if (has(g->govern, 18)) w->mood |= 1;
+  if (w->cases == 0 || w->cases == 8) w->cases = second_case_set(g);
+}
+
+// The R-side rows of the classes that no other setter of that side handles.
+void re_set_other_rgram(in_word* w, const gram_rec* g, unsigned char c) {
+  if (c == 'I') {
+    if (plural(g)) w->number = 1;
+  } else if (c == 'J') {
+    re_set_vgram(w, g);
+    if (has(g->govern, 21)) w->tf = 1;
+  } else if (is_one_of(c,
+                       "Pp\x97"
+                       "\xA4"
+                       "\xAF")) {
+    re_set_vgram(w, g);
+    if (w->cases == 0) w->cases = case_set(g);
+  } else if (c == 'U') {
+    re_set_vgram(w, g);
+    if (person_of(g) == 0) w->person = 3;
+    if (w->cases == 0) w->cases = 8;
+  } else if (is_one_of(c, "XYx")) {
+    re_set_vgram(w, g);
+    if (c == 'Y') w->cases = 8;
+  } else if (c == 'y') {
+    re_set_vgram(w, g);
+    if (w->cases == 0) w->cases = 2;
+  }
+}
+
 }  // namespace
 
 void er_set_egram(in_word* w, int16_t cat) {
@@ -641,67 +701,25 @@ void re_set_egram(in_word* w, int16_t cat, const char* text) {
 
 void re_set_rgram(in_word* w, int16_t cat) {
   if (w == nullptr) return;
-  gram_rec* g = &w->rgram;
+  const gram_rec* g = &w->rgram;
   const auto c = static_cast<unsigned char>(cat);
-  bool verb_row = false;
   if (is_one_of(c, "#Ninz")) {
-    noun_number(w, g);
-    w->gender = gender_of(g);
-    if (case_set(g) != 0) w->cases = case_set(g);
-    person_or_third(w, g);
+    re_set_noun_rgram(w, g);
   } else if (is_one_of(c, "ADad\xAD")) {
-    if (has(g->govern, 3)) w->hflag = 1;
-    if (has(g->letter, 2)) w->hflag = 0;
-    plain_number(w, g);
-    w->gender = gender_of(g);
-    w->cases = case_set(g);
-    if (has(g->govern, 21)) w->tf = 1;
-    if (paradigm_of(g) != 0) w->paradigm = paradigm_of(g);
+    re_set_adjective_rgram(w, g);
   } else if (is_one_of(c,
                        "EGZegv\x9D"
                        "\x9E")) {
     re_set_vgram(w, g);
     if (person_of(g) == 0) w->person = 3;
     if (w->cases == 0) w->cases = 8;
-    verb_row = true;
+    re_set_verb_flags(w, g);
   } else if (c == 'V') {
-    verb_row = true;
-  } else if (c == 'I') {
-    if (plural(g)) w->number = 1;
-  } else if (c == 'J') {
-    re_set_vgram(w, g);
-    if (has(g->govern, 21)) w->tf = 1;
+    re_set_verb_flags(w, g);
   } else if (is_one_of(c, "LMOQRSlmoqrs")) {
-    plain_number(w, g);
-    w->gender = gender_of(g);
-    w->cases = case_set(g);
-    if (has(g->govern, 21)) w->tf = 1;
-    person_or_third(w, g);
-  } else if (is_one_of(c,
-                       "Pp\x97"
-                       "\xA4"
-                       "\xAF")) {
-    re_set_vgram(w, g);
-    if (w->cases == 0) w->cases = case_set(g);
-  } else if (c == 'U') {
-    re_set_vgram(w, g);
-    if (person_of(g) == 0) w->person = 3;
-    if (w->cases == 0) w->cases = 8;
-  } else if (is_one_of(c, "XYx")) {
-    re_set_vgram(w, g);
-    if (c == 'Y') w->cases = 8;
-  } else if (c == 'y') {
-    re_set_vgram(w, g);
-    if (w->cases == 0) w->cases = 2;
-  }
-  if (verb_row) {
-    if (has(g->govern, 16) && !has(g->govern, 17)) w->tf = 1;
-    if (has(g->govern, 17) && !has(g->govern, 16)) w->tf = 0;
-    if (negative(g)) w->tf = 1;
-    if (has(g->paradigm, 27)) w->tf = 0;
-    if (has(g->govern, 19)) w->mood &= ~1u;
-    if (has(g->govern, 18)) w->mood |= 1;
-    if (w->cases == 0 || w->cases == 8) w->cases = second_case_set(g);
+    re_set_pronoun_rgram(w, g);
+  } else {
+    re_set_other_rgram(w, g, c);
   }
 }
 

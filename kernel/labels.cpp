@@ -126,11 +126,6 @@ bool in_name_list(const char* list, const char* text) {
   return false;
 }
 
-bool ends_with(const char* buf, char c) {
-  const std::size_t n = std::strlen(buf);
-  return n > 0 && buf[n - 1] == c;
-}
-
 int16_t move_section_to_front(app_state* engine, char* p, in_word* w, bool latin) {
   if (w == nullptr || p == nullptr || *p == '\0') return 0;
   // The section, its closing marks and the rest of the translation after it.
@@ -141,10 +136,10 @@ int16_t move_section_to_front(app_state* engine, char* p, in_word* w, bool latin
   char* tail = last_semi != nullptr ? last_semi + 1 : buf;
   const char* wpos = std::strchr(tail, 'W');
   if (wpos != nullptr && ((last_semi != nullptr && wpos == tail) || (wpos > buf && wpos[-1] == ')')) &&
-      !ends_with(buf, '/') && !ends_with(buf, ';')) {
+      !ends_with(buf, "/") && !ends_with(buf, ";")) {
     append_cut(buf, sizeof buf, "/");
   }
-  if (!ends_with(buf, ';')) append_cut(buf, sizeof buf, ";");
+  if (!ends_with(buf, ";")) append_cut(buf, sizeof buf, ";");
   *p = '\0';
   const char* rest = w->tr_cur != nullptr ? w->tr_cur : "";
   if (*rest == '.') ++rest;

@@ -1,16 +1,18 @@
 // The engine registry and the kernel globals.
 #include "kernel/registry.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "kernel/app_state.h"
+#include "kernel/owners.h"
 
 namespace pexora {
 
 namespace {
 int16_t engine_slot_count = 0;
 int16_t max_words = 512;
+// The table that engine_slots shows.
+owned_block<engine_slot> slot_table;
 }  // namespace
 
 CHandlerTable handler_table;
@@ -38,14 +40,15 @@ void CHandlerTable::Free(uint8_t mask, int16_t index) {
 
 int16_t zq_data_init(int16_t n) {
   if (engine_slots == nullptr && n > 0) {
-    engine_slots = static_cast<engine_slot*>(std::calloc(static_cast<size_t>(n), sizeof(engine_slot)));
+    slot_table = alloc_zeroed<engine_slot>(static_cast<std::size_t>(n));
+    engine_slots = slot_table.get();
     if (engine_slots != nullptr) engine_slot_count = n;
   }
   return engine_slots != nullptr ? 1 : 0;
 }
 
 void zq_data_free() {
-  std::free(engine_slots);
+  slot_table.reset();
   engine_slots = nullptr;
   engine_slot_count = 0;
 }

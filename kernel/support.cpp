@@ -14,6 +14,7 @@
 #include "kernel/app_state.h"
 #include "kernel/charset.h"
 #include "kernel/messages.h"
+#include "kernel/owners.h"
 #include "kernel/settings.h"
 #include "kernel/text.h"
 #include "platform/platform.h"
@@ -31,14 +32,11 @@ constexpr std::size_t kCopyBufferStep = 2048;
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-bool is_hex_digit(unsigned char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool is_hex_digit(unsigned char c) { return _isxdigit(c) != 0; }
 int hex_value(unsigned char c) {
   if (is_digit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return c - 'A' + 10;
-}
-unsigned char ascii_upper(unsigned char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
 // Writes the display text of a name (NAME.EXT, upper-cased ASCII) from column on;
@@ -57,9 +55,7 @@ int put_display_name(char* line, int column, const char* path) {
   const char* p = display;
   if (is_separator(*p)) ++p;
   for (; *p != '\0' && column < 72; ++p, ++column) {
-    char c = *p;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    line[column] = c;
+    line[column] = static_cast<char>(toupper(*p));
   }
   return column;
 }
@@ -68,7 +64,7 @@ int put_display_name(char* line, int column, const char* path) {
 int16_t read_answer() {
   int c = std::getchar();
   if (c == EOF) return kAnswerNo;
-  switch (ascii_upper(static_cast<unsigned char>(c))) {
+  switch (toupper(c)) {
     case 'Y':
       return kAnswerYes;
     case 'C':
@@ -139,26 +135,9 @@ int16_t flex_match(const char* word, int16_t length, const char* ending, bool fo
   for (std::size_t i = 0; i < n; ++i) {
     unsigned char a = static_cast<unsigned char>(tail[i]);
     unsigned char b = static_cast<unsigned char>(ending[i]);
-    if (fold_case ? ascii_upper(a) != ascii_upper(b) : a != b) return 0;
+    if (fold_case ? toupper(a) != toupper(b) : a != b) return 0;
   }
   return static_cast<int16_t>(n);
-}
-
-bool write_all(int descriptor, const char* buffer, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = write(descriptor, buffer, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (written == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    buffer += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
 }
 
 }  // namespace
@@ -453,13 +432,13 @@ int16_t zq_misc_file_copy(const char* source, const char* target) {
     close(in);
     return static_cast<int16_t>(error);
   }
-  char* buffer = nullptr;
+  owned_text buffer;
   std::size_t size = kLargestCopyBuffer;
   for (; size >= kCopyBufferStep; size -= kCopyBufferStep) {
-    buffer = static_cast<char*>(std::malloc(size));
-    if (buffer != nullptr) break;
+    buffer = alloc_block<char>(size);
+    if (buffer) break;
   }
-  if (buffer == nullptr) {
+  if (!buffer) {
     close(out);
     unlink(target);
     close(in);
@@ -467,19 +446,18 @@ int16_t zq_misc_file_copy(const char* source, const char* target) {
   }
   int error = 0;
   for (;;) {
-    ssize_t got = read(in, buffer, size);
+    ssize_t got = read(in, buffer.get(), size);
     if (got < 0) {
       if (errno == EINTR) continue;
       error = errno;
       break;
     }
     if (got == 0) break;
-    if (!write_all(out, buffer, static_cast<std::size_t>(got))) {
+    if (!platform::write_all(out, buffer.get(), static_cast<std::size_t>(got))) {
       error = errno;
       break;
     }
   }
-  std::free(buffer);
   // A failed close of the target is a late write error: the copy is not whole.
   if (close(out) != 0 && error == 0) error = errno;
   close(in);

@@ -27,7 +27,8 @@ inline constexpr int16_t kAnswerCancel = 2;
 inline constexpr int16_t kAnswerNo = 7;
 
 // New-word lists. An engine holds five lists; a list is enabled by giving it an array and
-// a limit. The entry texts are copies made with malloc, owned by whoever owns the array.
+// a limit. The entry texts are C copies (released with std::free), owned by whoever owns
+// the array.
 
 // Byte-wise unsigned comparison of text with the entry's text: negative, 0 or positive.
 int16_t cmp_wordlist_entry(const char* text, const new_word_entry* entry);
@@ -117,7 +118,7 @@ void* zq_misc_calloc(std::size_t count, std::size_t size);
 void zq_misc_free(void* block);
 void* zq_misc_malloc(std::size_t size);
 void* zq_misc_realloc(void* block, std::size_t size);
-// A malloc'ed copy; null for null.
+// A C copy (released with zq_misc_free); null for null.
 char* zq_misc_strdup(const char* text);
 // Opens for reading and writing, creating or truncating, owner read and write; -1 on failure.
 int zq_misc_file_create(const char* path);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace pexora {
@@ -50,6 +51,17 @@ inline unsigned char byte_at(const char* text, std::size_t i) { return byte_of(t
 // "0" to "9" only: no locale, no other script's digits.
 constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_digit(char c) { return is_digit(byte_of(c)); }
+// "#" or an upper-case ASCII letter: the class letter that opens a translation variant.
+constexpr bool is_class_letter(unsigned char c) { return c == '#' || (c >= 'A' && c <= 'Z'); }
+constexpr bool is_class_letter(char c) { return is_class_letter(byte_of(c)); }
+
+// Whether text ends with ending; an empty ending ends nothing. Compared in place: the
+// tokeniser asks it of every token.
+inline bool ends_with(std::string_view text, std::string_view ending) {
+  return !ending.empty() && text.size() >= ending.size() &&
+         std::memcmp(text.data() + (text.size() - ending.size()), ending.data(), ending.size()) == 0;
+}
+
 // A set of bytes written as the text of its members in the program, made into a bit a
 // byte when the program is compiled; NUL is never a member.
 class byte_set {

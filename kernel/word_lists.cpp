@@ -6,13 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "kernel/charset.h"
+#include "kernel/owners.h"
 #include "kernel/support.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -33,14 +34,6 @@ bool is_delimiter(char c, const char* set) {
     if (*set == c) return true;
   }
   return false;
-}
-
-char* copy_text(const char* text, std::size_t length) {
-  char* copy = new (std::nothrow) char[length + 1];
-  if (copy == nullptr) return nullptr;
-  std::memcpy(copy, text, length);
-  copy[length] = '\0';
-  return copy;
 }
 
 bool qualifies(const char* line) {
@@ -125,17 +118,6 @@ entry_parts split_entry(const char* entry) {
   return parts;
 }
 
-bool write_all(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    ssize_t written = ::write(fd, data, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    length -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // Writes text, every LF not preceded by CR as CR LF when crlf is set.
 int16_t save_text(const char* name, const char* text, bool crlf) {
   if (name == nullptr || text == nullptr) return 196;
@@ -145,10 +127,10 @@ int16_t save_text(const char* name, const char* text, bool crlf) {
   const char* run = text;
   for (const char* p = text; ok && *p != '\0'; ++p) {
     if (!crlf || *p != '\n' || (p > text && p[-1] == '\r')) continue;
-    ok = write_all(fd, run, static_cast<std::size_t>(p - run)) && write_all(fd, "\r", 1);
+    ok = platform::write_all(fd, run, static_cast<std::size_t>(p - run)) && platform::write_all(fd, "\r", 1);
     run = p;
   }
-  if (ok) ok = write_all(fd, run, std::strlen(run));
+  if (ok) ok = platform::write_all(fd, run, std::strlen(run));
   ::close(fd);
   return ok ? 0 : 195;
 }
@@ -209,8 +191,8 @@ int16_t CListFile::AllocateList() {
 int16_t CListFile::FreeList() {
   if (items_ != nullptr) {
     for (tagLIST_ITEM* item = items_; item->word != nullptr; ++item) {
-      delete[] item->word;
-      delete[] item->replacement;
+      free_block(item->word);
+      free_block(item->replacement);
     }
     delete[] items_;
   }
@@ -230,7 +212,7 @@ int16_t CListFile::GetWord(const char* line) {
   if (word_len >= kListWordLimit) return 0;
   last_len_ = word_len;
   tagLIST_ITEM& item = items_[item_count_];
-  item.word = copy_text(word, static_cast<std::size_t>(word_len));
+  item.word = copy_text(word, static_cast<std::size_t>(word_len)).release();
   if (item.word == nullptr) return 0;
   item.word_len = word_len;
   item.replacement = nullptr;
@@ -238,7 +220,7 @@ int16_t CListFile::GetWord(const char* line) {
     // Cut like a word so that every text of the list fits kListWordLimit bytes.
     int16_t length = lex.LastLen();
     if (length >= kListWordLimit) length = kListWordLimit - 1;
-    item.replacement = copy_text(lex.LastBegin(), static_cast<std::size_t>(length));
+    item.replacement = copy_text(lex.LastBegin(), static_cast<std::size_t>(length)).release();
   }
   return 1;
 }
@@ -343,13 +325,7 @@ int16_t LoadBuffer(const char* name, char* buffer) {
   }
   auto size = static_cast<std::size_t>(status.st_size);
   char raw[kFindTextLimit];
-  std::size_t got = 0;
-  while (got < size) {
-    ssize_t n = ::read(fd, raw + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  const std::size_t got = platform::read_all(fd, raw, size);
   ::close(fd);
   if (got < size) return 202;
   // LF line ends become CR LF, so that whole entries are found as LF, word and CR; the

@@ -264,8 +264,7 @@ void clrwque(in_word* w) {
   w->model_count = 0;
   while (que_node* n = deque(&w->cands)) std::free(n);
   initque(&w->cands);
-  std::free(w->lemma);
-  w->lemma = nullptr;
+  free_lemma(w);
 }
 
 void clrmque(QUE* q) {
@@ -296,6 +295,29 @@ void clrtrans(QUE* q) {
     free_record(w);
   }
   initque(q);
+}
+
+void set_lemma(in_word* w, const char* text) {
+  free_lemma(w);
+  if (text != nullptr) w->lemma = strdup(text);
+}
+
+void free_lemma(in_word* w) {
+  std::free(w->lemma);
+  w->lemma = nullptr;
+}
+
+void set_inf(in_word* w, const char* text, std::size_t length) {
+  std::free(w->inf);
+  w->inf = static_cast<char*>(std::malloc(length + 1));
+  if (w->inf == nullptr) return;
+  std::memcpy(w->inf, text, length);
+  w->inf[length] = '\0';
+}
+
+void set_variant_text(tr_variant* v, const char* text) {
+  std::free(v->text);
+  v->text = text != nullptr ? strdup(text) : nullptr;
 }
 
 void clear_view_from(in_word** words, unsigned char* cats, int from) {
@@ -434,16 +456,6 @@ int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16
 uint32_t wrdsemcmp(const in_word* a, const in_word* b) {
   if (!a || !b) return 0;
   return a->sem[0] & b->sem[0];
-}
-
-void set_lemma(in_word* w, const char* text) {
-  std::free(w->lemma);
-  w->lemma = zq_misc_strdup(text);
-}
-
-void set_variant_text(tr_variant* v, const char* text) {
-  std::free(v->text);
-  v->text = zq_misc_strdup(text);
 }
 
 bool give_models(in_word* w) {

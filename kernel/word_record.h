@@ -128,6 +128,15 @@ void free_mm(in_word* w);  // the alts list and alt_text
 void clrque(QUE* q);       // frees the records of q, nothing they own; empties q
 void clrtrans(QUE* q);     // free_wrd and free of every record; empties q
 
+// The owned texts of a record, each replaced by a copy or released in one place. A copy
+// that cannot be made for want of memory leaves the field null.
+void set_lemma(in_word* w, const char* text);  // a copy of text; null for null
+void free_lemma(in_word* w);
+// The first length bytes of text as the information text.
+void set_inf(in_word* w, const char* text, std::size_t length);
+// A copy of text as the variant's text; null for null.
+void set_variant_text(tr_variant* v, const char* text);
+
 // The sentence view: words and cats need kViewSize entries. Records of blank category
 // are dropped from q and released with their group members; the view ends with a null
 // pointer and a NUL. Returns the number of entries (at most kViewEntries).
@@ -156,13 +165,7 @@ int16_t move_seg(QUE* q, in_word** words, unsigned char* cats, int16_t to, int16
 // The AND of the first semantic words of a and b; 0 when either is null.
 uint32_t wrdsemcmp(const in_word* a, const in_word* b);
 
-// What the engine's steps give a record to own, released with it by free_wrd and clrwque.
-// w's headword becomes a copy of text, the one it had released; a null text, or one that
-// cannot be copied, leaves it none.
-void set_lemma(in_word* w, const char* text);
-// v's text becomes a copy of text, the one it had released; none for a null text, or when
-// no copy can be made.
-void set_variant_text(tr_variant* v, const char* text);
+// What the engine's steps give a record to own, released with it by free_wrd and clrwque:
 // w's model array (kModelCount zeroed models) and variant array (kVariantCount zeroed
 // variants), made when it has none: false when it cannot be made.
 bool give_models(in_word* w);

@@ -17,6 +17,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -391,17 +393,6 @@ struct terminal_stream {
 };
 terminal_stream terminal_streams[3] = {{STDIN_FILENO, {}}, {STDOUT_FILENO, {}}, {STDERR_FILENO, {}}};
 
-bool write_all(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Returns the count of page bytes written out in full: stdio takes fewer than it gave as
 // the error.
 ssize_t write_converted(void* cookie, const char* data, std::size_t size) {
@@ -547,15 +538,42 @@ bool stat_descriptor(int fd, file_status* out) {
   return true;
 }
 
+bool write_all(int fd, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::size_t read_all(int fd, void* buffer, std::size_t size) {
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = read(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
 bool current_dir(char* buffer, std::size_t size) {
   if (buffer == nullptr || size == 0) return false;
-  char* full = getcwd(nullptr, 0);
-  if (full == nullptr) return false;
-  std::size_t length = std::strlen(full);
-  if (length >= size) length = size - 1;
-  std::memcpy(buffer, full, length);
+  std::error_code error;
+  const std::string full = std::filesystem::current_path(error).native();
+  if (error) return false;
+  const std::size_t length = std::min(full.size(), size - 1);
+  std::memcpy(buffer, full.data(), length);
   buffer[length] = '\0';
-  std::free(full);
   return true;
 }
 

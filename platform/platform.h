@@ -124,6 +124,13 @@ struct file_status {
 bool stat_path(const char* path, file_status* out);
 bool stat_descriptor(int fd, file_status* out);
 
+// Writes all size bytes, again after an interrupted or a partial write; false when the
+// system refuses (errno says why: ENOSPC when it takes nothing).
+bool write_all(int fd, const void* data, std::size_t size);
+// Reads until size bytes are in, again after an interrupted or a partial read; the count
+// read, short at the end of the file or on an error.
+std::size_t read_all(int fd, void* buffer, std::size_t size);
+
 // The current directory, cut to fit the buffer; false when it cannot be had.
 bool current_dir(char* buffer, std::size_t size);
 bool change_dir(const char* path);

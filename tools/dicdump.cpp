@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "kernel/dictionary_file.h"
+#include "kernel/owners.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -65,45 +67,51 @@ class printer {
   bool russian_;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace pexora;
+// What the command line asks for.
+struct dump_request {
   bool raw = false;
   const char* path = nullptr;
+};
+
+// Reads the command line into r; the exit code when the program ends here.
+std::optional<int> read_arguments(int argc, char** argv, dump_request* r) {
   for (int a = 1; a < argc; ++a) {
     if (std::strcmp(argv[a], "-b") == 0) {
-      raw = true;
+      r->raw = true;
     } else if (std::strcmp(argv[a], "-h") == 0 || std::strcmp(argv[a], "--help") == 0) {
       std::fputs(kUsage, stdout);
       return 0;
-    } else if (path == nullptr) {
-      path = argv[a];
+    } else if (r->path == nullptr) {
+      r->path = argv[a];
     } else {
       std::fputs(kUsage, stderr);
       return 2;
     }
   }
-  if (path == nullptr) {
+  if (r->path == nullptr) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  return std::nullopt;
+}
 
-  // The header is shown as it stands, whatever the banner.
-  uint8_t bytes[kDicHeaderSize];
+// The header as it stands, whatever the banner; false when 141 bytes cannot be read.
+bool read_header(const char* path, pexora::dic_header* hdr) {
+  uint8_t bytes[pexora::kDicHeaderSize];
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::read(fd, bytes, kDicHeaderSize) != kDicHeaderSize) {
-    if (fd >= 0) ::close(fd);
-    std::fprintf(stderr, "pexora-dicdump: cannot read the header of %s\n", path);
-    return 1;
-  }
+  if (fd < 0) return false;
+  const bool whole = pexora::platform::read_all(fd, bytes, sizeof bytes) == sizeof bytes;
   ::close(fd);
-  dic_header hdr{};
-  dic_header_decode(bytes, &hdr);
-  const bool russian =
-      std::strstr(std::string(hdr.lang_pair, strnlen(hdr.lang_pair, 4)).c_str(), "RU") != nullptr;
-  const printer out(raw, russian);
+  if (whole) pexora::dic_header_decode(bytes, hdr);
+  return whole;
+}
 
+bool is_russian(const pexora::dic_header& hdr) {
+  return std::strstr(std::string(hdr.lang_pair, strnlen(hdr.lang_pair, 4)).c_str(), "RU") != nullptr;
+}
+
+void print_header(const char* path, const pexora::dic_header& hdr, const printer& out) {
+  using namespace pexora;
   std::printf("Name:          %s\n", dic_path_name(path));
   std::printf("Banner:        %s%s\n", out.field(hdr.banner, sizeof hdr.banner).c_str(),
               std::memcmp(hdr.banner, dic_banner, kDicBannerLength + 1) == 0 ? "" : " (foreign)");
@@ -121,22 +129,24 @@ int main(int argc, char** argv) {
   std::printf("Time:          %d\n", hdr.time);
   std::printf("Articles:      %d\n", hdr.articles);
   std::printf("Checksum:      0x%04X (%s)\n", hdr.checksum, zq_dict_chk_csd(&hdr) ? "matches" : "differs");
+}
 
-  dic_handler* h = dicopen(path, 0);
-  if (h == nullptr) {
-    std::fprintf(stderr, "pexora-dicdump: %s is not a readable dictionary (error %d)\n", path, dic_errno);
-    return 1;
-  }
+// The offsets as the dictionary layer lists them, with their letters as text.
+void print_offsets(const pexora::dic_handler* h, const printer& out) {
   std::printf("\nOffsets:\n");
   char* listing = nullptr;
   std::size_t listing_size = 0;
   FILE* memory = open_memstream(&listing, &listing_size);
-  if (memory != nullptr) {
-    PrintAllOffsets(h, 0, memory);
-    std::fclose(memory);
-    std::fputs(out.text(listing, listing_size).c_str(), stdout);
-    std::free(listing);
-  }
+  if (memory == nullptr) return;
+  pexora::PrintAllOffsets(h, 0, memory);
+  std::fclose(memory);
+  const pexora::owned_text listed(listing);
+  std::fputs(out.text(listed.get(), listing_size).c_str(), stdout);
+}
+
+// Every article in order; the exit code.
+int print_articles(pexora::dic_handler* h, const printer& out) {
+  using namespace pexora;
   std::printf("\nArticles:\n");
   long count = 0;
   for (char* line = dicfind(h, nullptr, 0); line != nullptr; line = dicnext(h)) {
@@ -150,4 +160,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace pexora;
+  dump_request request;
+  if (const std::optional<int> ended = read_arguments(argc, argv, &request)) return *ended;
+  dic_header hdr{};
+  if (!read_header(request.path, &hdr)) {
+    std::fprintf(stderr, "pexora-dicdump: cannot read the header of %s\n", request.path);
+    return 1;
+  }
+  const printer out(request.raw, is_russian(hdr));
+  print_header(request.path, hdr, out);
+  dic_handler* h = dicopen(request.path, 0);
+  if (h == nullptr) {
+    std::fprintf(stderr, "pexora-dicdump: %s is not a readable dictionary (error %d)\n", request.path,
+                 dic_errno);
+    return 1;
+  }
+  print_offsets(h, out);
+  return print_articles(h, out);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -18,9 +19,6 @@ inline bool is_translated_word(const in_word* w) {
   if (w->kind != 'W' || !(w->state > 1 || w->link == '=') || w->cat == '?') return false;
   return w->cat != '#' || w->link == '=';
 }
-
-// "#" or an upper-case ASCII letter: the class letter of a translation variant.
-constexpr bool is_class_letter(unsigned char c) { return c == '#' || (c >= 'A' && c <= 'Z'); }
 
 // The class whose variant a word wants: a capitalised unknown word goes by its own
 // category letter of the look-up.

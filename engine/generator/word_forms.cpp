@@ -80,12 +80,6 @@ constexpr const char kArticleVowels[] = "aeiouAEIOU";
 
 constexpr uint8_t kPrefixJoin = 0xA1;  // link2 of a noun that takes its prefix text after it
 
-bool ends_with(const char* text, const char* ending) {
-  const std::size_t n = std::strlen(text);
-  const std::size_t m = std::strlen(ending);
-  return m <= n && std::memcmp(text + n - m, ending, m) == 0;
-}
-
 template <std::size_t N>
 bool ends_with_one_of(const char* text, const char* const (&endings)[N]) {
   for (const char* ending : endings) {

@@ -2,14 +2,13 @@
 // queue of segment heads viewed one entry per phrase, and the ungrouping that undoes them.
 
 #include "engine/parser/parser.h"
+#include "kernel/bits.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
 
 namespace {
-
-constexpr uint32_t bit(int b) { return 1u << b; }
 
 // The word classes that build phrases in the first and in the second grouping.
 constexpr char kPhraseClasses[] =

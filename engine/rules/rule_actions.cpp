@@ -58,8 +58,6 @@ void put_before_prefix(in_word* w, const char* text) {
 
 namespace {
 
-bool is_class_letter(char c) { return c == '#' || _isupper(byte_of(c)) != 0; }
-
 // Whether the last c of text stands after a "W" (a variant's class mark); the byte before
 // it is read only when there is one.
 bool last_after_w(const char* text, const char* last) { return last > text && last[-1] == 'W'; }

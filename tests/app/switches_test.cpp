@@ -2,10 +2,15 @@
 // the result codes, and the settings each writes or leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/application.h"
+#include "app/command_line.h"
+#include "app/switch_rows.h"
+#include "kernel/charset.h"
 #include "tests/support/settings_engine.h"
 
 namespace pexora {
@@ -337,6 +342,81 @@ TEST(SwitchTable, NamesAreCutToTheirFields) {
   EXPECT_EQ(e.DoSwitch(marker.c_str()), 0);
   EXPECT_EQ(std::strlen(e.settings.library_dir), sizeof e.settings.library_dir - 1);
   EXPECT_EQ(e.settings.library_dir[sizeof e.settings.library_dir - 2], '/');
+}
+
+// The shortest switch text a row fits.
+std::size_t least_length(const switch_row_text& row) {
+  return std::max<std::size_t>(row.min_length, row.text.size());
+}
+
+// Whether a byte of an earlier row's text fits every character that a byte of a later
+// row's text fits: a blank stands for any white space, any other byte for itself.
+bool covers_byte(char earlier, char later) {
+  if (earlier == ' ') return later == ' ' || is_white(later);
+  return later == earlier;
+}
+
+// Whether every switch text that row later fits is fitted by row earlier: the earlier text
+// begins the later one and asks for no longer a text. Only such a row takes all of a
+// row's texts: a row of a longer text, or of a longer least length, leaves it the texts
+// that stop short or go on otherwise.
+bool covers(const switch_row_text& earlier, const switch_row_text& later) {
+  if (earlier.text.size() > later.text.size() || least_length(earlier) > least_length(later)) return false;
+  for (std::size_t i = 0; i < earlier.text.size(); ++i) {
+    if (!covers_byte(earlier.text[i], later.text[i])) return false;
+  }
+  return true;
+}
+
+// Whether some switch text fits the row at all: texts are compared in upper case, hold no
+// NUL and are cut to an item's size without its "-".
+bool can_fit(const switch_row_text& row) {
+  const bool bytes_fit = std::none_of(row.text.begin(), row.text.end(),
+                                      [](char c) { return c == '\0' || (c >= 'a' && c <= 'z'); });
+  return bytes_fit && least_length(row) <= kOptionItemSize - 2;
+}
+
+// The numbers (from 1) of the rows that no switch text reaches: the first row that fits
+// is applied, so a row is reached only by a text that no earlier row fits.
+std::vector<int> UnreachableRows(const std::vector<switch_row_text>& rows) {
+  std::vector<int> unreachable;
+  for (std::size_t later = 0; later < rows.size(); ++later) {
+    bool reached = can_fit(rows[later]);
+    for (std::size_t earlier = 0; reached && earlier < later; ++earlier) {
+      reached = !covers(rows[earlier], rows[later]);
+    }
+    if (!reached) unreachable.push_back(static_cast<int>(later + 1));
+  }
+  return unreachable;
+}
+
+TEST(SwitchTable, EveryRowCanBeReached) {
+  const std::vector<switch_row_text> rows = SwitchRowTexts();
+  ASSERT_FALSE(rows.empty());
+  const std::vector<int> unreachable = UnreachableRows(rows);
+  EXPECT_TRUE(unreachable.empty()) << unreachable.size() << " row(s) never reached, first: row "
+                                   << unreachable.front() << " \"" << rows[unreachable.front() - 1].text
+                                   << "\"";
+}
+
+TEST(SwitchTable, AShadowedRowIsFound) {
+  // clang-format off
+  const std::vector<switch_row_text> rows = {
+      {"AB", 0},    // 1
+      {"A", 0},     // 2: "A" and "AC" are its own
+      {"ABC", 0},   // 3: row 1 takes every text
+      {"L", 3},     // 4
+      {"L", 0},     // 5: the texts shorter than 3 are its own
+      {"L", 2},     // 6: row 5 takes every text
+      {"M ", 0},    // 7
+      {"M\t", 0},   // 8: a blank of row 7 is any white space
+      {"M-", 0},    // 9
+      {"N-", 0},    // 10
+      {"N ", 0},    // 11: "-" is no white space
+      {"q", 0},     // 12: texts are compared in upper case
+  };
+  // clang-format on
+  EXPECT_EQ(UnreachableRows(rows), (std::vector<int>{3, 6, 8, 12}));
 }
 
 }  // namespace

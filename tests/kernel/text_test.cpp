@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace pexora {
 namespace {
@@ -151,6 +152,20 @@ TEST(Text, MembersOfAByteSet) {
                            "-") &&
                 is_one_of(0xFF, "\xFF"));
   static_assert(!is_one_of(0, "AN") && !is_one_of('A', ""));
+}
+
+TEST(Text, EndingsAndClassLetters) {
+  using text_and_ending = std::pair<const char*, const char*>;
+  const text_and_ending endings[] = {{"walked", "ed"}, {"ed", "ed"}, {"a/b;", ";"}};
+  // Bytes compare as they are, and an empty ending ends nothing.
+  const text_and_ending others[] = {{"d", "ed"}, {"walked", "Ed"}, {"walked", ""}, {"", ""}, {"", ";"}};
+  for (const auto& [text, ending] : endings) EXPECT_TRUE(ends_with(text, ending)) << text << " / " << ending;
+  for (const auto& [text, ending] : others) EXPECT_FALSE(ends_with(text, ending)) << text << " / " << ending;
+  for (int c = 0; c < 256; ++c) {
+    const bool is_class = c == '#' || (c >= 'A' && c <= 'Z');
+    EXPECT_EQ(is_class_letter(static_cast<unsigned char>(c)), is_class) << c;
+    EXPECT_EQ(is_class_letter(static_cast<char>(c)), is_class) << c;
+  }
 }
 
 }  // namespace

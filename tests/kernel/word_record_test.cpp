@@ -310,6 +310,38 @@ TEST(WordRecord, ReleasersClearWhatTheyRelease) {
   clrwque(nullptr);
 }
 
+TEST(WordRecord, OwnedTextsAreReplacedByCopies) {
+  char source[] = "Haus;";
+  in_word* w = enque_word(nullptr, '?', "a");
+  tr_variant variant{};
+  // Each call replaces the text before, which the sanitizers see freed; null leaves none.
+  for (const char* text : {"first", "second", static_cast<const char*>(nullptr), "third"}) {
+    set_lemma(w, text);
+    set_variant_text(&variant, text);
+    if (text == nullptr) {
+      EXPECT_EQ(w->lemma, nullptr);
+      EXPECT_EQ(variant.text, nullptr);
+      continue;
+    }
+    EXPECT_STREQ(w->lemma, text);
+    EXPECT_STREQ(variant.text, text);
+    EXPECT_NE(w->lemma, text);  // a copy of its own
+  }
+  set_inf(w, source, 4);
+  set_inf(w, source, 4);
+  source[0] = 'M';
+  EXPECT_STREQ(w->inf, "Haus");
+  set_inf(w, source, 0);
+  EXPECT_STREQ(w->inf, "");
+  free_lemma(w);
+  EXPECT_EQ(w->lemma, nullptr);
+  free_lemma(w);  // nothing left to release
+  set_variant_text(&variant, nullptr);
+  free_wrd(w);
+  ExpectReleased(w);
+  free_record(w);
+}
+
 TEST(WordRecord, ClrmqueReleasesEveryModel) {
   QUE q;
   initque(&q);
