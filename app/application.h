@@ -11,6 +11,7 @@
 
 #include "app/owners.h"
 #include "app/profile.h"
+#include "app/recoder.h"
 #include "kernel/app_state.h"
 #include "kernel/labels.h"
 #include "kernel/queue.h"
@@ -320,69 +321,41 @@ class CEngine : public app_state {
   // Output builder: the output text of a translated sentence, appended to out.
   int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode);
 
-  // Recoding by code set.
-  char* RecodeInput(const char* text, char* buffer);
-  char* RecodeOutput(const char* text, char* buffer);
-  char* RecodeTarget(const char* text, char* buffer);
-  char* RecodeTargetToAnsi(const char* text, char* buffer);
-  char* RecodeTargetFromAnsi(const char* text, char* buffer);
-  char* RecodeSourceFromAnsi(const char* text, char* buffer);
-  // Interface texts: from the internal code set to the output code set.
-  char* RecodeMessage(const char* text, char* buffer);
-  // Latin letters for written text when the Latin-output switch is on, cut to size bytes.
-  char* ToLatin(const char* text, char* buffer, std::size_t size);
-  // Converters by side: the Russian or the Western table by the side's language.
-  char* SourceAnsiToOem(const char* text, char* buffer);
-  char* WorkingAnsiToOem(const char* text, char* buffer);
-  char* WorkingOemToAnsi(const char* text, char* buffer);
-  char* TargetAnsiToOem(const char* text, char* buffer);
-  char* SourceOemToAnsi(const char* text, char* buffer);
-  char* TargetOemToAnsi(const char* text, char* buffer);
-  char* SourceMacAnsiToOem(const char* text, char* buffer);
-  char* TargetMacAnsiToOem(const char* text, char* buffer);
-  char* TargetMacOemToAnsi(const char* text, char* buffer);
-  char* SourceKoi8ToAnsi(const char* text, char* buffer);
-  char* TargetKoi8ToAnsi(const char* text, char* buffer);
-  char* SourceKoi8ToOem(const char* text, char* buffer);
-  char* SourceAnsiToKoi8(const char* text, char* buffer);
-  char* TargetAnsiToKoi8(const char* text, char* buffer);
-  char* SourceOemToKoi8(const char* text, char* buffer);
-  char* TargetOemToKoi8(const char* text, char* buffer);
-  char* SourceIsoToAnsi(const char* text, char* buffer);
-  char* TargetIsoToAnsi(const char* text, char* buffer);
-  char* SourceIsoToOem(const char* text, char* buffer);
-  char* SourceAnsiToIso(const char* text, char* buffer);
-  char* TargetAnsiToIso(const char* text, char* buffer);
-  char* SourceOemToIso(const char* text, char* buffer);
-  char* TargetOemToIso(const char* text, char* buffer);
-  // The code page of the text on a terminal (the platform converts it to the terminal's
-  // own): what is read, the source side's and the target side's text written, and the
-  // interface texts; none for the code sets whose bytes are not the console's.
-  platform::console_page InputPage() const;
-  platform::console_page SourcePage() const;
-  platform::console_page TargetPage() const;
-  platform::console_page MessagePage() const;
-  // Character classes and case by side.
-  bool SourceIsRussian() const;
-  bool TargetIsRussian() const;
-  int16_t IsSourceAlpha(int ch) const;
-  int16_t IsTargetAlpha(int ch) const;
-  int16_t IsSourceLower(int ch) const;
-  int16_t IsTargetLower(int ch) const;
-  int16_t IsSourceUpper(int ch) const;
-  int16_t IsTargetUpper(int ch) const;
-  unsigned char ToSourceUpper(int ch) const;
-  unsigned char ToSourceLower(int ch) const;
-  unsigned char ToTargetUpper(int ch) const;
-  unsigned char ToTargetLower(int ch) const;
-  char* SourceStrUpr(char* text) const;
-  char* SourceStrLwr(char* text) const;
-  char* TargetStrUpr(char* text) const;
-  char* TargetStrLwr(char* text) const;
-  char* SourceAnsiUpr(char* text) const;
-  char* SourceAnsiLwr(char* text) const;
-  char* TargetAnsiUpr(char* text) const;
-  char* TargetAnsiLwr(char* text) const;
+  // Recoding by code set, and the character classes and case by side.
+  char* RecodeInput(const char* text, char* buffer) { return recoding.Recode(recoder::input, text, buffer); }
+  char* RecodeOutput(const char* text, char* buffer) {
+    return recoding.Recode(recoder::output, text, buffer);
+  }
+  char* RecodeTarget(const char* text, char* buffer) {
+    return recoding.Recode(recoder::target, text, buffer);
+  }
+  char* RecodeTargetToAnsi(const char* text, char* buffer) {
+    return recoding.Recode(recoder::target_to_ansi, text, buffer);
+  }
+  char* RecodeTargetFromAnsi(const char* text, char* buffer) {
+    return recoding.Recode(recoder::target_from_ansi, text, buffer);
+  }
+  char* RecodeSourceFromAnsi(const char* text, char* buffer) {
+    return recoding.Recode(recoder::source_from_ansi, text, buffer);
+  }
+  int16_t IsSourceAlpha(int ch) const { return recoding.IsSourceAlpha(ch); }
+  int16_t IsTargetAlpha(int ch) const { return recoding.IsTargetAlpha(ch); }
+  int16_t IsSourceLower(int ch) const { return recoding.IsSourceLower(ch); }
+  int16_t IsTargetLower(int ch) const { return recoding.IsTargetLower(ch); }
+  int16_t IsSourceUpper(int ch) const { return recoding.IsSourceUpper(ch); }
+  int16_t IsTargetUpper(int ch) const { return recoding.IsTargetUpper(ch); }
+  unsigned char ToSourceUpper(int ch) const { return recoding.ToSourceUpper(ch); }
+  unsigned char ToSourceLower(int ch) const { return recoding.ToSourceLower(ch); }
+  unsigned char ToTargetUpper(int ch) const { return recoding.ToTargetUpper(ch); }
+  unsigned char ToTargetLower(int ch) const { return recoding.ToTargetLower(ch); }
+  char* SourceStrUpr(char* text) const { return recoding.SourceStrUpr(text); }
+  char* SourceStrLwr(char* text) const { return recoding.SourceStrLwr(text); }
+  char* TargetStrUpr(char* text) const { return recoding.TargetStrUpr(text); }
+  char* TargetStrLwr(char* text) const { return recoding.TargetStrLwr(text); }
+  char* SourceAnsiUpr(char* text) const { return recoding.SourceAnsiUpr(text); }
+  char* SourceAnsiLwr(char* text) const { return recoding.SourceAnsiLwr(text); }
+  char* TargetAnsiUpr(char* text) const { return recoding.TargetAnsiUpr(text); }
+  char* TargetAnsiLwr(char* text) const { return recoding.TargetAnsiLwr(text); }
 
   // Layout keeping.
   int16_t KeepLayout(char* text, const char* end_text, int16_t count);
@@ -477,6 +450,9 @@ class CEngine : public app_state {
   char* output_name_ref = nullptr;
   std::unique_ptr<void, c_free> aux_buffer1_ref;
   std::unique_ptr<void, c_free> aux_buffer2_ref;
+
+  // The parts, each made with what it reaches of the others.
+  recoder recoding{settings};
 
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up

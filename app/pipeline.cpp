@@ -411,7 +411,7 @@ int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int1
     count_up(settings.word_count, words);
     AllocLabelTables(1);
     // The answers the rule pass prints are the target side's text.
-    platform::output_page_scope answers(TargetPage());
+    platform::output_page_scope answers(recoding.TargetPage());
     if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
   }
   pipeline.output_buffer.clear();

@@ -13,7 +13,6 @@
 #include "kernel/dictionary_system.h"
 #include "kernel/messages.h"
 #include "kernel/support.h"
-#include "kernel/translit.h"
 #include "platform/platform.h"
 
 namespace pexora {
@@ -45,17 +44,6 @@ bool take_line_end(FILE* f, int c) {
 }
 
 bool ends_in_newline(const char* line, std::size_t n) { return n > 0 && line[n - 1] == '\n'; }
-
-// The text in Latin letters, of any length.
-std::string latin_text(const char* text) {
-  std::string out;
-  char piece[8];
-  for (const char* p = text; *p != '\0'; ++p) {
-    const char* end = strlatx_char(static_cast<unsigned char>(*p), piece);
-    out.append(piece, static_cast<std::size_t>(end - piece));
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -140,7 +128,7 @@ int16_t CEngine::ReadStdin() {
   char* line = pipeline.line_buffer.get();
   // Standard input is read as a file is, so that both give the same text.
   while (files.input_at_end == 0) {
-    platform::set_input_page(InputPage());
+    platform::set_input_page(recoding.InputPage());
     std::size_t n = ReadLine(stdin, line);
     if (n == 0) break;
     count_up(settings.line_count, 1);
@@ -301,15 +289,15 @@ bool CEngine::ReportWriteErrors(const char* output_name) {
 }
 
 void CEngine::PutText(const char* text) {
-  platform::output_page_scope source(SourcePage());
+  platform::output_page_scope source(recoding.SourcePage());
   // Recoding keeps the length: a text of any length is recoded in a copy of its own.
-  std::string w = settings.latin_output != 0 ? latin_text(text) : std::string(text);
+  std::string w = settings.latin_output != 0 ? recoder::LatinText(text) : std::string(text);
   Print(RecodeOutput(w.data(), w.data()));
 }
 
 void CEngine::PutMessage(const char* text) {
-  platform::output_page_scope message(MessagePage());
-  Print(RecodeMessage(text, GetGBuf()));
+  platform::output_page_scope message(recoding.MessagePage());
+  Print(recoding.RecodeMessage(text, GetGBuf()));
 }
 
 int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
@@ -321,7 +309,7 @@ int16_t CEngine::WriteSentence(int16_t with_rest, const char* end_text, int16_t 
 
 void CEngine::EchoSource(int16_t with_rest, int16_t count) {
   if (settings.echo_source == 0) return;
-  platform::output_page_scope source(SourcePage());
+  platform::output_page_scope source(recoding.SourcePage());
   char* w = GetGBuf();
   const line_item* items = pipeline.items.get();
   Print("\n");
@@ -333,7 +321,7 @@ void CEngine::EchoSource(int16_t with_rest, int16_t count) {
 }
 
 void CEngine::WriteTranslation(const char* end_text, int16_t count) {
-  platform::output_page_scope target(TargetPage());
+  platform::output_page_scope target(recoding.TargetPage());
   std::string& out = pipeline.output_buffer;
   const line_item* items = pipeline.items.get();
   if (settings.keep_layout != 0 && count != 0) {
@@ -341,7 +329,7 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
     char* w = GetGBuf();
     char* e = GetEBuf();
     auto put = [&](const char* text) {
-      if (settings.latin_output != 0) text = ToLatin(text, e, kWorkBufferSize);
+      if (settings.latin_output != 0) text = recoder::ToLatin(text, e, kWorkBufferSize);
       Print(RecodeTarget(text, w));
     };
     for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) put(items[i].text != nullptr ? items[i].text : "");
@@ -357,7 +345,7 @@ void CEngine::WriteTranslation(const char* end_text, int16_t count) {
   }
   w.append(out, !out.empty() && out[0] == ' ' ? 1 : 0);
   if (end_text != nullptr) w += end_text;
-  out = settings.latin_output != 0 ? latin_text(w.c_str()) : std::move(w);
+  out = settings.latin_output != 0 ? recoder::LatinText(w.c_str()) : std::move(w);
   RecodeTarget(out.data(), out.data());
   Print(out.c_str());
 }

@@ -5,13 +5,12 @@
 
 #include "app/application.h"
 #include "app/dictionary_lists.h"
+#include "app/language_pair.h"
 #include "kernel/language.h"
 
 namespace pexora {
 
 namespace {
-
-bool same_ignoring_case(const char* a, const char* b) { return stroemicmp(a, b) == 0; }
 
 // The runtime's decimal reading: leading white space, an optional sign, digits.
 int16_t read_decimal(const char* text) { return static_cast<int16_t>(std::atoi(text)); }
@@ -163,7 +162,7 @@ void CEngine::SetEwWidth(int16_t n) {
 }
 
 void CEngine::SetNewWordClasses(const char* text) {
-  if (text == nullptr || text[0] == '\0' || same_ignoring_case(text, "all")) text = "all";
+  if (text == nullptr || text[0] == '\0' || stroemicmp(text, "all") == 0) text = "all";
   copy_field(settings.new_word_classes, text);
 }
 
@@ -336,32 +335,9 @@ int16_t CEngine::IsGermanSource(const char* text) const {
   return zq_locl_is_de_language(text != nullptr ? text : settings.language_pair);
 }
 
-namespace {
-
-bool is_language_code(const char* code) {
-  return same_ignoring_case(code, "RU") || same_ignoring_case(code, "EN") || same_ignoring_case(code, "DE");
-}
-
-// The pair from one of its halves: the half's first byte when the code is that text,
-// 1 when the code is a language code and the half begins with it, else 0.
-int16_t half_is(const char* half, const char* code) {
-  if (code == nullptr || code[0] == '\0') return 0;
-  if (same_ignoring_case(code, half)) return static_cast<unsigned char>(half[0]);
-  if (!is_language_code(code)) return 0;
-  char two[3] = {half[0], half[0] != '\0' ? half[1] : '\0', '\0'};
-  return same_ignoring_case(two, code) ? 1 : 0;
-}
-
-}  // namespace
-
-int16_t CEngine::IsSourceLanguage(const char* code) const { return half_is(settings.language_pair, code); }
-
-int16_t CEngine::IsTargetLanguage(const char* code) const {
-  if (code == nullptr || code[0] == '\0' || code[1] == '\0') return 0;
-  return half_is(settings.language_pair + 2, code);
-}
-
-int16_t CEngine::IsWorkingSource(const char* code) const { return half_is(settings.working_pair, code); }
+int16_t CEngine::IsSourceLanguage(const char* code) const { return source_language_is(settings, code); }
+int16_t CEngine::IsTargetLanguage(const char* code) const { return target_language_is(settings, code); }
+int16_t CEngine::IsWorkingSource(const char* code) const { return working_source_is(settings, code); }
 
 int16_t CEngine::ChooseDirection(const char* text) {
   bool cyrillic = zq_word_is_rus_language(text, settings.language_pair) != 0;

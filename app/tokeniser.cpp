@@ -143,7 +143,7 @@ class word_splitter {
         work_(work),
         count_(count),
         position_(position),
-        russian_(app.SourceIsRussian()) {}
+        russian_(app.recoding.SourceIsRussian()) {}
 
   // The last record made, or null when memory is short.
   in_word* run() {

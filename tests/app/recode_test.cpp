@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/application.h"
@@ -91,12 +92,12 @@ TEST_F(Recoding, LatinKeyboardBothWays) {
 
 TEST_F(Recoding, TargetHalfThatIsNoLanguageFollowsTheSource) {
   engine.SetLanguagePair("RUXX");
-  EXPECT_TRUE(engine.TargetIsRussian());
+  EXPECT_TRUE(engine.recoding.TargetIsRussian());
   engine.SetLanguagePair("DEXX");
-  EXPECT_FALSE(engine.TargetIsRussian());
+  EXPECT_FALSE(engine.recoding.TargetIsRussian());
   engine.SetLanguagePair("DERU");
-  EXPECT_TRUE(engine.TargetIsRussian());
-  EXPECT_FALSE(engine.SourceIsRussian());
+  EXPECT_TRUE(engine.recoding.TargetIsRussian());
+  EXPECT_FALSE(engine.recoding.SourceIsRussian());
   EXPECT_EQ(engine.IsTargetUpper(0x8F), 1);  // П
   EXPECT_EQ(engine.IsSourceUpper(0x8F), 0);  // a Western code-page 850 letter
   EXPECT_EQ(engine.ToTargetLower(0x8F), 0xAF);
@@ -141,26 +142,26 @@ TEST_F(Recoding, DirectionFromTheScriptOfAText) {
 
 TEST_F(Recoding, InterfaceTextsFromTheInternalCodeSet) {
   const std::string russian = "\x91\xAB\xAE\xA2";  // "Слов" as the message table stores it
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), russian);
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), russian);
   engine.SetOutputCodeSet(1);
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "\xD1\xEB\xEE\xE2");
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), "\xD1\xEB\xEE\xE2");
   engine.SetOutputCodeSet(3);
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "\xF3\xCC\xCF\xD7");
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), "\xF3\xCC\xCF\xD7");
   engine.SetLatinOutput(1);
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "SLOV");
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), "SLOV");
 }
 
 TEST_F(Recoding, LatinFormsAreCutToTheBuffer) {
   std::string long_text(2048, '\x97');  // Ч, two Latin letters each
   char small[kLineBufferSize];
-  engine.ToLatin(long_text.c_str(), small, sizeof small);
+  engine.recoding.ToLatin(long_text.c_str(), small, sizeof small);
   EXPECT_EQ(std::strlen(small), 2048u);
   EXPECT_EQ(std::string(small, 4), "CHCH");
 }
 
 // Every recoder over every code set, language pair and byte, as the recoders gave them
-// when each was a switch over the code set: a sum of the results of each recoder and code
-// set over all the pairs, one byte at a time, all of them in one text and in place, with
+// when each was a switch over the code set: a sum of the results of each recoder over the
+// code sets and the pairs, one byte at a time, all of them in one text and in place, with
 // the Latin-output switch off and on.
 using recoder_call = char* (*)(CEngine&, const char*, char*);
 
@@ -169,14 +170,14 @@ struct recoder_direction {
   recoder_call call;
 };
 
-const recoder_direction kDirections[] = {
+constexpr recoder_direction kDirections[] = {
     {"input", [](CEngine& e, const char* t, char* b) { return e.RecodeInput(t, b); }},
     {"output", [](CEngine& e, const char* t, char* b) { return e.RecodeOutput(t, b); }},
     {"target", [](CEngine& e, const char* t, char* b) { return e.RecodeTarget(t, b); }},
     {"target to ANSI", [](CEngine& e, const char* t, char* b) { return e.RecodeTargetToAnsi(t, b); }},
     {"target from ANSI", [](CEngine& e, const char* t, char* b) { return e.RecodeTargetFromAnsi(t, b); }},
     {"source from ANSI", [](CEngine& e, const char* t, char* b) { return e.RecodeSourceFromAnsi(t, b); }},
-    {"message", [](CEngine& e, const char* t, char* b) { return e.RecodeMessage(t, b); }},
+    {"message", [](CEngine& e, const char* t, char* b) { return e.recoding.RecodeMessage(t, b); }},
 };
 
 const char* const kPairs[] = {"DEEN", "ENDE", "RUEN", "ENRU", "DERU", "RUDE", "ENEN", "RURU", "RUXX",
@@ -213,83 +214,23 @@ uint64_t recoded_sum(CEngine& e, recoder_call call, int16_t code_set) {
   return sum;
 }
 
+// The sums of a recoder's results over the code sets -1 to 7, one after the other.
+uint64_t direction_sum(CEngine& e, recoder_call call) {
+  uint64_t sum = 14695981039346656037u;
+  for (int16_t code_set = -1; code_set <= 7; ++code_set) {
+    sum = (sum ^ recoded_sum(e, call, code_set)) * 1099511628211u;
+  }
+  return sum;
+}
+
 TEST_F(Recoding, EveryCodeSetPairAndByteAsBefore) {
-  const struct {
-    const char* direction;
-    int16_t code_set;
-    uint64_t sum;
-  } cases[] = {
-      {"input", -1, 0xa9b747dbb6432a55u},
-      {"input", 0, 0xa9b747dbb6432a55u},
-      {"input", 1, 0x334c3b3f0fddd3a5u},
-      {"input", 2, 0xa9b747dbb6432a55u},
-      {"input", 3, 0xc4122b4394fe15cdu},
-      {"input", 4, 0xf5ce9fe14e24a25du},
-      {"input", 5, 0xb65eb765e96bc1edu},
-      {"input", 6, 0xa9b747dbb6432a55u},
-      {"input", 7, 0xa9b747dbb6432a55u},
-      {"output", -1, 0xa9b747dbb6432a55u},
-      {"output", 0, 0xa9b747dbb6432a55u},
-      {"output", 1, 0xb51931645f6c3c85u},
-      {"output", 2, 0xa9b747dbb6432a55u},
-      {"output", 3, 0xba037a9961e71b0du},
-      {"output", 4, 0x3d0439793eb7b83du},
-      {"output", 5, 0xb86369673195c735u},
-      {"output", 6, 0xa9b747dbb6432a55u},
-      {"output", 7, 0xa9b747dbb6432a55u},
-      {"target", -1, 0xa9b747dbb6432a55u},
-      {"target", 0, 0xa9b747dbb6432a55u},
-      {"target", 1, 0x4bf4278ee87f4c45u},
-      {"target", 2, 0xa9b747dbb6432a55u},
-      {"target", 3, 0xba037a9961e71b0du},
-      {"target", 4, 0x3d0439793eb7b83du},
-      {"target", 5, 0xb86369673195c735u},
-      {"target", 6, 0xa9b747dbb6432a55u},
-      {"target", 7, 0xa9b747dbb6432a55u},
-      {"target to ANSI", -1, 0xa9b747dbb6432a55u},
-      {"target to ANSI", 0, 0x4bf4278ee87f4c45u},
-      {"target to ANSI", 1, 0xa9b747dbb6432a55u},
-      {"target to ANSI", 2, 0x0eabdd8c26bf2185u},
-      {"target to ANSI", 3, 0x036f2e73252d23d5u},
-      {"target to ANSI", 4, 0x16a45a6af8deca25u},
-      {"target to ANSI", 5, 0xa9b747dbb6432a55u},
-      {"target to ANSI", 6, 0xa9b747dbb6432a55u},
-      {"target to ANSI", 7, 0xa9b747dbb6432a55u},
-      {"target from ANSI", -1, 0xa9b747dbb6432a55u},
-      {"target from ANSI", 0, 0xbc0cc1be0dba0ca5u},
-      {"target from ANSI", 1, 0xa9b747dbb6432a55u},
-      {"target from ANSI", 2, 0xc3d95ef6cdeb7ba5u},
-      {"target from ANSI", 3, 0x387793b7fdbe7475u},
-      {"target from ANSI", 4, 0x2c3d97f58672cad5u},
-      {"target from ANSI", 5, 0xa9b747dbb6432a55u},
-      {"target from ANSI", 6, 0xa9b747dbb6432a55u},
-      {"target from ANSI", 7, 0xa9b747dbb6432a55u},
-      {"source from ANSI", -1, 0xa9b747dbb6432a55u},
-      {"source from ANSI", 0, 0x334c3b3f0fddd3a5u},
-      {"source from ANSI", 1, 0xa9b747dbb6432a55u},
-      {"source from ANSI", 2, 0xc72f061cbdcd9e25u},
-      {"source from ANSI", 3, 0xea20932a91eae58du},
-      {"source from ANSI", 4, 0xb1645a2afcce4a6du},
-      {"source from ANSI", 5, 0xb65eb765e96bc1edu},
-      {"source from ANSI", 6, 0xa9b747dbb6432a55u},
-      {"source from ANSI", 7, 0xa9b747dbb6432a55u},
-      {"message", -1, 0xf1fa0ab64cfebb51u},
-      {"message", 0, 0xf1fa0ab64cfebb51u},
-      {"message", 1, 0xbcffd9aacb5f7ce6u},
-      {"message", 2, 0xf1fa0ab64cfebb51u},
-      {"message", 3, 0x54708692f783eb9eu},
-      {"message", 4, 0xf1fa0ab64cfebb51u},
-      {"message", 5, 0xf1fa0ab64cfebb51u},
-      {"message", 6, 0xf1fa0ab64cfebb51u},
-      {"message", 7, 0xf1fa0ab64cfebb51u},
-  };
-  for (const auto& c : cases) {
-    const recoder_direction* d = nullptr;
-    for (const recoder_direction& candidate : kDirections) {
-      if (std::strcmp(candidate.name, c.direction) == 0) d = &candidate;
-    }
-    ASSERT_NE(d, nullptr) << c.direction;
-    EXPECT_EQ(recoded_sum(engine, d->call, c.code_set), c.sum) << c.direction << " " << c.code_set;
+  // In the order of kDirections.
+  constexpr uint64_t sums[] = {0xffc2bb24761387c0u, 0x8dec346c05b17608u, 0x44233a85f3124948u,
+                               0x732ced3486c7a118u, 0xf2e7f8a787d3b908u, 0x8318af1307e04e60u,
+                               0xd3b561fdccbb3654u};
+  static_assert(std::size(sums) == std::size(kDirections));
+  for (std::size_t d = 0; d < std::size(sums); ++d) {
+    EXPECT_EQ(direction_sum(engine, kDirections[d].call), sums[d]) << kDirections[d].name;
   }
 }
 
