@@ -78,8 +78,7 @@ void CEngine::ResetRunFields() {
   command_line_result = 0;
   profile = {};
   std::memcpy(start_pair, settings.language_pair, sizeof start_pair);
-  std::memset(label_tables, 0, sizeof label_tables);
-  std::memset(label_counts, 0, sizeof label_counts);
+  labels.Free();
   std::memset(new_word_lists, 0, sizeof new_word_lists);
   std::memset(new_word_limits, 0, sizeof new_word_limits);
   std::memset(new_word_counts, 0, sizeof new_word_counts);
@@ -245,7 +244,7 @@ int16_t CEngine::AllocPipelineBuffers() {
   p.prefix_buffer = alloc_text(kLineBufferSize);
   p.slot_size = line_slot_size();
   p.rest_buffer = alloc_text(p.slot_size);
-  p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
+  p.items = make_owned_array<line_item>(kMaxLinesLimit + 1);
   p.item_store = alloc_text((kMaxLinesLimit + 1) * p.slot_size);
   return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator && p.prefix_buffer &&
                  p.rest_buffer && p.items && p.item_store
@@ -304,31 +303,6 @@ int16_t CEngine::NormalizeNames(int16_t flag) {
     }
   }
   return 1;
-}
-
-int16_t CEngine::AllocLabelTables(int16_t index) {
-  if (index < 0 || index > 1) return 0;
-  std::free(label_tables[index]);
-  label_tables[index] = nullptr;
-  label_counts[index] = 0;
-  if (index == 0) settings.label_counter = 0;
-  if (settings.use_labels != 0) {
-    label_tables[index] = static_cast<lab_entry*>(std::calloc(kLabelTableEntries, sizeof(lab_entry)));
-    if (label_tables[index] == nullptr) return 0;
-  }
-  return 1;
-}
-
-void CEngine::FreeLabelTables() {
-  for (int i = 0; i < 2; ++i) {
-    std::free(label_tables[i]);
-    label_tables[i] = nullptr;
-    label_counts[i] = 0;
-  }
-}
-
-int16_t CEngine::GetLabelCount(int16_t index) const {
-  return index >= 0 && index <= 1 ? static_cast<int16_t>(label_counts[index]) : 0;
 }
 
 }  // namespace pexora

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/label_store.h"
 #include "app/owners.h"
 #include "app/profile.h"
 #include "app/recoder.h"
@@ -69,7 +70,7 @@ struct pipeline_state {
   owned_text rest_prefix;
   owned_text prefix_buffer;
   owned_text item_store;
-  std::unique_ptr<line_item[], c_free> items;
+  std::unique_ptr<line_item[]> items;
   owned_text sentence_buffer;
   // The output text of the last sentence; it holds the whole of it, however long.
   std::string output_buffer;
@@ -155,7 +156,7 @@ struct profile_state {
   int16_t file_error = 0;
   ::pexora::profile_header profile_header{};
   // The body while a profile is read or written: body_size bytes and a NUL after them.
-  std::unique_ptr<uint8_t[], c_free> profile_body;
+  std::unique_ptr<uint8_t[]> profile_body;
   std::size_t body_size = 0;
   // The unknown-word logs were named after a profile: linking the settings keeps them.
   bool log_names_derived = false;
@@ -195,9 +196,9 @@ class CEngine : public app_state {
                                       const std::string& executable_dir, const char* start_dir);
   int16_t Shutdown();
   int16_t NormalizeNames(int16_t flag);
-  int16_t AllocLabelTables(int16_t index);
-  void FreeLabelTables();
-  int16_t GetLabelCount(int16_t index) const;
+  int16_t AllocLabelTables(int16_t index) { return labels.Alloc(index); }
+  void FreeLabelTables() { labels.Free(); }
+  int16_t GetLabelCount(int16_t index) const { return labels.Count(index); }
 
   // Command line, option lines, option files and help.
   int16_t DoCommandLine();
@@ -453,6 +454,7 @@ class CEngine : public app_state {
 
   // The parts, each made with what it reaches of the others.
   recoder recoding{settings};
+  label_store labels{label_tables, label_counts, settings};
 
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up

@@ -298,7 +298,7 @@ int16_t CEngine::ReadProfileBody(int fd, int64_t file_length) {
   if (file_length <= kProfileHeaderSize) return kProfileErrHeader;
   const auto length = static_cast<uint64_t>(file_length - kProfileHeaderSize);
   const std::size_t size = length < kBodyMaxSize ? static_cast<std::size_t>(length) : kBodyMaxSize;
-  std::unique_ptr<uint8_t[], c_free> body(static_cast<uint8_t*>(std::calloc(size + 1, 1)));
+  std::unique_ptr<uint8_t[]> body = make_owned_array<uint8_t>(size + 1);
   if (!body) return kProfileErrMemory;
   if (read_all(fd, body.get(), size) != size) return kProfileErrHeader;
   if (body_is_short(body.get(), size)) return kProfileErrHeader;
@@ -496,7 +496,7 @@ int16_t CEngine::WriteProfileBody(int fd, int16_t mode) {
     text_length += (pipeline.line_buffer ? std::strlen(pipeline.line_buffer.get()) : 0) + 1;
   }
   const std::size_t size = text_length + kBodyFixedSize;
-  profile.profile_body.reset(static_cast<uint8_t*>(std::calloc(size + 1, 1)));
+  profile.profile_body = make_owned_array<uint8_t>(size + 1);
   if (!profile.profile_body) return kProfileErrMemory;
   profile.body_size = size;
   FillProfileBody(mode, static_cast<uint16_t>(text_length), list);

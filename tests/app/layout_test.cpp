@@ -3,7 +3,6 @@
 // nothing of the translation lost.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -33,7 +32,7 @@ class Layout : public ::testing::Test {
     p.slot_size = slot;
     e.settings.line_buffer_size = static_cast<int16_t>(slot);
     p.item_store = alloc_text((kMaxLinesLimit + 1) * slot);
-    p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
+    p.items = make_owned_array<line_item>(kMaxLinesLimit + 1);
     p.rest_prefix = alloc_text(kSmallBufferSize);
     for (int i = 0; i <= kMaxLinesLimit; ++i) p.items[i].text = p.item_store.get() + i * slot;
   }
