@@ -72,8 +72,7 @@ int16_t CEngine::Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_
 }
 
 void CEngine::ResetRunFields() {
-  list_file = nullptr;
-  dictionaries = {};
+  dictionaries.Reset();
   files = {};
   command_line_result = 0;
   profile = {};
@@ -94,13 +93,10 @@ void CEngine::PrintProgramHelp() {
 }
 
 int16_t CEngine::SetUpConsoleRun() {
-  dictionaries.list_file_owner = make_owned<CListFile>(0);
-  list_file = dictionaries.list_file_owner.get();
-  if (list_file == nullptr) return 0;
+  if (!dictionaries.CreateListFile()) return 0;
   SetDefaultDictionaries(nullptr);
   LinkSettings();
-  if (dictionaries.word_list_buffer) dictionaries.word_list_buffer->Load(settings.word_list_name);
-  if (dictionaries.change_list_buffer) dictionaries.change_list_buffer->Load(settings.change_list_name);
+  dictionaries.LoadWordLists();
   NormalizeNames(1);
   ResetPipeline();
   return 1;
@@ -284,8 +280,7 @@ void CEngine::Close() {
   aux_buffer1_ref.reset();
   aux_buffer2_ref.reset();
   DestroyEngine();
-  list_file = nullptr;
-  dictionaries.list_file_owner.reset();
+  dictionaries.DestroyListFile();
 }
 
 int16_t CEngine::Shutdown() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/dictionary_lists.h"
 #include "app/label_store.h"
 #include "app/owners.h"
 #include "app/profile.h"
@@ -138,19 +139,6 @@ inline constexpr int16_t kWriteFailedResult = 2;
 // The run's result when the output named is the input file: nothing is written.
 inline constexpr int16_t kSameFileResult = 1;
 
-// The dictionary set-up: the list file (published to the lower layers as list_file), the
-// two word-list buffers and what the command line gave of the dictionary lists.
-struct dictionary_setup {
-  std::unique_ptr<CListFile> list_file_owner;
-  std::unique_ptr<CFindBuffer> word_list_buffer;
-  std::unique_ptr<CFindBuffer> change_list_buffer;
-  // Not owned: a text given by SetWordListText, searched instead of the word list.
-  char* word_list_text = nullptr;
-  int16_t dictionary_list_given = 0;
-  int16_t dictionary_entry_count = 0;
-  int16_t name_count = 0;
-};
-
 // The profile read or written last and the names its header carries.
 struct profile_state {
   int16_t file_error = 0;
@@ -213,11 +201,10 @@ class CEngine : public app_state {
   int16_t TakeNames(const std::vector<std::string>& tokens);
   // A name given for the input; a profile is tried unless asked not to.
   void TakeInputName(const char* name, bool try_profile);
-  // The dictionary list as text ("\n-C", the pair, a blank and name:priority entries
-  // separated by ";"), appended to out, which holds size bytes; what does not fit is cut.
-  void DictionaryListText(char* out, std::size_t size);
-  int16_t SetDictionaryList(const char* pair_text, const char* list_text);
-  // Names of at most 8 characters into a list of 9-byte slots (name_list1 when none).
+  void DictionaryListText(char* out, std::size_t size) { dictionaries.DictionaryListText(out, size); }
+  int16_t SetDictionaryList(const char* pair_text, const char* list_text) {
+    return dictionaries.SetDictionaryList(pair_text, list_text);
+  }
   int16_t SetNameList(const char* text, char* list);
 
   // Binary profile. An input name with the extension PRO is read as a profile: its error
@@ -236,31 +223,35 @@ class CEngine : public app_state {
   void FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text);
 
   // Dictionary lists and word-list buffers.
-  int16_t OpenDictionarySystem(int16_t flag);
-  void CloseDictionarySystem();
-  int16_t AllocDictionaryLists();
-  void FreeDictionaryLists();
-  void SetDictionaryEntry(int16_t i, dic_list_entry* list, const char* file);
-  int16_t SetDefaultDictionaries(dic_list_entry* list);
-  int16_t LoadDictionaryList(dic_list_entry* list, int16_t report);
-  int16_t FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n);
-  void RenumberDictionaries();
-  void FillDefaultList(dic_list_entry* list);
-  // The user dictionaries of queues 4 and 5: closed, loaded again from lists 3 and 2 (or
-  // 5 and 4) with a report (1 when a file was reported), and written back into the lists.
-  void UnloadUserDictionaries();
-  int16_t ReloadLists23();
-  int16_t ReloadLists45();
-  void FillLists23();
-  void FillLists45();
-  int16_t CreateFindBuffers();
-  void DestroyFindBuffers();
-  CFindBuffer* GetWordListBuffer() { return dictionaries.word_list_buffer.get(); }
-  CFindBuffer* GetChangeListBuffer() { return dictionaries.change_list_buffer.get(); }
-  int16_t IsInWordList(const char* word);
-  void SetWordListText(char* text) { dictionaries.word_list_text = text; }
-  char* GetGBuf();
-  char* GetEBuf();
+  int16_t OpenDictionarySystem(int16_t flag) { return dictionaries.OpenDictionarySystem(flag); }
+  void CloseDictionarySystem() { dictionaries.CloseDictionarySystem(); }
+  int16_t AllocDictionaryLists() { return dictionaries.AllocDictionaryLists(); }
+  void FreeDictionaryLists() { dictionaries.FreeDictionaryLists(); }
+  void SetDictionaryEntry(int16_t i, dic_list_entry* list, const char* file) {
+    dictionaries.SetDictionaryEntry(i, list, file);
+  }
+  int16_t SetDefaultDictionaries(dic_list_entry* list) { return dictionaries.SetDefaultDictionaries(list); }
+  int16_t LoadDictionaryList(dic_list_entry* list, int16_t report) {
+    return dictionaries.LoadDictionaryList(list, report);
+  }
+  int16_t FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n) {
+    return dictionaries.FillDictionaryList(start, list, n);
+  }
+  void RenumberDictionaries() { dictionaries.RenumberDictionaries(); }
+  void FillDefaultList(dic_list_entry* list) { dictionaries.FillDefaultList(list); }
+  void UnloadUserDictionaries() { dictionaries.UnloadUserDictionaries(); }
+  int16_t ReloadLists23() { return dictionaries.ReloadLists23(); }
+  int16_t ReloadLists45() { return dictionaries.ReloadLists45(); }
+  void FillLists23() { dictionaries.FillLists23(); }
+  void FillLists45() { dictionaries.FillLists45(); }
+  int16_t CreateFindBuffers() { return dictionaries.CreateFindBuffers(); }
+  void DestroyFindBuffers() { dictionaries.DestroyFindBuffers(); }
+  CFindBuffer* GetWordListBuffer() { return dictionaries.GetWordListBuffer(); }
+  CFindBuffer* GetChangeListBuffer() { return dictionaries.GetChangeListBuffer(); }
+  int16_t IsInWordList(const char* word) { return dictionaries.IsInWordList(word); }
+  void SetWordListText(char* text) { dictionaries.SetWordListText(text); }
+  char* GetGBuf() { return dictionaries.GetGBuf(); }
+  char* GetEBuf() { return dictionaries.GetEBuf(); }
 
   // Run loop and output channel.
   int16_t ReadStdin();
@@ -442,7 +433,6 @@ class CEngine : public app_state {
   char start_pair[5] = {};
   run_files files;
   profile_state profile;
-  dictionary_setup dictionaries;
   tokeniser_state tokeniser;
   pipeline_state pipeline;
 
@@ -455,6 +445,7 @@ class CEngine : public app_state {
   // The parts, each made with what it reaches of the others.
   recoder recoding{settings};
   label_store labels{label_tables, label_counts, settings};
+  dictionary_store dictionaries{settings, dic_system, list_file};
 
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up
@@ -520,8 +511,8 @@ class CEngine : public app_state {
   // The profile's steps: a failure noted with the body released; the header read and
   // checked; its names taken; the body read whole and checked; the moved test against
   // the stored profile path and the relocation of a moved profile's names; the values a
-  // profile cannot change; the dictionary list and the pending text restored; the word
-  // lists loaded again; the body written.
+  // profile cannot change; the dictionary list and the pending text restored; the body
+  // written.
   int16_t ProfileFailed(int16_t error);
   void ReleaseProfileBody();
   int16_t ReadProfileHeader(int fd, profile_header& header);
@@ -533,7 +524,6 @@ class CEngine : public app_state {
   void HoldCounters();
   void RestoreDictionaryList();
   void RestorePendingText();
-  void ReloadWordLists();
   int16_t WriteProfileBody(int fd, int16_t mode);
   // The defaults the field list gives as plain values; SetDefaults does the rest.
   void SetPlainDefaults();

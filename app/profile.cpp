@@ -222,17 +222,12 @@ int16_t CEngine::LoadProfileIfNamed(const char* name) {
     return result;
   }
   LoadDictionaryList(nullptr, 1);
-  dictionaries.dictionary_list_given = 1;
-  ReloadWordLists();
+  dictionaries.set_dictionary_list_given(1);
+  dictionaries.LoadWordLists();
   return 0;
 }
 
 int16_t CEngine::LoadCurrentProfile() { return LoadProfileIfNamed(settings.profile_path); }
-
-void CEngine::ReloadWordLists() {
-  if (dictionaries.word_list_buffer) dictionaries.word_list_buffer->Load(settings.word_list_name);
-  if (dictionaries.change_list_buffer) dictionaries.change_list_buffer->Load(settings.change_list_name);
-}
 
 void CEngine::ReleaseProfileBody() {
   profile.profile_body.reset();
@@ -381,9 +376,9 @@ void CEngine::RestoreDictionaryList() {
   const stored_text text = text_part(profile.profile_body.get(), profile.body_size);
   char pair[5];
   list_pair(text, settings.language_pair, pair);
-  dictionaries.dictionary_entry_count = 0;
+  dictionaries.set_dictionary_entry_count(0);
   SetDictionaryList(pair, list_entries(text));
-  if (dic_system != nullptr) clr_dic_que(dic_system);
+  dictionaries.ClearQueues();
 }
 
 void CEngine::RestorePendingText() {

@@ -166,6 +166,12 @@ void CEngine::SetNewWordClasses(const char* text) {
   copy_field(settings.new_word_classes, text);
 }
 
+// The second list stays linked to the settings, whichever list the names go to.
+int16_t CEngine::SetNameList(const char* text, char* list) {
+  if (text != nullptr && list == nullptr) name_list2_link = settings.name_list2;
+  return dictionaries.SetNameList(text, list);
+}
+
 void CEngine::SetChargeRateText(const char* text) {
   copy_field(settings.charge_rate_text, text);
   settings.charge_rate = static_cast<float>(std::strtod(settings.charge_rate_text, nullptr));

@@ -348,7 +348,7 @@ TEST_F(ProfileReading, TheDictionaryListAndThePendingText) {
        "\n-CDEEN a.dic:1", nullptr},
   };
   for (const auto& c : cases) {
-    e.dictionaries.dictionary_entry_count = 0;
+    e.dictionaries.set_dictionary_entry_count(0);
     e.SetDictionaryList("DEEN", "old.dic:1");
     copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
     engine_settings s = stored();
@@ -356,7 +356,7 @@ TEST_F(ProfileReading, TheDictionaryListAndThePendingText) {
     const std::string path = write("list.pro", block_of(s), c.text);
     EXPECT_EQ(e.ReadProfile(path.c_str()), 0) << c.what;
     EXPECT_EQ(list_text(e), c.list) << c.what;
-    EXPECT_EQ(e.dictionaries.dictionary_list_given, 1) << c.what;
+    EXPECT_EQ(e.dictionaries.dictionary_list_given(), 1) << c.what;
     if (c.pending != nullptr) {
       EXPECT_STREQ(e.pipeline.line_buffer.get(), c.pending) << c.what;
     } else {
@@ -378,7 +378,7 @@ TEST_F(ProfileReading, TheStoredPairDecidesHowTheListIsRestored) {
       {'P', "\n-C4DEN a.dic:1;b.dic:2"}, {'X', "\n-C4DEN old.dic:1;a.dic:1"},
   };
   for (const auto& c : cases) {
-    e.dictionaries.dictionary_entry_count = 0;
+    e.dictionaries.set_dictionary_entry_count(0);
     e.SetDictionaryList("DEEN", "old.dic:1");
     engine_settings s = stored();
     copy_cut(s.language_pair, "4DEN");

@@ -291,7 +291,7 @@ TEST(ProfileFixture, TheReaderTakesTheFixtureSo) {
   EXPECT_EQ(list_text(e), "\n-CDEEN basedeen.dic:0;baseen.dig:1");
   EXPECT_STREQ(e.pipeline.line_buffer.get(), "Rest.\n");
   EXPECT_EQ(e.files.input_offset, 77);
-  EXPECT_EQ(e.dictionaries.dictionary_list_given, 1);
+  EXPECT_EQ(e.dictionaries.dictionary_list_given(), 1);
   e.FreeDictionaryLists();
 }
 
