@@ -81,10 +81,10 @@ void CEngine::ResetRunFields() {
   std::memset(new_word_lists, 0, sizeof new_word_lists);
   std::memset(new_word_limits, 0, sizeof new_word_limits);
   std::memset(new_word_counts, 0, sizeof new_word_counts);
-  tokeniser = {};
-  tokeniser.lexer.SetPic(" \t\f\v\n");
+  tokeniser.Reset();
   initque(&sentence_queue);
   pipeline = {};
+  pipeline.lexer.SetPic(" \t\f\v\n");
 }
 
 void CEngine::PrintProgramHelp() {

@@ -14,6 +14,7 @@
 #include "app/owners.h"
 #include "app/profile.h"
 #include "app/recoder.h"
+#include "app/tokeniser.h"
 #include "kernel/app_state.h"
 #include "kernel/labels.h"
 #include "kernel/queue.h"
@@ -92,25 +93,14 @@ struct pipeline_state {
   bool option_line_open = false;
   // The characters that can end a sentence; the sixth place is kept for a TAB.
   char terminator_set[7] = ".?!:;";
-
-  void release_buffers();
-};
-
-// The tokeniser's state across tokens and lines: the open span or block, their
-// transliteration, the line marks of the bullet check, the markup waiting for the next
-// record, and whether the output builder marked a word.
-struct tokeniser_state {
-  int16_t span_open = 0;
-  int16_t line_marked = 0;
-  int16_t in_block = 0;
-  int16_t block_xliterate = 0;
-  int16_t span_xliterate = 0;
-  char pre_markup[4] = {};
-  char markup_scratch1[2] = {};
-  char markup_scratch2[2] = {};
   // The default delimiters until Configure gives the picture.
   CStrLex lexer{nullptr};
+  int16_t in_block = 0;
+  int16_t block_xliterate = 0;
+  // The output builder marked a word of the last sentence.
   int16_t marked = 0;
+
+  void release_buffers();
 };
 
 // The input, output and log files of a run and the state of reading the input.
@@ -303,12 +293,13 @@ class CEngine : public app_state {
   int16_t GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out);
   int16_t EngineSpare();
 
-  // Tokeniser: the text of one sentence (or, with kind '=', one line for the bullet
-  // check) into word records appended to queue; the result is the number of words.
-  int16_t Tokenize(const char* text, QUE* queue, char kind);
-  in_word* TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position);
-  int16_t StartsWithPunct(const char* token) const;
-  int16_t IsTrailingPunct(const char* p) const;
+  // Tokeniser.
+  int16_t Tokenize(const char* text, QUE* queue, char kind) { return tokeniser.Tokenize(text, queue, kind); }
+  in_word* TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position) {
+    return tokeniser.TokenizeWord(queue, word, count, position);
+  }
+  int16_t StartsWithPunct(const char* token) const { return tokeniser.StartsWithPunct(token); }
+  int16_t IsTrailingPunct(const char* p) const { return tokeniser.IsTrailingPunct(p); }
 
   // Output builder: the output text of a translated sentence, appended to out.
   int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode);
@@ -433,7 +424,6 @@ class CEngine : public app_state {
   char start_pair[5] = {};
   run_files files;
   profile_state profile;
-  tokeniser_state tokeniser;
   pipeline_state pipeline;
 
   // The references of the settings block, held here: the block keeps 4-byte slots.
@@ -446,6 +436,7 @@ class CEngine : public app_state {
   recoder recoding{settings};
   label_store labels{label_tables, label_counts, settings};
   dictionary_store dictionaries{settings, dic_system, list_file};
+  word_tokeniser tokeniser{settings, recoding, dictionaries};
 
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up

@@ -193,7 +193,7 @@ class output_pass {
 
   // The alternatives between the word markers, in the translation's case, ";" between them.
   void put_alternatives(const in_word* r, const char* tr, bool has_prefix) {
-    app_.tokeniser.marked = 1;
+    app_.pipeline.marked = 1;
     text_.add(s_.word_begin_marker, sizeof s_.word_begin_marker);
     const bool cap_first = isoemupper(byte_of(tr[0])) != 0;
     const bool cap_all = cap_first && isoemupper(byte_of(tr[1])) != 0;
@@ -223,7 +223,7 @@ class output_pass {
     first_ = false;
     if (r->cat != 'H' && r->cat != '#' && byte_of(r->src[0]) != '_') {
       if (r->counted != 0) count_up(s_.unknown_count, 1);
-      app_.tokeniser.marked = 1;
+      app_.pipeline.marked = 1;
     }
     if (r->dlm_attr == 0) text_.add(' ');
     if (has_prefix) {
@@ -254,7 +254,7 @@ class output_pass {
 }  // namespace
 
 int16_t CEngine::BuildOutput(QUE* queue, std::string& out, int16_t mode) {
-  tokeniser.marked = 0;
+  pipeline.marked = 0;
   output_text text(out);
   if (queue == nullptr || queue->head == nullptr) return 0;
   in_word* head = static_cast<in_word*>(queue->head);

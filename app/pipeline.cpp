@@ -63,23 +63,20 @@ void CEngine::ResetPipeline() {
   if (p.rest_buffer) p.rest_buffer[0] = '\0';
   if (p.rest_prefix) p.rest_prefix[0] = '\0';
   if (p.terminator) std::strcpy(p.terminator.get(), "\n");
-  tokeniser.in_block = 0;
-  tokeniser.span_open = 0;
-  tokeniser.line_marked = 0;
-  tokeniser.span_xliterate = 0;
-  tokeniser.block_xliterate = settings.la_flag;
+  p.in_block = 0;
+  tokeniser.ResetSpans();
+  p.block_xliterate = settings.la_flag;
   settings.line_per_sentence = 0;
   AllocLabelTables(0);
-  tokeniser.pre_markup[0] = '\0';
 }
 
 bool CEngine::ControlLine(const char* line) {
   const char* rest = nullptr;
-  tokeniser_state& state = tokeniser;
+  pipeline_state& state = pipeline;
   if (starts_with_marker(line, settings.nt_begin_marker, &rest)) {
     if (is_line_end(rest[0]) || (rest[0] == '=' && is_line_end(rest[1]))) {
       state.in_block = 1;
-      state.span_open = 1;
+      tokeniser.OpenSpan();
       if (rest[0] == '=') state.block_xliterate = 1;
       return true;
     }
@@ -104,14 +101,15 @@ bool CEngine::ControlLine(const char* line) {
     }
   }
   if (starts_with_marker(line, settings.nt_end_marker, &rest) && is_line_end(rest[0])) {
-    state.block_xliterate = state.span_xliterate = state.in_block = state.span_open = 0;
+    state.block_xliterate = state.in_block = 0;
+    tokeniser.CloseSpan();
     return true;
   }
   return false;
 }
 
 void CEngine::PutBlockLine(const char* line) {
-  if (tokeniser.block_xliterate == 0) {
+  if (pipeline.block_xliterate == 0) {
     PutText(line);
     return;
   }
@@ -191,7 +189,7 @@ void CEngine::StartItem(const char* text) {
 }
 
 int16_t CEngine::ContinueLine(char* line, int16_t mode) {
-  if (tokeniser.in_block != 0) {
+  if (pipeline.in_block != 0) {
     PutBlockLine(line);
     return 2;
   }
@@ -241,7 +239,7 @@ int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
   if (continues && pipeline.option_line_open) return ContinueOptionLine(line);
   if (continues) return ContinueLine(line, mode);
   if (ControlLine(line)) return 0;
-  if (tokeniser.in_block != 0) {
+  if (pipeline.in_block != 0) {
     PutBlockLine(line);
     return 2;
   }
@@ -262,18 +260,18 @@ int16_t CEngine::CheckBullet(int16_t length, const char* line) {
   pipeline_state& p = pipeline;
   line_item& item = p.items[p.item_count <= kMaxLinesLimit ? p.item_count : kMaxLinesLimit];
   if (is_line_end(line[0])) return -1;
-  const char* first = tokeniser.lexer.First(line, nullptr);
+  const char* first = p.lexer.First(line, nullptr);
   if (first == nullptr) {
     item.indent = item.text_start = 0;
     return -1;
   }
   item.indent = item.text_start = static_cast<int16_t>(first - line);
-  tokeniser.line_marked = 0;
+  tokeniser.ClearLineMark();
   if (length > 80) return 0;
   int16_t words = Tokenize(line, &p.line_queue, '=');
   item.last_seq = p.line_queue.head != nullptr ? p.line_queue.tail->seq : 0;
   int16_t result = -1;
-  if (words != 0 || tokeniser.line_marked != 0) {
+  if (words != 0 || tokeniser.line_marked() != 0) {
     if (settings.mode_letter == 'S' || settings.mode_letter == 'M') {
       result = 0;
     } else {
@@ -311,7 +309,7 @@ int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
 
     const char* rest = p.rest_buffer.get();
     const char* after_marker = nullptr;
-    const char* first = tokeniser.lexer.First(rest, nullptr);
+    const char* first = p.lexer.First(rest, nullptr);
     if (rest[0] == '\0' || is_line_end(rest[0]) || first == nullptr ||
         (starts_with_marker(rest, settings.nt_end_marker, &after_marker) && is_line_end(after_marker[0]))) {
       p.rest_pending = 0;
@@ -422,7 +420,7 @@ int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int1
     count_up(settings.unknown_count, words);
   }
   count_up(settings.sentence_count, 1);
-  if (tokeniser.marked != 0) count_up(settings.marked_sentence_count, 1);
+  if (pipeline.marked != 0) count_up(settings.marked_sentence_count, 1);
   clrtrans(queue);
   return 2;
 }

@@ -159,7 +159,7 @@ TEST_F(PipelineText, APieceWithoutALineEndGoesOnWithTheNextLine) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(written(c.lines), c.out) << c.name;
-    EXPECT_EQ(engine.tokeniser.in_block, 0) << c.name;
+    EXPECT_EQ(engine.pipeline.in_block, 0) << c.name;
     EXPECT_FALSE(engine.pipeline.line_continues) << c.name;
   }
 }
