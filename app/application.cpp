@@ -21,12 +21,6 @@ int16_t help_requested = 0;
 
 namespace {
 
-bool names_console(const char* name) {
-  return name[0] == '\0' || std::strcmp(name, "*.*") == 0 || stroemicmp(name, "CON") == 0;
-}
-
-void drop_first_char(char* text) { std::memmove(text, text + 1, std::strlen(text)); }
-
 // A variable set to the empty string is taken as not set: it names no directory.
 const char* environment_value(const char* name) {
   const char* value = std::getenv(name);
@@ -73,7 +67,7 @@ int16_t CEngine::Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_
 
 void CEngine::ResetRunFields() {
   dictionaries.Reset();
-  files = {};
+  files.Reset();
   command_line_result = 0;
   profile = {};
   std::memcpy(start_pair, settings.language_pair, sizeof start_pair);
@@ -102,36 +96,6 @@ int16_t CEngine::SetUpConsoleRun() {
   return 1;
 }
 
-// A name that names the console is the console whether it was given or not, so that the
-// console loop reads it and the console's own output settings apply.
-void CEngine::DecideOutput() {
-  char* out = settings.output_name;
-  if (out[0] != '-' && !names_console(out)) {
-    files.output_given = 1;
-    settings.output_file_flag = 1;
-    settings.output_file_saved = 1;
-    if (out[0] == '>') drop_first_char(out);
-    if (out[0] == '>') {
-      drop_first_char(out);
-      settings.write_mode = 'A';
-    }
-  } else {
-    files.stdout_is_terminal = platform::stdout_is_terminal() ? 1 : 0;
-    files.output_file.reset(stdout);
-    files.output_given = 0;
-  }
-}
-
-void CEngine::DecideInput() {
-  char* in = settings.input_name;
-  if (in[0] != '-' && !names_console(in)) {
-    files.input_given = 1;
-    if (in[0] == '<') drop_first_char(in);
-  } else {
-    files.input_given = 0;
-  }
-}
-
 int16_t CEngine::Configure(const char* path) {
   ResetRunFields();
   SetDefaults();
@@ -156,8 +120,10 @@ int16_t CEngine::Configure(const char* path) {
     return 1;
   }
   if (settings.front_end_kind == 2 && SetUpConsoleRun() == 0) return 0;
-  DecideOutput();
-  DecideInput();
+  // A name that names the console is the console whether it was given or not, so that
+  // the console loop reads it and the console's own output settings apply.
+  files.DecideOutput();
+  files.DecideInput();
   return 1;
 }
 
@@ -226,7 +192,7 @@ int16_t CEngine::CreateEngine() {
   engine_object = make_owned<CDeEnEngine>();
   if (!engine_object) return 0;
   if (engine_object->OpenEngine(this) == 0) return 0;
-  if (AllocPipelineBuffers() == 0) return 0;
+  if (AllocPipelineBuffers() == 0 || !files.AllocLineBuffer()) return 0;
   if (settings.use_labels != 0 && AllocLabelTables(0) == 0) return 0;
   return CreateFindBuffers();
 }
@@ -234,7 +200,6 @@ int16_t CEngine::CreateEngine() {
 int16_t CEngine::AllocPipelineBuffers() {
   pipeline_state& p = pipeline;
   p.sentence_buffer = alloc_text(kLineBufferSize);
-  p.line_buffer = alloc_text(kLineBufferSize);
   p.rest_prefix = alloc_text(kSmallBufferSize);
   p.terminator = alloc_text(kSmallBufferSize);
   p.prefix_buffer = alloc_text(kLineBufferSize);
@@ -242,8 +207,8 @@ int16_t CEngine::AllocPipelineBuffers() {
   p.rest_buffer = alloc_text(p.slot_size);
   p.items = make_owned_array<line_item>(kMaxLinesLimit + 1);
   p.item_store = alloc_text((kMaxLinesLimit + 1) * p.slot_size);
-  return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator && p.prefix_buffer &&
-                 p.rest_buffer && p.items && p.item_store
+  return p.sentence_buffer && p.rest_prefix && p.terminator && p.prefix_buffer && p.rest_buffer && p.items &&
+                 p.item_store
              ? 1
              : 0;
 }
@@ -251,7 +216,6 @@ int16_t CEngine::AllocPipelineBuffers() {
 void pipeline_state::release_buffers() {
   sentence_buffer.reset();
   output_buffer = std::string();
-  line_buffer.reset();
   rest_prefix.reset();
   terminator.reset();
   prefix_buffer.reset();
@@ -269,6 +233,7 @@ void CEngine::DestroyEngine() {
   }
   zq_comm_free_kernel();
   pipeline.release_buffers();
+  files.ReleaseLineBuffer();
   FreeLabelTables();
   CloseLogs();
   DestroyFindBuffers();

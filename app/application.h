@@ -14,6 +14,7 @@
 #include "app/owners.h"
 #include "app/profile.h"
 #include "app/recoder.h"
+#include "app/run_channel.h"
 #include "app/tokeniser.h"
 #include "kernel/app_state.h"
 #include "kernel/labels.h"
@@ -36,7 +37,6 @@ extern std::unique_ptr<CDeEnEngine> engine_object;
 // Set by the help switch: the run is skipped.
 extern int16_t help_requested;
 
-inline constexpr int kLineBufferSize = 2049;
 inline constexpr int kSmallBufferSize = 512;
 inline constexpr int kSectionNameSize = 31;
 // The largest number of line items the settings accept; the item arrays are sized for
@@ -67,7 +67,6 @@ struct pipeline_state {
   int16_t rest_pending = 0;
   int16_t item_count = 0;
   int16_t flushed_count = 0;
-  owned_text line_buffer;
   owned_text rest_buffer;
   owned_text rest_prefix;
   owned_text prefix_buffer;
@@ -101,24 +100,6 @@ struct pipeline_state {
   int16_t marked = 0;
 
   void release_buffers();
-};
-
-// The input, output and log files of a run and the state of reading the input.
-struct run_files {
-  owned_stream input_file;
-  owned_stream output_file;
-  owned_stream unknown_log;
-  owned_stream unknown_log2;
-  int16_t input_at_end = 0;
-  int16_t stdout_is_terminal = 0;
-  int16_t input_given = 0;
-  int16_t output_given = 0;
-  int32_t input_offset = 0;
-  char* line_end = nullptr;
-  // The error numbers of the first failed write to the output file and to standard
-  // output; 0 while every write went through.
-  int output_error = 0;
-  int stdout_error = 0;
 };
 
 // The longest option line of the text that is taken; a longer one is refused whole.
@@ -160,8 +141,8 @@ class CEngine : public app_state {
   virtual void DestroyEngine();
   virtual void Finish(const char* input_name, const char* output_name);
   virtual int16_t Run(const char* input_name, const char* output_name);
-  virtual void PutText(const char* text);
-  virtual void PutMessage(const char* text);
+  virtual void PutText(const char* text) { files.PutText(text); }
+  virtual void PutMessage(const char* text) { files.PutMessage(text); }
   virtual int16_t DoSwitch(const char* item);
 
   // Start-up and shut-down.
@@ -243,20 +224,20 @@ class CEngine : public app_state {
   char* GetGBuf() { return dictionaries.GetGBuf(); }
   char* GetEBuf() { return dictionaries.GetEBuf(); }
 
-  // Run loop and output channel.
+  // Run loop and output channel: the loops hand each line read to the pipeline.
   int16_t ReadStdin();
   int16_t ReadInputFile(int16_t kind);
-  int16_t OpenOutput(const char* name);
-  int16_t OpenInput(const char* name, const char* output_name);
-  void Print(const char* text);
-  void WriteOutputFile(const char* text);
+  int16_t OpenOutput(const char* name) { return files.OpenOutput(name); }
+  int16_t OpenInput(const char* name, const char* output_name) { return files.OpenInput(name, output_name); }
+  void Print(const char* text) { files.Print(text); }
+  void WriteOutputFile(const char* text) { files.WriteOutputFile(text); }
   int16_t WriteSentence(int16_t with_rest, const char* end_text, int16_t count);
   void EchoSource(int16_t with_rest, int16_t count);
   void WriteTranslation(const char* end_text, int16_t count);
-  int16_t OpenLogs();
-  void CloseLogs();
-  void LogUnknownWord(const char* word);
-  void LogUnknownWordClass(const char* word, char ch);
+  int16_t OpenLogs() { return files.OpenLogs(); }
+  void CloseLogs() { files.CloseLogs(); }
+  void LogUnknownWord(const char* word) { files.LogUnknownWord(word); }
+  void LogUnknownWordClass(const char* word, char ch) { files.LogUnknownWordClass(word, ch); }
   // Checks of a text before translation, which the run does not call; at most its first
   // kCheckedTextLength characters count. The input code set follows the code page the
   // Cyrillic letters read in, and the language pair is inverted when the script of the
@@ -422,7 +403,6 @@ class CEngine : public app_state {
   // them, is refused instead of read again.
   std::vector<std::pair<uint64_t, uint64_t>> option_files_reading;
   char start_pair[5] = {};
-  run_files files;
   profile_state profile;
   pipeline_state pipeline;
 
@@ -437,41 +417,17 @@ class CEngine : public app_state {
   label_store labels{label_tables, label_counts, settings};
   dictionary_store dictionaries{settings, dic_system, list_file};
   word_tokeniser tokeniser{settings, recoding, dictionaries};
+  run_channel files{settings, recoding, dictionaries};
 
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up
-  // (list file, default dictionaries, word lists, names, pipeline), and the console-or-file
-  // decisions on the output and the input names.
+  // (list file, default dictionaries, word lists, names, pipeline).
   void ResetRunFields();
   // When the engine cannot open, names the library directory or the prefix list that could
   // not be used on standard error; false when neither is at fault.
   bool ReportLibraryFault() const;
   void PrintProgramHelp();
   int16_t SetUpConsoleRun();
-  void DecideOutput();
-  void DecideInput();
-  // The steps of the input loops. One line of f into line: its text, a NUL read as a
-  // blank, and a newline for its line end (LF, CR LF or a lone CR) or the end of the
-  // input; a line longer than LineRoom characters comes in pieces, each but the last
-  // without a newline. The length, 0 at the end of the input.
-  std::size_t LineRoom() const;
-  std::size_t ReadLine(FILE* f, char* line);
-  // A line read, with its trailing white space folded into its newline, counted, recoded
-  // and handed to the pipeline.
-  void ProcessInputLine(char* line, std::size_t n, int16_t kind);
-  // A failed write to standard output or to the output file noted, the first one only;
-  // the output flushed and closed, a failure noted; and the failures reported on standard
-  // error (true when there was one).
-  void NoteWriteError(bool to_stdout);
-  void CloseOutput();
-  bool ReportWriteErrors(const char* output_name);
-  // The input-file loop's start position (0 when the lines to skip run past the end) and
-  // the end limits that cut the line and end the input.
-  int16_t SeekInputStart();
-  // The output (the file named, or standard output) is the input file itself, by
-  // whatever path or link; said on standard error.
-  bool OutputIsInput(const char* input_name, const char* output_name) const;
-  std::size_t ApplyEndLimits(std::size_t n);
   // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
   // block written, whether the buffered items are flushed before the line, the flush
   // itself (its result is JoinSentence's), and a line translated alone as one sentence.

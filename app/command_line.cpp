@@ -185,7 +185,7 @@ int16_t CEngine::DoOptionLine(const char* text) {
 int16_t CEngine::TakeNames(const std::vector<std::string>& tokens) {
   std::size_t next = 0;
   int16_t result = 0;
-  if (files.input_given == 0 && next < tokens.size()) {
+  if (files.input_given() == 0 && next < tokens.size()) {
     const char* token = tokens[next++].c_str();
     if (token[0] == '@') {
       if (ReadOptionFile(token + 1) != 0) result = 2;
@@ -199,14 +199,14 @@ int16_t CEngine::TakeNames(const std::vector<std::string>& tokens) {
   }
   if (next < tokens.size()) {
     SetOutputNameLinked(tokens[next].c_str());
-    files.output_given = 1;
+    files.set_output_given(1);
   }
   return result;
 }
 
 void CEngine::TakeInputName(const char* name, bool try_profile) {
   SetInputNameLinked(name);
-  files.input_given = 1;
+  files.set_input_given(1);
   if (!try_profile) return;
   command_line_result = LoadProfileIfNamed(name);
   if (command_line_result == 0) {

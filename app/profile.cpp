@@ -316,7 +316,7 @@ void CEngine::ApplyProfile() {
     KeepRunOwnValues(before);
     HoldCounters();
     if (moved) RelocateProfile(kept_path, directory);
-    files.input_offset = get_le<int32_t>(body + kBodyInputOffsetOffset);
+    files.set_input_offset(get_le<int32_t>(body + kBodyInputOffsetOffset));
     profile.log_names_derived = false;
     LinkSettings();
     settings.spare_long2 = 0;
@@ -382,9 +382,10 @@ void CEngine::RestoreDictionaryList() {
 }
 
 void CEngine::RestorePendingText() {
-  if (settings.pending_text_mode == 0 || !pipeline.line_buffer) return;
+  char* line = files.line_buffer();
+  if (settings.pending_text_mode == 0 || line == nullptr) return;
   const stored_text text = text_part(profile.profile_body.get(), profile.body_size);
-  copy_cut(pipeline.line_buffer.get(), kLineBufferSize, text.pending);
+  copy_cut(line, kLineBufferSize, text.pending);
 }
 
 // A name without the extension PRO names no profile: the names stay as they are.
@@ -456,9 +457,10 @@ void CEngine::FillProfileBody(int16_t mode, uint16_t text_length, const char* li
   char* text = reinterpret_cast<char*>(body + kBodyTextOffset);
   copy_cut(text, room, list_text);
   const std::size_t after = std::strlen(text) + 1;
-  if (settings.pending_text_mode != 0 && mode != 0 && pipeline.line_buffer && after < room) {
-    put_le<int32_t>(body + kBodyInputOffsetOffset, files.input_offset);
-    copy_cut(text + after, room - after, pipeline.line_buffer.get());
+  const char* line = files.line_buffer();
+  if (settings.pending_text_mode != 0 && mode != 0 && line != nullptr && after < room) {
+    put_le<int32_t>(body + kBodyInputOffsetOffset, files.input_offset());
+    copy_cut(text + after, room - after, line);
   }
   put_le<uint16_t>(body + kBodyMagicOffset, kProfileMagic);
 }
@@ -488,7 +490,8 @@ int16_t CEngine::WriteProfileBody(int fd, int16_t mode) {
   DictionaryListText(list, sizeof list);
   std::size_t text_length = std::strlen(list) + 1;
   if (settings.pending_text_mode != 0) {
-    text_length += (pipeline.line_buffer ? std::strlen(pipeline.line_buffer.get()) : 0) + 1;
+    const char* line = files.line_buffer();
+    text_length += (line != nullptr ? std::strlen(line) : 0) + 1;
   }
   const std::size_t size = text_length + kBodyFixedSize;
   profile.profile_body = make_owned_array<uint8_t>(size + 1);

@@ -84,7 +84,7 @@ class ProfileReading : public ::testing::Test {
     ASSERT_EQ(e.AllocDictionaryLists(), 1);
     e.LinkSettings();
     e.StartupPaths(e.program_path);
-    e.pipeline.line_buffer = alloc_text(kLineBufferSize);
+    e.files.AllocLineBuffer();
   }
   void TearDown() override { e.FreeDictionaryLists(); }
 
@@ -241,7 +241,7 @@ TEST_F(ProfileReading, TheStoredBlockReplacesTheSettings) {
   EXPECT_STREQ(e.settings.input_name, "stored.txt");
   EXPECT_EQ(e.GetInputNamePtr(), e.settings.input_name);
   EXPECT_STREQ(e.settings.subject_letters, "XYZ");
-  EXPECT_EQ(e.files.input_offset, 4321);
+  EXPECT_EQ(e.files.input_offset(), 4321);
   EXPECT_FALSE(e.profile.profile_body);
   EXPECT_EQ(e.profile.file_error, 0);
 }
@@ -350,7 +350,7 @@ TEST_F(ProfileReading, TheDictionaryListAndThePendingText) {
   for (const auto& c : cases) {
     e.dictionaries.set_dictionary_entry_count(0);
     e.SetDictionaryList("DEEN", "old.dic:1");
-    copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+    copy_cut(e.files.line_buffer(), kLineBufferSize, "before");
     engine_settings s = stored();
     s.pending_text_mode = c.pending_mode;
     const std::string path = write("list.pro", block_of(s), c.text);
@@ -358,9 +358,9 @@ TEST_F(ProfileReading, TheDictionaryListAndThePendingText) {
     EXPECT_EQ(list_text(e), c.list) << c.what;
     EXPECT_EQ(e.dictionaries.dictionary_list_given(), 1) << c.what;
     if (c.pending != nullptr) {
-      EXPECT_STREQ(e.pipeline.line_buffer.get(), c.pending) << c.what;
+      EXPECT_STREQ(e.files.line_buffer(), c.pending) << c.what;
     } else {
-      EXPECT_EQ(std::string(e.pipeline.line_buffer.get()), std::string(kLineBufferSize - 1, 'p')) << c.what;
+      EXPECT_EQ(std::string(e.files.line_buffer()), std::string(kLineBufferSize - 1, 'p')) << c.what;
     }
   }
 }
@@ -404,7 +404,7 @@ TEST_F(ProfileReading, ATextPartWithoutItsNulEndsWithTheFile) {
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(extra));
-      copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+      copy_cut(e.files.line_buffer(), kLineBufferSize, "before");
       engine_settings s = stored();
       s.pending_text_mode = 1;
       body_parts parts{block_of(s), c.text};
@@ -414,7 +414,7 @@ TEST_F(ProfileReading, ATextPartWithoutItsNulEndsWithTheFile) {
       dir.write("open.pro", header_of(e) + body.substr(0, body.size() - 2));
       EXPECT_EQ(e.ReadProfile(dir.file("open.pro").c_str()), 0);
       EXPECT_EQ(list_text(e), list);
-      EXPECT_STREQ(e.pipeline.line_buffer.get(), c.pending);
+      EXPECT_STREQ(e.files.line_buffer(), c.pending);
     }
   }
 }
@@ -424,7 +424,7 @@ TEST_F(ProfileReading, TheInputOffsetIsReadWhole) {
   for (int32_t offset : {70000, 0x12345678}) {
     const std::string path = write("offset.pro", block_of(stored()), std::string(1, '\0'), offset);
     EXPECT_EQ(e.ReadProfile(path.c_str()), 0) << offset;
-    EXPECT_EQ(e.files.input_offset, offset);
+    EXPECT_EQ(e.files.input_offset(), offset);
   }
 }
 
@@ -447,7 +447,7 @@ TEST_F(ProfileReading, TextsOfTheBlockAndTheListAreCutInsideTheirPlaces) {
   bytes[bytes.size() - 2] = 'x';
   bytes[bytes.size() - 1] = 'x';
   dir.write("full.pro", bytes);
-  copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+  copy_cut(e.files.line_buffer(), kLineBufferSize, "before");
   const std::string start_dir = e.settings.start_dir;
   EXPECT_EQ(e.ReadProfile(dir.file("full.pro").c_str()), 0);
   const engine_settings& s = e.settings;
@@ -475,7 +475,7 @@ TEST_F(ProfileReading, TextsOfTheBlockAndTheListAreCutInsideTheirPlaces) {
   ASSERT_TRUE(current_dic_list[0].name);
   EXPECT_EQ(current_dic_list[0].name.get()[0], 'x');
   EXPECT_FALSE(current_dic_list[1].name);
-  EXPECT_STREQ(e.pipeline.line_buffer.get(), "");
+  EXPECT_STREQ(e.files.line_buffer(), "");
 }
 
 TEST_F(ProfileReading, StoredReferencesAreNeverTaken) {

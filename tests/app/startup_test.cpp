@@ -41,12 +41,12 @@ TEST(StartupConsoleDecision, NamesPickConsoleOrFile) {
     opened o({c.input, c.output});
     ASSERT_EQ(o.handle, 0) << c.input;
     CEngine& e = *o.engine;
-    EXPECT_EQ(e.files.input_given, c.input_given) << c.input;
-    EXPECT_EQ(e.files.output_given, c.output_given) << c.output;
+    EXPECT_EQ(e.files.input_given(), c.input_given) << c.input;
+    EXPECT_EQ(e.files.output_given(), c.output_given) << c.output;
     EXPECT_STREQ(e.settings.input_name, c.input_after) << c.input;
     EXPECT_STREQ(e.settings.output_name, c.output_after) << c.output;
     EXPECT_EQ(e.settings.write_mode, c.write_mode) << c.output;
-    EXPECT_EQ(e.files.output_file.get() == stdout, c.output_given == 0) << c.output;
+    EXPECT_EQ(e.files.output_stream() == stdout, c.output_given == 0) << c.output;
     EXPECT_EQ(e.settings.output_file_flag, c.output_given) << c.output;
   }
 }
