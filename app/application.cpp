@@ -1,5 +1,5 @@
 // The application object: construction, opening and configuration, engine creation and
-// shut-down, and the label tables.
+// shut-down, and the forwarders to the engine object.
 #include "app/application.h"
 
 #include <cstdio>
@@ -77,8 +77,7 @@ void CEngine::ResetRunFields() {
   std::memset(new_word_counts, 0, sizeof new_word_counts);
   tokeniser.Reset();
   initque(&sentence_queue);
-  pipeline = {};
-  pipeline.lexer.SetPic(" \t\f\v\n");
+  pipeline.Reset();
 }
 
 void CEngine::PrintProgramHelp() {
@@ -182,48 +181,14 @@ int16_t CEngine::StartupPaths(const char* path) {
   return 1;
 }
 
-std::size_t CEngine::line_slot_size() const {
-  std::size_t live = settings.line_buffer_size > 0 ? static_cast<std::size_t>(settings.line_buffer_size) : 1;
-  return pipeline.slot_size != 0 && live > pipeline.slot_size ? pipeline.slot_size : live;
-}
-
 int16_t CEngine::CreateEngine() {
   if (zq_comm_init_kernel(this) == 0) return 0;
   engine_object = make_owned<CDeEnEngine>();
   if (!engine_object) return 0;
   if (engine_object->OpenEngine(this) == 0) return 0;
-  if (AllocPipelineBuffers() == 0 || !files.AllocLineBuffer()) return 0;
+  if (pipeline.AllocBuffers() == 0 || !files.AllocLineBuffer()) return 0;
   if (settings.use_labels != 0 && AllocLabelTables(0) == 0) return 0;
   return CreateFindBuffers();
-}
-
-int16_t CEngine::AllocPipelineBuffers() {
-  pipeline_state& p = pipeline;
-  p.sentence_buffer = alloc_text(kLineBufferSize);
-  p.rest_prefix = alloc_text(kSmallBufferSize);
-  p.terminator = alloc_text(kSmallBufferSize);
-  p.prefix_buffer = alloc_text(kLineBufferSize);
-  p.slot_size = line_slot_size();
-  p.rest_buffer = alloc_text(p.slot_size);
-  p.items = make_owned_array<line_item>(kMaxLinesLimit + 1);
-  p.item_store = alloc_text((kMaxLinesLimit + 1) * p.slot_size);
-  return p.sentence_buffer && p.rest_prefix && p.terminator && p.prefix_buffer && p.rest_buffer && p.items &&
-                 p.item_store
-             ? 1
-             : 0;
-}
-
-void pipeline_state::release_buffers() {
-  sentence_buffer.reset();
-  output_buffer = std::string();
-  rest_prefix.reset();
-  terminator.reset();
-  prefix_buffer.reset();
-  rest_buffer.reset();
-  items.reset();
-  item_store.reset();
-  slot_size = 0;
-  split_pos = nullptr;
 }
 
 void CEngine::DestroyEngine() {
@@ -232,7 +197,7 @@ void CEngine::DestroyEngine() {
     engine_object.reset();
   }
   zq_comm_free_kernel();
-  pipeline.release_buffers();
+  pipeline.ReleaseBuffers();
   files.ReleaseLineBuffer();
   FreeLabelTables();
   CloseLogs();
@@ -264,5 +229,21 @@ int16_t CEngine::NormalizeNames(int16_t flag) {
   }
   return 1;
 }
+
+void CEngine::SetCurrentDicHandler(dic_handler* handler) {
+  if (engine_object != nullptr) engine_object->SetCurrentDicHandler(handler);
+}
+
+int16_t CEngine::ConvertAccent(const char* from, char* to) {
+  if (engine_object == nullptr) return 0;
+  CFinder& finder = *engine_object;
+  return finder.ConvertAccent(from, to);
+}
+
+int16_t CEngine::GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out) {
+  return engine_object != nullptr ? engine_object->GetParadigm(a, b, text, c, d, out) : -1;
+}
+
+int16_t CEngine::EngineSpare() { return 0; }
 
 }  // namespace pexora

@@ -1,114 +1,43 @@
-// The application object: owns the settings, the dictionary system, the engine object,
-// the open files, the line items and every buffer of the pipeline.
+// The application object: the settings block, the start-up and shut-down of a run, the
+// command line and option lines, the banner and statistics, and the parts it is made of:
+// the recoder, the label tables, the dictionaries, the tokeniser, the open files and the
+// output channel, the sentence pipeline and the profile store. The operations of a part
+// that the application answers for by name hand the work to that part.
 #pragma once
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/dictionary_lists.h"
+#include "app/engine_object.h"
 #include "app/label_store.h"
 #include "app/owners.h"
+#include "app/pipeline.h"
 #include "app/profile.h"
 #include "app/recoder.h"
 #include "app/run_channel.h"
 #include "app/tokeniser.h"
 #include "kernel/app_state.h"
-#include "kernel/labels.h"
-#include "kernel/queue.h"
 #include "kernel/settings.h"
 #include "kernel/support.h"
-#include "kernel/word_lists.h"
 #include "platform/platform.h"
 
 namespace pexora {
 
-struct dic_system;
 struct dic_handler;
-struct dic_list_entry;
-struct in_word;
-class CDeEnEngine;
 
-// The one engine object of the process, from engine creation to engine destruction.
-extern std::unique_ptr<CDeEnEngine> engine_object;
 // Set by the help switch: the run is skipped.
 extern int16_t help_requested;
-
-inline constexpr int kSmallBufferSize = 512;
-inline constexpr int kSectionNameSize = 31;
-// The largest number of line items the settings accept; the item arrays are sized for
-// it so that a later change of max_lines cannot overrun them.
-inline constexpr int kMaxLinesLimit = 25;
-// What the switches accept for the line settings: the lines buffered per sentence from
-// kMinLines to kMaxLinesLimit, a line length (line_buffer_size less its NUL) and the
-// output line width.
-inline constexpr int kMinLines = 5;
-inline constexpr int kMinLineLength = 81;
-inline constexpr int kMaxLineLength = 3072;
-inline constexpr int kMinLineWidth = 25;
-inline constexpr int kMaxLineWidth = 3072;
-
-struct line_item {
-  int16_t length;
-  int16_t indent;
-  int16_t text_start;
-  int16_t last_seq;
-  char* text;
-};
-
-// The line pipeline: the buffered line items, the rest of a split line, the sentence and
-// output buffers and where the last sentence ended. The buffers are made by CreateEngine
-// and released by DestroyEngine.
-struct pipeline_state {
-  QUE line_queue{};
-  int16_t rest_pending = 0;
-  int16_t item_count = 0;
-  int16_t flushed_count = 0;
-  owned_text rest_buffer;
-  owned_text rest_prefix;
-  owned_text prefix_buffer;
-  owned_text item_store;
-  std::unique_ptr<line_item[]> items;
-  owned_text sentence_buffer;
-  // The output text of the last sentence; it holds the whole of it, however long.
-  std::string output_buffer;
-  owned_text terminator;
-  // The bytes of rest_buffer and of each slot of item_store as they were made: the slots
-  // are strided by it, and a later, larger line_buffer_size cannot widen them.
-  std::size_t slot_size = 0;
-  char* split_pos = nullptr;
-  int16_t layout_column = 0;
-  // The lines of a laid-out translation past the last item, written after the items.
-  std::vector<std::string> layout_overflow;
-  // The last line handed to the pipeline was a piece of a longer line, without its line
-  // end: the next line goes on with it.
-  bool line_continues = false;
-  // An option line of the text longer than the line buffer, while its pieces come; it is
-  // taken whole when its line ends.
-  std::string option_line;
-  bool option_line_open = false;
-  // The characters that can end a sentence; the sixth place is kept for a TAB.
-  char terminator_set[7] = ".?!:;";
-  // The default delimiters until Configure gives the picture.
-  CStrLex lexer{nullptr};
-  int16_t in_block = 0;
-  int16_t block_xliterate = 0;
-  // The output builder marked a word of the last sentence.
-  int16_t marked = 0;
-
-  void release_buffers();
-};
-
-// The longest option line of the text that is taken; a longer one is refused whole.
-inline constexpr std::size_t kLongestOptionLine = 65536;
 
 // The run's result when the output could not be written whole.
 inline constexpr int16_t kWriteFailedResult = 2;
 // The run's result when the output named is the input file: nothing is written.
 inline constexpr int16_t kSameFileResult = 1;
+
+inline constexpr int kSectionNameSize = 31;
 
 // The profile read or written last and the names its header carries.
 struct profile_state {
@@ -124,7 +53,7 @@ struct profile_state {
   char section_name2[kSectionNameSize] = "\xCE\xE1\xF9\xE8\xE9";
 };
 
-class CEngine : public app_state {
+class CEngine : public app_state, public option_line_reader {
  public:
   CEngine(int argc, char** argv);
   ~CEngine() override;
@@ -161,6 +90,7 @@ class CEngine : public app_state {
 
   // Command line, option lines, option files and help.
   int16_t DoCommandLine();
+  int16_t DoOptionLine(const char* text) override;
   int16_t ReadOptionFile(const char* name);
   int16_t PrintHelpFile(const char* path);
   void ShowMessage(const char* text);
@@ -231,9 +161,11 @@ class CEngine : public app_state {
   int16_t OpenInput(const char* name, const char* output_name) { return files.OpenInput(name, output_name); }
   void Print(const char* text) { files.Print(text); }
   void WriteOutputFile(const char* text) { files.WriteOutputFile(text); }
-  int16_t WriteSentence(int16_t with_rest, const char* end_text, int16_t count);
-  void EchoSource(int16_t with_rest, int16_t count);
-  void WriteTranslation(const char* end_text, int16_t count);
+  int16_t WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
+    return pipeline.WriteSentence(with_rest, end_text, count);
+  }
+  void EchoSource(int16_t with_rest, int16_t count) { pipeline.EchoSource(with_rest, count); }
+  void WriteTranslation(const char* end_text, int16_t count) { pipeline.WriteTranslation(end_text, count); }
   int16_t OpenLogs() { return files.OpenLogs(); }
   void CloseLogs() { files.CloseLogs(); }
   void LogUnknownWord(const char* word) { files.LogUnknownWord(word); }
@@ -247,24 +179,44 @@ class CEngine : public app_state {
   int16_t CheckInputCode(const char* text);
   int16_t CheckInputLanguage(const char* text);
 
-  // Sentence pipeline.
-  int16_t ProcessLine(char* line, int16_t length, int16_t mode);
-  void ResetPipeline();
-  int16_t CheckBullet(int16_t length, const char* line);
-  int16_t JoinSentence(int16_t mode, int16_t count, char kind);
-  int16_t SplitSentences(char* line, int16_t mode, int16_t result);
-  char* FindSentenceEnd(char* text, char* terminator_out);
-  int16_t TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode);
-  int16_t ParseBullets(QUE* queue, int16_t* position);
-  bool StartsSentence(const char* s) const;
-  bool NoSentenceStart(const char* s) const;
-  bool EndsWithoutBlank(const char* text, const char* t) const;
-  bool IsAbbreviation(const char* text, const char* t) const;
-  int16_t DoOptionLine(const char* text);
-  int16_t MaxLines() const;
+  // Sentence pipeline, tokeniser, output builder and layout keeping.
+  int16_t ProcessLine(char* line, int16_t length, int16_t mode) {
+    return pipeline.ProcessLine(line, length, mode);
+  }
+  void ResetPipeline() { pipeline.ResetPipeline(); }
+  int16_t CheckBullet(int16_t length, const char* line) { return pipeline.CheckBullet(length, line); }
+  int16_t JoinSentence(int16_t mode, int16_t count, char kind) {
+    return pipeline.JoinSentence(mode, count, kind);
+  }
+  int16_t SplitSentences(char* line, int16_t mode, int16_t result) {
+    return pipeline.SplitSentences(line, mode, result);
+  }
+  char* FindSentenceEnd(char* text, char* terminator_out) {
+    return pipeline.FindSentenceEnd(text, terminator_out);
+  }
+  int16_t TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode) {
+    return pipeline.TranslateSentence(text, queue, kind, mode);
+  }
+  int16_t ParseBullets(QUE* queue, int16_t* position) { return pipeline.ParseBullets(queue, position); }
+  bool StartsSentence(const char* s) const { return pipeline.StartsSentence(s); }
+  bool NoSentenceStart(const char* s) const { return pipeline.NoSentenceStart(s); }
+  bool EndsWithoutBlank(const char* text, const char* t) const { return pipeline.EndsWithoutBlank(text, t); }
+  bool IsAbbreviation(const char* text, const char* t) const { return pipeline.IsAbbreviation(text, t); }
+  int16_t Tokenize(const char* text, QUE* queue, char kind) { return tokeniser.Tokenize(text, queue, kind); }
+  in_word* TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position) {
+    return tokeniser.TokenizeWord(queue, word, count, position);
+  }
+  int16_t StartsWithPunct(const char* token) const { return tokeniser.StartsWithPunct(token); }
+  int16_t IsTrailingPunct(const char* p) const { return tokeniser.IsTrailingPunct(p); }
+  int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode) {
+    return pipeline.BuildOutput(queue, out, mode);
+  }
+  int16_t KeepLayout(char* text, const char* end_text, int16_t count) {
+    return pipeline.KeepLayout(text, end_text, count);
+  }
   // A TAB in the terminator set's reserved place ends sentences too; the run never sets it.
   int16_t GetTabEndsSentence() const { return settings.tab_ends_sentence; }
-  void SetTabEndsSentence(int16_t value);
+  void SetTabEndsSentence(int16_t value) { pipeline.SetTabEndsSentence(value); }
   // Forwarders to the engine object, which the run does not call: the finder's current
   // dictionary handler, its accent conversion (the number of folded letters), the
   // paradigm look-up (-1: none), and a spare slot that answers 0. Without an engine
@@ -273,17 +225,6 @@ class CEngine : public app_state {
   int16_t ConvertAccent(const char* from, char* to);
   int16_t GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out);
   int16_t EngineSpare();
-
-  // Tokeniser.
-  int16_t Tokenize(const char* text, QUE* queue, char kind) { return tokeniser.Tokenize(text, queue, kind); }
-  in_word* TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position) {
-    return tokeniser.TokenizeWord(queue, word, count, position);
-  }
-  int16_t StartsWithPunct(const char* token) const { return tokeniser.StartsWithPunct(token); }
-  int16_t IsTrailingPunct(const char* p) const { return tokeniser.IsTrailingPunct(p); }
-
-  // Output builder: the output text of a translated sentence, appended to out.
-  int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode);
 
   // Recoding by code set, and the character classes and case by side.
   char* RecodeInput(const char* text, char* buffer) { return recoding.Recode(recoder::input, text, buffer); }
@@ -320,9 +261,6 @@ class CEngine : public app_state {
   char* SourceAnsiLwr(char* text) const { return recoding.SourceAnsiLwr(text); }
   char* TargetAnsiUpr(char* text) const { return recoding.TargetAnsiUpr(text); }
   char* TargetAnsiLwr(char* text) const { return recoding.TargetAnsiLwr(text); }
-
-  // Layout keeping.
-  int16_t KeepLayout(char* text, const char* end_text, int16_t count);
 
   // Banner, statistics and counters.
   void ShowBanner(const char* input_name, const char* output_name);
@@ -403,14 +341,13 @@ class CEngine : public app_state {
   // them, is refused instead of read again.
   std::vector<std::pair<uint64_t, uint64_t>> option_files_reading;
   char start_pair[5] = {};
-  profile_state profile;
-  pipeline_state pipeline;
 
   // The references of the settings block, held here: the block keeps 4-byte slots.
   char* input_name_ref = nullptr;
   char* output_name_ref = nullptr;
   std::unique_ptr<void, c_free> aux_buffer1_ref;
   std::unique_ptr<void, c_free> aux_buffer2_ref;
+  profile_state profile;
 
   // The parts, each made with what it reaches of the others.
   recoder recoding{settings};
@@ -418,6 +355,8 @@ class CEngine : public app_state {
   dictionary_store dictionaries{settings, dic_system, list_file};
   word_tokeniser tokeniser{settings, recoding, dictionaries};
   run_channel files{settings, recoding, dictionaries};
+  sentence_pipeline pipeline{settings, sentence_queue, recoding,     tokeniser,
+                             files,    labels,         dictionaries, *this};
 
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up
@@ -428,33 +367,8 @@ class CEngine : public app_state {
   bool ReportLibraryFault() const;
   void PrintProgramHelp();
   int16_t SetUpConsoleRun();
-  // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
-  // block written, whether the buffered items are flushed before the line, the flush
-  // itself (its result is JoinSentence's), and a line translated alone as one sentence.
-  bool ControlLine(const char* line);
-  void PutBlockLine(const char* line);
-  bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
-  int16_t FlushItems(int16_t rc, int16_t mode);
-  int16_t TranslateWholeLine(char* line, int16_t mode);
-  // The text of the first count items as one sentence: item 0 from its text start, the
-  // others whole.
-  std::string JoinedItems(int16_t count) const;
-  // One piece of a sentence, at most the sentence buffer's size, translated and timed.
-  int16_t TranslatePiece(std::string_view text, char kind, int16_t mode);
-  // A line buffered as the next item and searched for sentence ends.
-  int16_t AppendLine(const char* line, int16_t mode, int16_t result);
-  // The next piece of a long line: it goes on with the buffered text, never a control
-  // line nor the start of a paragraph; or with the option line it began.
-  int16_t ContinueLine(char* line, int16_t mode);
-  int16_t ContinueOptionLine(const char* line);
-  // The word at the end of the last buffered item, cut off it when white space comes
-  // before it there (empty otherwise); and an item begun with a text at item_count.
-  std::string CutAtLastWhite();
-  void StartItem(const char* text);
   // Asks a Y/N question on the output channel: true for a "Y" from the console.
   bool AskYesNo(const char* question);
-  // The buffers of the line pipeline; 0 when memory is short.
-  int16_t AllocPipelineBuffers();
   // The profile's steps: a failure noted with the body released; the header read and
   // checked; its names taken; the body read whole and checked; the moved test against
   // the stored profile path and the relocation of a moved profile's names; the values a
@@ -481,8 +395,6 @@ class CEngine : public app_state {
   }
   template <std::size_t N>
   static char* copy_dir_field(char (&field)[N], const char* text);
-  // The size of each line slot: line_buffer_size, which the settings keep above 0.
-  std::size_t line_slot_size() const;
 };
 
 // Copies a directory and appends the separator, cut so that both fit the field.

@@ -351,9 +351,8 @@ void CEngine::KeepRunOwnValues(const engine_settings& before) {
   settings.start_time = before.start_time;
   settings.mark_time = before.mark_time;
   int longest = kMaxLineLength + 1;
-  if (pipeline.slot_size != 0 && pipeline.slot_size < static_cast<std::size_t>(longest)) {
-    longest = static_cast<int>(pipeline.slot_size);
-  }
+  const std::size_t slot_size = pipeline.lines().slot_size;
+  if (slot_size != 0 && slot_size < static_cast<std::size_t>(longest)) longest = static_cast<int>(slot_size);
   if (!within(settings.max_lines, kMinLines, kMaxLinesLimit)) settings.max_lines = before.max_lines;
   if (!within(settings.line_buffer_size, kMinLineLength + 1, longest)) {
     settings.line_buffer_size = before.line_buffer_size;

@@ -505,7 +505,7 @@ TEST_F(ProfileReading, LineSettingsStayWithinTheBuffersAndTheRunKeepsItsOwn) {
       {10, 1000, 60, 1000, 10, 1000, 60},
   };
   for (const auto& c : cases) {
-    e.pipeline.slot_size = c.slot;
+    e.pipeline.lines().slot_size = c.slot;
     engine_settings s = stored();
     s.max_lines = c.max_lines;
     s.line_buffer_size = c.line_buffer_size;
@@ -533,7 +533,7 @@ TEST_F(ProfileReading, LineSettingsStayWithinTheBuffersAndTheRunKeepsItsOwn) {
     e.settings.line_buffer_size = 3073;
     e.settings.line_width = 72;
   }
-  e.pipeline.slot_size = 0;
+  e.pipeline.lines().slot_size = 0;
 }
 
 TEST_F(ProfileReading, OnlyANameWithTheExtensionProIsReadAsAProfile) {

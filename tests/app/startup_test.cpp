@@ -108,13 +108,13 @@ TEST(StartupPaths, DirectoriesFromTheExecutableAndTheEnvironment) {
 TEST(StartupObject, BuffersHoldTheLargestLineCountAndAreReleased) {
   opened o({});
   CEngine& e = *o.engine;
-  ASSERT_TRUE(e.pipeline.items);
-  ASSERT_TRUE(e.pipeline.item_store);
+  ASSERT_TRUE(e.pipeline.lines().items);
+  ASSERT_TRUE(e.pipeline.lines().item_store);
   // Every slot up to the largest line count the settings accept is there to be written.
   std::size_t slot = static_cast<std::size_t>(e.settings.line_buffer_size);
   for (int i = 0; i <= kMaxLinesLimit; ++i) {
-    e.pipeline.items[i].text = e.pipeline.item_store.get() + i * slot;
-    e.pipeline.items[i].text[slot - 1] = 'x';
+    e.pipeline.lines().items[i].text = e.pipeline.lines().item_store.get() + i * slot;
+    e.pipeline.lines().items[i].text[slot - 1] = 'x';
   }
   EXPECT_NE(e.label_tables[0], nullptr);
   EXPECT_EQ(e.label_tables[1], nullptr);
@@ -124,7 +124,7 @@ TEST(StartupObject, BuffersHoldTheLargestLineCountAndAreReleased) {
   e.Shutdown();
   EXPECT_EQ(engine_object, nullptr);
   EXPECT_EQ(e.dic_system, nullptr);
-  EXPECT_FALSE(e.pipeline.items);
+  EXPECT_FALSE(e.pipeline.lines().items);
   EXPECT_EQ(e.handle, -1);
   EXPECT_EQ(ZQEngine(0), nullptr);
 }
