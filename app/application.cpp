@@ -69,7 +69,7 @@ void CEngine::ResetRunFields() {
   dictionaries.Reset();
   files.Reset();
   command_line_result = 0;
-  profile = {};
+  profile.Reset();
   std::memcpy(start_pair, settings.language_pair, sizeof start_pair);
   labels.Free();
   std::memset(new_word_lists, 0, sizeof new_word_lists);

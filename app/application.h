@@ -37,23 +37,7 @@ inline constexpr int16_t kWriteFailedResult = 2;
 // The run's result when the output named is the input file: nothing is written.
 inline constexpr int16_t kSameFileResult = 1;
 
-inline constexpr int kSectionNameSize = 31;
-
-// The profile read or written last and the names its header carries.
-struct profile_state {
-  int16_t file_error = 0;
-  ::pexora::profile_header profile_header{};
-  // The body while a profile is read or written: body_size bytes and a NUL after them.
-  std::unique_ptr<uint8_t[]> profile_body;
-  std::size_t body_size = 0;
-  // The unknown-word logs were named after a profile: linking the settings keeps them.
-  bool log_names_derived = false;
-  char section_name[kSectionNameSize] = "Common";
-  // "Common" in Cyrillic, in the Windows code page, as a profile header stores it.
-  char section_name2[kSectionNameSize] = "\xCE\xE1\xF9\xE8\xE9";
-};
-
-class CEngine : public app_state, public option_line_reader {
+class CEngine : public app_state, public option_line_reader, public profile_host {
  public:
   CEngine(int argc, char** argv);
   ~CEngine() override;
@@ -63,7 +47,7 @@ class CEngine : public app_state, public option_line_reader {
   // Virtual slots, in slot order.
   virtual int16_t SetDefaults();
   virtual int16_t SetLanguageFiles(const char* pair);
-  virtual int16_t LinkSettings();
+  int16_t LinkSettings() override;
   virtual int16_t Configure(const char* program_path);
   virtual void Close();
   virtual int16_t CreateEngine();
@@ -77,7 +61,7 @@ class CEngine : public app_state, public option_line_reader {
   // Start-up and shut-down.
   int16_t Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_mode, int16_t flag6,
                int16_t source_code, int16_t target_code, int16_t flag7);
-  int16_t StartupPaths(const char* program_path);
+  int16_t StartupPaths(const char* program_path) override;
   // The program directory: ZQBIN when set, else the directory of the running executable
   // (argv[0] cut after its last separator when that is unknown), else the start directory.
   static std::string ProgramDirectory(const char* program_path, const char* zqbin,
@@ -108,20 +92,28 @@ class CEngine : public app_state, public option_line_reader {
   }
   int16_t SetNameList(const char* text, char* list);
 
-  // Binary profile. An input name with the extension PRO is read as a profile: its error
-  // number, or 0. ReadProfile needs nothing but an object with its defaults.
-  int16_t LoadProfileIfNamed(const char* name);
-  int16_t LoadCurrentProfile();
-  int16_t ReadProfile(const char* name);
-  void ApplyProfile();
-  void DeriveLogNames(const char* name);
-  int16_t SaveSettings(int16_t mode);
-  int16_t SaveProfileAs(int16_t mode, const char* path, const char* output_name);
-  // path holds kPathSize bytes; the name built there, its file name in upper case.
-  char* ProfileNameFromOutput(const char* source, char* path, const char* extension);
-  int16_t WriteProfile(int16_t mode, uint32_t stamp, const char* path);
-  void FillProfileHeader(profile_header& header, int16_t mode, uint32_t stamp);
-  void FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text);
+  // Binary profile.
+  int16_t LoadProfileIfNamed(const char* name) { return profile.LoadProfileIfNamed(name); }
+  int16_t LoadCurrentProfile() { return profile.LoadCurrentProfile(); }
+  int16_t ReadProfile(const char* name) { return profile.ReadProfile(name); }
+  void ApplyProfile() { profile.ApplyProfile(); }
+  void DeriveLogNames(const char* name) { profile.DeriveLogNames(name); }
+  int16_t SaveSettings(int16_t mode) { return profile.SaveSettings(mode); }
+  int16_t SaveProfileAs(int16_t mode, const char* path, const char* output_name) {
+    return profile.SaveProfileAs(mode, path, output_name);
+  }
+  char* ProfileNameFromOutput(const char* source, char* path, const char* extension) {
+    return profile.ProfileNameFromOutput(source, path, extension);
+  }
+  int16_t WriteProfile(int16_t mode, uint32_t stamp, const char* path) {
+    return profile.WriteProfile(mode, stamp, path);
+  }
+  void FillProfileHeader(profile_header& header, int16_t mode, uint32_t stamp) {
+    profile.FillProfileHeader(header, mode, stamp);
+  }
+  void FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text) {
+    profile.FillProfileBody(mode, text_length, list_text);
+  }
 
   // Dictionary lists and word-list buffers.
   int16_t OpenDictionarySystem(int16_t flag) { return dictionaries.OpenDictionarySystem(flag); }
@@ -347,7 +339,6 @@ class CEngine : public app_state, public option_line_reader {
   char* output_name_ref = nullptr;
   std::unique_ptr<void, c_free> aux_buffer1_ref;
   std::unique_ptr<void, c_free> aux_buffer2_ref;
-  profile_state profile;
 
   // The parts, each made with what it reaches of the others.
   recoder recoding{settings};
@@ -357,6 +348,7 @@ class CEngine : public app_state, public option_line_reader {
   run_channel files{settings, recoding, dictionaries};
   sentence_pipeline pipeline{settings, sentence_queue, recoding,     tokeniser,
                              files,    labels,         dictionaries, *this};
+  profile_store profile{settings, *this, program_path, dictionaries, files, pipeline, start_pair};
 
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up
@@ -369,23 +361,6 @@ class CEngine : public app_state, public option_line_reader {
   int16_t SetUpConsoleRun();
   // Asks a Y/N question on the output channel: true for a "Y" from the console.
   bool AskYesNo(const char* question);
-  // The profile's steps: a failure noted with the body released; the header read and
-  // checked; its names taken; the body read whole and checked; the moved test against
-  // the stored profile path and the relocation of a moved profile's names; the values a
-  // profile cannot change; the dictionary list and the pending text restored; the body
-  // written.
-  int16_t ProfileFailed(int16_t error);
-  void ReleaseProfileBody();
-  int16_t ReadProfileHeader(int fd, profile_header& header);
-  void TakeHeaderNames(const profile_header& header);
-  int16_t ReadProfileBody(int fd, int64_t file_length);
-  bool ProfileMoved(const char* stored_path) const;
-  void RelocateProfile(const std::string& kept_path, const std::string& directory);
-  void KeepRunOwnValues(const engine_settings& before);
-  void HoldCounters();
-  void RestoreDictionaryList();
-  void RestorePendingText();
-  int16_t WriteProfileBody(int fd, int16_t mode);
   // The defaults the field list gives as plain values; SetDefaults does the rest.
   void SetPlainDefaults();
   static char* copy_field(char* field, std::size_t size, const char* text);

@@ -7,6 +7,7 @@
 #include "app/dictionary_lists.h"
 #include "app/language_pair.h"
 #include "kernel/language.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
@@ -18,12 +19,7 @@ int16_t read_decimal(const char* text) { return static_cast<int16_t>(std::atoi(t
 }  // namespace
 
 char* CEngine::copy_field(char* field, std::size_t size, const char* text) {
-  if (text == nullptr) text = "";
-  std::size_t n = std::strlen(text);
-  if (n >= size) n = size - 1;
-  std::memmove(field, text, n);
-  field[n] = '\0';
-  return field;
+  return copy_cut(field, size, text);
 }
 
 void CEngine::ClearSettings() {
@@ -48,7 +44,7 @@ int16_t CEngine::LinkSettings() {
   word_list_link = settings.word_list_name;
   current_dic_list = dictionary_lists[0].get();
   // Logs named after a profile keep their names for the run.
-  if (!profile.log_names_derived) {
+  if (!profile.log_names_derived()) {
     copy_field(settings.unknown_log_name, "unkndeen.unw");
     copy_field(settings.unknown_log2_name, "unknen.ung");
   }

@@ -106,7 +106,7 @@ class ProfileReading : public ::testing::Test {
     uint32_t stamp;
   };
   trace now() const {
-    return {block_of(e.settings), std::string(e.profile.section_name) + "|" + e.profile.section_name2,
+    return {block_of(e.settings), std::string(e.profile.section_name()) + "|" + e.profile.section_name2(),
             banner_text, profile_stamp};
   }
   void expect_unchanged(const trace& before, const std::string& what) const {
@@ -153,8 +153,8 @@ TEST_F(ProfileReading, BadFilesAreRefusedAndChangeNothing) {
     dir.write("bad.pro", c.bytes);
     const trace before = now();
     EXPECT_EQ(e.ReadProfile(dir.file("bad.pro").c_str()), c.result) << c.what;
-    EXPECT_EQ(e.profile.file_error, c.result) << c.what;
-    EXPECT_FALSE(e.profile.profile_body) << c.what;
+    EXPECT_EQ(e.profile.file_error(), c.result) << c.what;
+    EXPECT_FALSE(e.profile.body()) << c.what;
     expect_unchanged(before, c.what);
     // Named as input, the profile that cannot be read leaves its path too.
     EXPECT_EQ(e.LoadProfileIfNamed(dir.file("bad.pro").c_str()), c.result) << c.what;
@@ -163,7 +163,7 @@ TEST_F(ProfileReading, BadFilesAreRefusedAndChangeNothing) {
   const trace before = now();
   EXPECT_EQ(e.ReadProfile(dir.file("missing.pro").c_str()), kProfileErrFile);
   EXPECT_EQ(e.ReadProfile(dir.path().c_str()), kProfileErrFile);
-  EXPECT_EQ(e.profile.file_error, kProfileErrFile);
+  EXPECT_EQ(e.profile.file_error(), kProfileErrFile);
   expect_unchanged(before, "missing");
 }
 
@@ -182,19 +182,19 @@ TEST_F(ProfileReading, OnlyTheFirstSixteenSignatureBytesAndNeitherSumNorLengthCo
 TEST_F(ProfileReading, AHeaderAloneIsReadOnlyThroughANameWithoutADot) {
   if (dir.path().find('.') != std::string::npos) GTEST_SKIP() << "the temporary directory holds a dot";
   CEngine& writer = e;
-  copy_cut(writer.profile.section_name, sizeof writer.profile.section_name, "Erste");
-  copy_cut(writer.profile.section_name2, sizeof writer.profile.section_name2, "Zweite");
+  copy_cut(writer.profile.section_name(), kSectionNameSize, "Erste");
+  copy_cut(writer.profile.section_name2(), kSectionNameSize, "Zweite");
   copy_cut(banner_text, kBannerTextSize, "First banner");
   dir.write("header", header_of(writer, 4, 77));
   copy_cut(banner_text, kBannerTextSize, "Second banner");
   dir.write("later", header_of(writer, 5, 99));
-  copy_cut(writer.profile.section_name, sizeof writer.profile.section_name, "Common");
+  copy_cut(writer.profile.section_name(), kSectionNameSize, "Common");
   copy_cut(banner_text, kBannerTextSize, "Run banner");
   const std::string block = block_of(e.settings);
 
   EXPECT_EQ(e.ReadProfile(dir.file("header").c_str()), 0);
-  EXPECT_STREQ(e.profile.section_name, "Erste");
-  EXPECT_STREQ(e.profile.section_name2, "Zweite");
+  EXPECT_STREQ(e.profile.section_name(), "Erste");
+  EXPECT_STREQ(e.profile.section_name2(), "Zweite");
   EXPECT_STREQ(banner_text, "First banner");
   EXPECT_EQ(profile_stamp, 77u);
   EXPECT_EQ(profile_mode, 4);
@@ -242,8 +242,8 @@ TEST_F(ProfileReading, TheStoredBlockReplacesTheSettings) {
   EXPECT_EQ(e.GetInputNamePtr(), e.settings.input_name);
   EXPECT_STREQ(e.settings.subject_letters, "XYZ");
   EXPECT_EQ(e.files.input_offset(), 4321);
-  EXPECT_FALSE(e.profile.profile_body);
-  EXPECT_EQ(e.profile.file_error, 0);
+  EXPECT_FALSE(e.profile.body());
+  EXPECT_EQ(e.profile.file_error(), 0);
 }
 
 TEST_F(ProfileReading, LogsAndTheDictionaryAreNamedAfterTheProfile) {
@@ -551,7 +551,7 @@ TEST_F(ProfileReading, OnlyANameWithTheExtensionProIsReadAsAProfile) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(e.LoadProfileIfNamed(c.name.c_str()), c.result) << c.name;
-    EXPECT_EQ(e.profile.file_error, c.result) << c.name;
+    EXPECT_EQ(e.profile.file_error(), c.result) << c.name;
     EXPECT_EQ(std::string(e.settings.profile_path), before) << c.name;
   }
   // The current profile is the one at profile_path.

@@ -68,8 +68,8 @@ TEST(ProfileWriting, HeaderBodyAndTheLengthWrittenLast) {
   for (const auto& c : cases) {
     const std::string path = dir.file("w.pro");
     ASSERT_EQ(e.WriteProfile(c.mode, 0x01020304, path.c_str()), 0);
-    EXPECT_EQ(e.profile.file_error, 0);
-    EXPECT_FALSE(e.profile.profile_body);
+    EXPECT_EQ(e.profile.file_error(), 0);
+    EXPECT_FALSE(e.profile.body());
     const std::string file = read_file(path);
     ASSERT_EQ(file.size(), kProfileHeaderSize + kBodyFixedSize + text.size()) << c.mode;
     const uint8_t* b = bytes_of(file);
@@ -111,7 +111,7 @@ TEST(ProfileWriting, WhenAndWhereTheSettingsAreSaved) {
     std::filesystem::remove(dir.file("RESULT.PRO"));
     e.settings.save_options = c.save_options;
     EXPECT_EQ(e.SaveProfileAs(1, c.path.c_str(), output.c_str()), c.result) << c.path;
-    EXPECT_EQ(e.profile.file_error, c.result) << c.path;
+    EXPECT_EQ(e.profile.file_error(), c.result) << c.path;
     EXPECT_EQ(std::filesystem::exists(c.path), c.written == c.path) << c.path;
     if (!c.written.empty()) {
       EXPECT_TRUE(std::filesystem::exists(c.written)) << c.path;
@@ -271,9 +271,9 @@ TEST(ProfileFixture, TheReaderTakesTheFixtureSo) {
   EXPECT_EQ(profile_stamp, 0u);
   EXPECT_EQ(profile_mode, 1);
   EXPECT_EQ(banner_text, banner);
-  EXPECT_STREQ(e.profile.section_name, "Common");
-  EXPECT_STREQ(e.profile.section_name2, "\xCE\xE1\xF9\xE8\xE9");
-  EXPECT_EQ(e.profile.profile_header.file_length, 6500u);
+  EXPECT_STREQ(e.profile.section_name(), "Common");
+  EXPECT_STREQ(e.profile.section_name2(), "\xCE\xE1\xF9\xE8\xE9");
+  EXPECT_EQ(e.profile.header().file_length, 6500u);
   // The switches the writer had.
   EXPECT_EQ(s.line_width, 60);
   EXPECT_EQ(s.latin_output, 1);
