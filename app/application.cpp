@@ -1,5 +1,5 @@
 // The application object: construction, opening and configuration, engine creation and
-// shut-down, and the label tables.
+// shut-down, and the forwarders to the engine object.
 #include "app/application.h"
 
 #include <cstdio>
@@ -20,12 +20,6 @@ std::unique_ptr<CDeEnEngine> engine_object;
 int16_t help_requested = 0;
 
 namespace {
-
-bool names_console(const char* name) {
-  return name[0] == '\0' || std::strcmp(name, "*.*") == 0 || stroemicmp(name, "CON") == 0;
-}
-
-void drop_first_char(char* text) { std::memmove(text, text + 1, std::strlen(text)); }
 
 // A variable set to the empty string is taken as not set: it names no directory.
 const char* environment_value(const char* name) {
@@ -72,21 +66,18 @@ int16_t CEngine::Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_
 }
 
 void CEngine::ResetRunFields() {
-  list_file = nullptr;
-  dictionaries = {};
-  files = {};
+  dictionaries.Reset();
+  files.Reset();
   command_line_result = 0;
-  profile = {};
+  profile.Reset();
   std::memcpy(start_pair, settings.language_pair, sizeof start_pair);
-  std::memset(label_tables, 0, sizeof label_tables);
-  std::memset(label_counts, 0, sizeof label_counts);
+  labels.Free();
   std::memset(new_word_lists, 0, sizeof new_word_lists);
   std::memset(new_word_limits, 0, sizeof new_word_limits);
   std::memset(new_word_counts, 0, sizeof new_word_counts);
-  tokeniser = {};
-  tokeniser.lexer.SetPic(" \t\f\v\n");
+  tokeniser.Reset();
   initque(&sentence_queue);
-  pipeline = {};
+  pipeline.Reset();
 }
 
 void CEngine::PrintProgramHelp() {
@@ -95,46 +86,13 @@ void CEngine::PrintProgramHelp() {
 }
 
 int16_t CEngine::SetUpConsoleRun() {
-  dictionaries.list_file_owner = make_owned<CListFile>(0);
-  list_file = dictionaries.list_file_owner.get();
-  if (list_file == nullptr) return 0;
+  if (!dictionaries.CreateListFile()) return 0;
   SetDefaultDictionaries(nullptr);
   LinkSettings();
-  if (dictionaries.word_list_buffer) dictionaries.word_list_buffer->Load(settings.word_list_name);
-  if (dictionaries.change_list_buffer) dictionaries.change_list_buffer->Load(settings.change_list_name);
+  dictionaries.LoadWordLists();
   NormalizeNames(1);
   ResetPipeline();
   return 1;
-}
-
-// A name that names the console is the console whether it was given or not, so that the
-// console loop reads it and the console's own output settings apply.
-void CEngine::DecideOutput() {
-  char* out = settings.output_name;
-  if (out[0] != '-' && !names_console(out)) {
-    files.output_given = 1;
-    settings.output_file_flag = 1;
-    settings.output_file_saved = 1;
-    if (out[0] == '>') drop_first_char(out);
-    if (out[0] == '>') {
-      drop_first_char(out);
-      settings.write_mode = 'A';
-    }
-  } else {
-    files.stdout_is_terminal = platform::stdout_is_terminal() ? 1 : 0;
-    files.output_file.reset(stdout);
-    files.output_given = 0;
-  }
-}
-
-void CEngine::DecideInput() {
-  char* in = settings.input_name;
-  if (in[0] != '-' && !names_console(in)) {
-    files.input_given = 1;
-    if (in[0] == '<') drop_first_char(in);
-  } else {
-    files.input_given = 0;
-  }
 }
 
 int16_t CEngine::Configure(const char* path) {
@@ -161,8 +119,10 @@ int16_t CEngine::Configure(const char* path) {
     return 1;
   }
   if (settings.front_end_kind == 2 && SetUpConsoleRun() == 0) return 0;
-  DecideOutput();
-  DecideInput();
+  // A name that names the console is the console whether it was given or not, so that
+  // the console loop reads it and the console's own output settings apply.
+  files.DecideOutput();
+  files.DecideInput();
   return 1;
 }
 
@@ -221,50 +181,14 @@ int16_t CEngine::StartupPaths(const char* path) {
   return 1;
 }
 
-std::size_t CEngine::line_slot_size() const {
-  std::size_t live = settings.line_buffer_size > 0 ? static_cast<std::size_t>(settings.line_buffer_size) : 1;
-  return pipeline.slot_size != 0 && live > pipeline.slot_size ? pipeline.slot_size : live;
-}
-
 int16_t CEngine::CreateEngine() {
   if (zq_comm_init_kernel(this) == 0) return 0;
   engine_object = make_owned<CDeEnEngine>();
   if (!engine_object) return 0;
   if (engine_object->OpenEngine(this) == 0) return 0;
-  if (AllocPipelineBuffers() == 0) return 0;
+  if (pipeline.AllocBuffers() == 0 || !files.AllocLineBuffer()) return 0;
   if (settings.use_labels != 0 && AllocLabelTables(0) == 0) return 0;
   return CreateFindBuffers();
-}
-
-int16_t CEngine::AllocPipelineBuffers() {
-  pipeline_state& p = pipeline;
-  p.sentence_buffer = alloc_text(kLineBufferSize);
-  p.line_buffer = alloc_text(kLineBufferSize);
-  p.rest_prefix = alloc_text(kSmallBufferSize);
-  p.terminator = alloc_text(kSmallBufferSize);
-  p.prefix_buffer = alloc_text(kLineBufferSize);
-  p.slot_size = line_slot_size();
-  p.rest_buffer = alloc_text(p.slot_size);
-  p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
-  p.item_store = alloc_text((kMaxLinesLimit + 1) * p.slot_size);
-  return p.sentence_buffer && p.line_buffer && p.rest_prefix && p.terminator && p.prefix_buffer &&
-                 p.rest_buffer && p.items && p.item_store
-             ? 1
-             : 0;
-}
-
-void pipeline_state::release_buffers() {
-  sentence_buffer.reset();
-  output_buffer = std::string();
-  line_buffer.reset();
-  rest_prefix.reset();
-  terminator.reset();
-  prefix_buffer.reset();
-  rest_buffer.reset();
-  items.reset();
-  item_store.reset();
-  slot_size = 0;
-  split_pos = nullptr;
 }
 
 void CEngine::DestroyEngine() {
@@ -273,7 +197,8 @@ void CEngine::DestroyEngine() {
     engine_object.reset();
   }
   zq_comm_free_kernel();
-  pipeline.release_buffers();
+  pipeline.ReleaseBuffers();
+  files.ReleaseLineBuffer();
   FreeLabelTables();
   CloseLogs();
   DestroyFindBuffers();
@@ -285,8 +210,7 @@ void CEngine::Close() {
   aux_buffer1_ref.reset();
   aux_buffer2_ref.reset();
   DestroyEngine();
-  list_file = nullptr;
-  dictionaries.list_file_owner.reset();
+  dictionaries.DestroyListFile();
 }
 
 int16_t CEngine::Shutdown() {
@@ -306,29 +230,20 @@ int16_t CEngine::NormalizeNames(int16_t flag) {
   return 1;
 }
 
-int16_t CEngine::AllocLabelTables(int16_t index) {
-  if (index < 0 || index > 1) return 0;
-  std::free(label_tables[index]);
-  label_tables[index] = nullptr;
-  label_counts[index] = 0;
-  if (index == 0) settings.label_counter = 0;
-  if (settings.use_labels != 0) {
-    label_tables[index] = static_cast<lab_entry*>(std::calloc(kLabelTableEntries, sizeof(lab_entry)));
-    if (label_tables[index] == nullptr) return 0;
-  }
-  return 1;
+void CEngine::SetCurrentDicHandler(dic_handler* handler) {
+  if (engine_object != nullptr) engine_object->SetCurrentDicHandler(handler);
 }
 
-void CEngine::FreeLabelTables() {
-  for (int i = 0; i < 2; ++i) {
-    std::free(label_tables[i]);
-    label_tables[i] = nullptr;
-    label_counts[i] = 0;
-  }
+int16_t CEngine::ConvertAccent(const char* from, char* to) {
+  if (engine_object == nullptr) return 0;
+  CFinder& finder = *engine_object;
+  return finder.ConvertAccent(from, to);
 }
 
-int16_t CEngine::GetLabelCount(int16_t index) const {
-  return index >= 0 && index <= 1 ? static_cast<int16_t>(label_counts[index]) : 0;
+int16_t CEngine::GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out) {
+  return engine_object != nullptr ? engine_object->GetParadigm(a, b, text, c, d, out) : -1;
 }
+
+int16_t CEngine::EngineSpare() { return 0; }
 
 }  // namespace pexora

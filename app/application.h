@@ -1,169 +1,43 @@
-// The application object: owns the settings, the dictionary system, the engine object,
-// the open files, the line items and every buffer of the pipeline.
+// The application object: the settings block, the start-up and shut-down of a run, the
+// command line and option lines, the banner and statistics, and the parts it is made of:
+// the recoder, the label tables, the dictionaries, the tokeniser, the open files and the
+// output channel, the sentence pipeline and the profile store. The operations of a part
+// that the application answers for by name hand the work to that part.
 #pragma once
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/dictionary_lists.h"
+#include "app/engine_object.h"
+#include "app/label_store.h"
+#include "app/pipeline.h"
 #include "app/profile.h"
+#include "app/recoder.h"
+#include "app/run_channel.h"
+#include "app/tokeniser.h"
 #include "kernel/app_state.h"
-#include "kernel/labels.h"
 #include "kernel/owners.h"
-#include "kernel/queue.h"
 #include "kernel/settings.h"
 #include "kernel/support.h"
-#include "kernel/word_lists.h"
 #include "platform/platform.h"
 
 namespace pexora {
 
-struct dic_system;
 struct dic_handler;
-struct dic_list_entry;
-struct in_word;
-class CDeEnEngine;
 
-// The one engine object of the process, from engine creation to engine destruction.
-extern std::unique_ptr<CDeEnEngine> engine_object;
 // Set by the help switch: the run is skipped.
 extern int16_t help_requested;
-
-inline constexpr int kLineBufferSize = 2049;
-inline constexpr int kSmallBufferSize = 512;
-inline constexpr int kSectionNameSize = 31;
-// The largest number of line items the settings accept; the item arrays are sized for
-// it so that a later change of max_lines cannot overrun them.
-inline constexpr int kMaxLinesLimit = 25;
-// What the switches accept for the line settings: the lines buffered per sentence from
-// kMinLines to kMaxLinesLimit, a line length (line_buffer_size less its NUL) and the
-// output line width.
-inline constexpr int kMinLines = 5;
-inline constexpr int kMinLineLength = 81;
-inline constexpr int kMaxLineLength = 3072;
-inline constexpr int kMinLineWidth = 25;
-inline constexpr int kMaxLineWidth = 3072;
-
-struct line_item {
-  int16_t length;
-  int16_t indent;
-  int16_t text_start;
-  int16_t last_seq;
-  char* text;
-};
-
-// The line pipeline: the buffered line items, the rest of a split line, the sentence and
-// output buffers and where the last sentence ended. The buffers are made by CreateEngine
-// and released by DestroyEngine.
-struct pipeline_state {
-  QUE line_queue{};
-  int16_t rest_pending = 0;
-  int16_t item_count = 0;
-  int16_t flushed_count = 0;
-  owned_text line_buffer;
-  owned_text rest_buffer;
-  owned_text rest_prefix;
-  owned_text prefix_buffer;
-  owned_text item_store;
-  std::unique_ptr<line_item[], c_free> items;
-  owned_text sentence_buffer;
-  // The output text of the last sentence; it holds the whole of it, however long.
-  std::string output_buffer;
-  owned_text terminator;
-  // The bytes of rest_buffer and of each slot of item_store as they were made: the slots
-  // are strided by it, and a later, larger line_buffer_size cannot widen them.
-  std::size_t slot_size = 0;
-  char* split_pos = nullptr;
-  int16_t layout_column = 0;
-  // The lines of a laid-out translation past the last item, written after the items.
-  std::vector<std::string> layout_overflow;
-  // The last line handed to the pipeline was a piece of a longer line, without its line
-  // end: the next line goes on with it.
-  bool line_continues = false;
-  // An option line of the text longer than the line buffer, while its pieces come; it is
-  // taken whole when its line ends.
-  std::string option_line;
-  bool option_line_open = false;
-  // The characters that can end a sentence; the sixth place is kept for a TAB.
-  char terminator_set[7] = ".?!:;";
-
-  void release_buffers();
-};
-
-// The tokeniser's state across tokens and lines: the open span or block, their
-// transliteration, the line marks of the bullet check, the markup waiting for the next
-// record, and whether the output builder marked a word.
-struct tokeniser_state {
-  int16_t span_open = 0;
-  int16_t line_marked = 0;
-  int16_t in_block = 0;
-  int16_t block_xliterate = 0;
-  int16_t span_xliterate = 0;
-  char pre_markup[4] = {};
-  char markup_scratch1[2] = {};
-  char markup_scratch2[2] = {};
-  // The default delimiters until Configure gives the picture.
-  CStrLex lexer{nullptr};
-  int16_t marked = 0;
-};
-
-// The input, output and log files of a run and the state of reading the input.
-struct run_files {
-  owned_stream input_file;
-  owned_stream output_file;
-  owned_stream unknown_log;
-  owned_stream unknown_log2;
-  int16_t input_at_end = 0;
-  int16_t stdout_is_terminal = 0;
-  int16_t input_given = 0;
-  int16_t output_given = 0;
-  int32_t input_offset = 0;
-  char* line_end = nullptr;
-  // The error numbers of the first failed write to the output file and to standard
-  // output; 0 while every write went through.
-  int output_error = 0;
-  int stdout_error = 0;
-};
-
-// The longest option line of the text that is taken; a longer one is refused whole.
-inline constexpr std::size_t kLongestOptionLine = 65536;
 
 // The run's result when the output could not be written whole.
 inline constexpr int16_t kWriteFailedResult = 2;
 // The run's result when the output named is the input file: nothing is written.
 inline constexpr int16_t kSameFileResult = 1;
 
-// The dictionary set-up: the list file (published to the lower layers as list_file), the
-// two word-list buffers and what the command line gave of the dictionary lists.
-struct dictionary_setup {
-  std::unique_ptr<CListFile> list_file_owner;
-  std::unique_ptr<CFindBuffer> word_list_buffer;
-  std::unique_ptr<CFindBuffer> change_list_buffer;
-  // Not owned: a text given by SetWordListText, searched instead of the word list.
-  char* word_list_text = nullptr;
-  int16_t dictionary_list_given = 0;
-  int16_t dictionary_entry_count = 0;
-  int16_t name_count = 0;
-};
-
-// The profile read or written last and the names its header carries.
-struct profile_state {
-  int16_t file_error = 0;
-  ::pexora::profile_header profile_header{};
-  // The body while a profile is read or written: body_size bytes and a NUL after them.
-  std::unique_ptr<uint8_t[], c_free> profile_body;
-  std::size_t body_size = 0;
-  // The unknown-word logs were named after a profile: linking the settings keeps them.
-  bool log_names_derived = false;
-  char section_name[kSectionNameSize] = "Common";
-  // "Common" in Cyrillic, in the Windows code page, as a profile header stores it.
-  char section_name2[kSectionNameSize] = "\xCE\xE1\xF9\xE8\xE9";
-};
-
-class CEngine : public app_state {
+class CEngine : public app_state, public option_line_reader, public profile_host {
  public:
   CEngine(int argc, char** argv);
   ~CEngine() override;
@@ -173,33 +47,34 @@ class CEngine : public app_state {
   // Virtual slots, in slot order.
   virtual int16_t SetDefaults();
   virtual int16_t SetLanguageFiles(const char* pair);
-  virtual int16_t LinkSettings();
+  int16_t LinkSettings() override;
   virtual int16_t Configure(const char* program_path);
   virtual void Close();
   virtual int16_t CreateEngine();
   virtual void DestroyEngine();
   virtual void Finish(const char* input_name, const char* output_name);
   virtual int16_t Run(const char* input_name, const char* output_name);
-  virtual void PutText(const char* text);
-  virtual void PutMessage(const char* text);
+  virtual void PutText(const char* text) { files.PutText(text); }
+  virtual void PutMessage(const char* text) { files.PutMessage(text); }
   virtual int16_t DoSwitch(const char* item);
 
   // Start-up and shut-down.
   int16_t Open(int16_t front_end_kind, int16_t mode_letter, int16_t open_mode, int16_t flag6,
                int16_t source_code, int16_t target_code, int16_t flag7);
-  int16_t StartupPaths(const char* program_path);
+  int16_t StartupPaths(const char* program_path) override;
   // The program directory: ZQBIN when set, else the directory of the running executable
   // (argv[0] cut after its last separator when that is unknown), else the start directory.
   static std::string ProgramDirectory(const char* program_path, const char* zqbin,
                                       const std::string& executable_dir, const char* start_dir);
   int16_t Shutdown();
   int16_t NormalizeNames(int16_t flag);
-  int16_t AllocLabelTables(int16_t index);
-  void FreeLabelTables();
-  int16_t GetLabelCount(int16_t index) const;
+  int16_t AllocLabelTables(int16_t index) { return labels.Alloc(index); }
+  void FreeLabelTables() { labels.Free(); }
+  int16_t GetLabelCount(int16_t index) const { return labels.Count(index); }
 
   // Command line, option lines, option files and help.
   int16_t DoCommandLine();
+  int16_t DoOptionLine(const char* text) override;
   int16_t ReadOptionFile(const char* name);
   int16_t PrintHelpFile(const char* path);
   void ShowMessage(const char* text);
@@ -211,69 +86,82 @@ class CEngine : public app_state {
   int16_t TakeNames(const std::vector<std::string>& tokens);
   // A name given for the input; a profile is tried unless asked not to.
   void TakeInputName(const char* name, bool try_profile);
-  // The dictionary list as text ("\n-C", the pair, a blank and name:priority entries
-  // separated by ";"), appended to out, which holds size bytes; what does not fit is cut.
-  void DictionaryListText(char* out, std::size_t size);
-  int16_t SetDictionaryList(const char* pair_text, const char* list_text);
-  // Names of at most 8 characters into a list of 9-byte slots (name_list1 when none).
+  void DictionaryListText(char* out, std::size_t size) { dictionaries.DictionaryListText(out, size); }
+  int16_t SetDictionaryList(const char* pair_text, const char* list_text) {
+    return dictionaries.SetDictionaryList(pair_text, list_text);
+  }
   int16_t SetNameList(const char* text, char* list);
 
-  // Binary profile. An input name with the extension PRO is read as a profile: its error
-  // number, or 0. ReadProfile needs nothing but an object with its defaults.
-  int16_t LoadProfileIfNamed(const char* name);
-  int16_t LoadCurrentProfile();
-  int16_t ReadProfile(const char* name);
-  void ApplyProfile();
-  void DeriveLogNames(const char* name);
-  int16_t SaveSettings(int16_t mode);
-  int16_t SaveProfileAs(int16_t mode, const char* path, const char* output_name);
-  // path holds kPathSize bytes; the name built there, its file name in upper case.
-  char* ProfileNameFromOutput(const char* source, char* path, const char* extension);
-  int16_t WriteProfile(int16_t mode, uint32_t stamp, const char* path);
-  void FillProfileHeader(profile_header& header, int16_t mode, uint32_t stamp);
-  void FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text);
+  // Binary profile.
+  int16_t LoadProfileIfNamed(const char* name) { return profile.LoadProfileIfNamed(name); }
+  int16_t LoadCurrentProfile() { return profile.LoadCurrentProfile(); }
+  int16_t ReadProfile(const char* name) { return profile.ReadProfile(name); }
+  void ApplyProfile() { profile.ApplyProfile(); }
+  void DeriveLogNames(const char* name) { profile.DeriveLogNames(name); }
+  int16_t SaveSettings(int16_t mode) { return profile.SaveSettings(mode); }
+  int16_t SaveProfileAs(int16_t mode, const char* path, const char* output_name) {
+    return profile.SaveProfileAs(mode, path, output_name);
+  }
+  char* ProfileNameFromOutput(const char* source, char* path, const char* extension) {
+    return profile.ProfileNameFromOutput(source, path, extension);
+  }
+  int16_t WriteProfile(int16_t mode, uint32_t stamp, const char* path) {
+    return profile.WriteProfile(mode, stamp, path);
+  }
+  void FillProfileHeader(profile_header& header, int16_t mode, uint32_t stamp) {
+    profile.FillProfileHeader(header, mode, stamp);
+  }
+  void FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text) {
+    profile.FillProfileBody(mode, text_length, list_text);
+  }
 
   // Dictionary lists and word-list buffers.
-  int16_t OpenDictionarySystem(int16_t flag);
-  void CloseDictionarySystem();
-  int16_t AllocDictionaryLists();
-  void FreeDictionaryLists();
-  void SetDictionaryEntry(int16_t i, dic_list_entry* list, const char* file);
-  int16_t SetDefaultDictionaries(dic_list_entry* list);
-  int16_t LoadDictionaryList(dic_list_entry* list, int16_t report);
-  int16_t FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n);
-  void RenumberDictionaries();
-  void FillDefaultList(dic_list_entry* list);
-  // The user dictionaries of queues 4 and 5: closed, loaded again from lists 3 and 2 (or
-  // 5 and 4) with a report (1 when a file was reported), and written back into the lists.
-  void UnloadUserDictionaries();
-  int16_t ReloadLists23();
-  int16_t ReloadLists45();
-  void FillLists23();
-  void FillLists45();
-  int16_t CreateFindBuffers();
-  void DestroyFindBuffers();
-  CFindBuffer* GetWordListBuffer() { return dictionaries.word_list_buffer.get(); }
-  CFindBuffer* GetChangeListBuffer() { return dictionaries.change_list_buffer.get(); }
-  int16_t IsInWordList(const char* word);
-  void SetWordListText(char* text) { dictionaries.word_list_text = text; }
-  char* GetGBuf();
-  char* GetEBuf();
+  int16_t OpenDictionarySystem(int16_t flag) { return dictionaries.OpenDictionarySystem(flag); }
+  void CloseDictionarySystem() { dictionaries.CloseDictionarySystem(); }
+  int16_t AllocDictionaryLists() { return dictionaries.AllocDictionaryLists(); }
+  void FreeDictionaryLists() { dictionaries.FreeDictionaryLists(); }
+  void SetDictionaryEntry(int16_t i, dic_list_entry* list, const char* file) {
+    dictionaries.SetDictionaryEntry(i, list, file);
+  }
+  int16_t SetDefaultDictionaries(dic_list_entry* list) { return dictionaries.SetDefaultDictionaries(list); }
+  int16_t LoadDictionaryList(dic_list_entry* list, int16_t report) {
+    return dictionaries.LoadDictionaryList(list, report);
+  }
+  int16_t FillDictionaryList(int16_t start, dic_list_entry* list, int16_t n) {
+    return dictionaries.FillDictionaryList(start, list, n);
+  }
+  void RenumberDictionaries() { dictionaries.RenumberDictionaries(); }
+  void FillDefaultList(dic_list_entry* list) { dictionaries.FillDefaultList(list); }
+  void UnloadUserDictionaries() { dictionaries.UnloadUserDictionaries(); }
+  int16_t ReloadLists23() { return dictionaries.ReloadLists23(); }
+  int16_t ReloadLists45() { return dictionaries.ReloadLists45(); }
+  void FillLists23() { dictionaries.FillLists23(); }
+  void FillLists45() { dictionaries.FillLists45(); }
+  int16_t CreateFindBuffers() { return dictionaries.CreateFindBuffers(); }
+  void DestroyFindBuffers() { dictionaries.DestroyFindBuffers(); }
+  CFindBuffer* GetWordListBuffer() { return dictionaries.GetWordListBuffer(); }
+  CFindBuffer* GetChangeListBuffer() { return dictionaries.GetChangeListBuffer(); }
+  int16_t IsInWordList(const char* word) { return dictionaries.IsInWordList(word); }
+  void SetWordListText(char* text) { dictionaries.SetWordListText(text); }
+  char* GetGBuf() { return dictionaries.GetGBuf(); }
+  char* GetEBuf() { return dictionaries.GetEBuf(); }
 
-  // Run loop and output channel.
+  // Run loop and output channel: the loops hand each line read to the pipeline.
   int16_t ReadStdin();
   int16_t ReadInputFile(int16_t kind);
-  int16_t OpenOutput(const char* name);
-  int16_t OpenInput(const char* name, const char* output_name);
-  void Print(const char* text);
-  void WriteOutputFile(const char* text);
-  int16_t WriteSentence(int16_t with_rest, const char* end_text, int16_t count);
-  void EchoSource(int16_t with_rest, int16_t count);
-  void WriteTranslation(const char* end_text, int16_t count);
-  int16_t OpenLogs();
-  void CloseLogs();
-  void LogUnknownWord(const char* word);
-  void LogUnknownWordClass(const char* word, char ch);
+  int16_t OpenOutput(const char* name) { return files.OpenOutput(name); }
+  int16_t OpenInput(const char* name, const char* output_name) { return files.OpenInput(name, output_name); }
+  void Print(const char* text) { files.Print(text); }
+  void WriteOutputFile(const char* text) { files.WriteOutputFile(text); }
+  int16_t WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
+    return pipeline.WriteSentence(with_rest, end_text, count);
+  }
+  void EchoSource(int16_t with_rest, int16_t count) { pipeline.EchoSource(with_rest, count); }
+  void WriteTranslation(const char* end_text, int16_t count) { pipeline.WriteTranslation(end_text, count); }
+  int16_t OpenLogs() { return files.OpenLogs(); }
+  void CloseLogs() { files.CloseLogs(); }
+  void LogUnknownWord(const char* word) { files.LogUnknownWord(word); }
+  void LogUnknownWordClass(const char* word, char ch) { files.LogUnknownWordClass(word, ch); }
   // Checks of a text before translation, which the run does not call; at most its first
   // kCheckedTextLength characters count. The input code set follows the code page the
   // Cyrillic letters read in, and the language pair is inverted when the script of the
@@ -283,24 +171,44 @@ class CEngine : public app_state {
   int16_t CheckInputCode(const char* text);
   int16_t CheckInputLanguage(const char* text);
 
-  // Sentence pipeline.
-  int16_t ProcessLine(char* line, int16_t length, int16_t mode);
-  void ResetPipeline();
-  int16_t CheckBullet(int16_t length, const char* line);
-  int16_t JoinSentence(int16_t mode, int16_t count, char kind);
-  int16_t SplitSentences(char* line, int16_t mode, int16_t result);
-  char* FindSentenceEnd(char* text, char* terminator_out);
-  int16_t TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode);
-  int16_t ParseBullets(QUE* queue, int16_t* position);
-  bool StartsSentence(const char* s) const;
-  bool NoSentenceStart(const char* s) const;
-  bool EndsWithoutBlank(const char* text, const char* t) const;
-  bool IsAbbreviation(const char* text, const char* t) const;
-  int16_t DoOptionLine(const char* text);
-  int16_t MaxLines() const;
+  // Sentence pipeline, tokeniser, output builder and layout keeping.
+  int16_t ProcessLine(char* line, int16_t length, int16_t mode) {
+    return pipeline.ProcessLine(line, length, mode);
+  }
+  void ResetPipeline() { pipeline.ResetPipeline(); }
+  int16_t CheckBullet(int16_t length, const char* line) { return pipeline.CheckBullet(length, line); }
+  int16_t JoinSentence(int16_t mode, int16_t count, char kind) {
+    return pipeline.JoinSentence(mode, count, kind);
+  }
+  int16_t SplitSentences(char* line, int16_t mode, int16_t result) {
+    return pipeline.SplitSentences(line, mode, result);
+  }
+  char* FindSentenceEnd(char* text, char* terminator_out) {
+    return pipeline.FindSentenceEnd(text, terminator_out);
+  }
+  int16_t TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode) {
+    return pipeline.TranslateSentence(text, queue, kind, mode);
+  }
+  int16_t ParseBullets(QUE* queue, int16_t* position) { return pipeline.ParseBullets(queue, position); }
+  bool StartsSentence(const char* s) const { return pipeline.StartsSentence(s); }
+  bool NoSentenceStart(const char* s) const { return pipeline.NoSentenceStart(s); }
+  bool EndsWithoutBlank(const char* text, const char* t) const { return pipeline.EndsWithoutBlank(text, t); }
+  bool IsAbbreviation(const char* text, const char* t) const { return pipeline.IsAbbreviation(text, t); }
+  int16_t Tokenize(const char* text, QUE* queue, char kind) { return tokeniser.Tokenize(text, queue, kind); }
+  in_word* TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position) {
+    return tokeniser.TokenizeWord(queue, word, count, position);
+  }
+  int16_t StartsWithPunct(const char* token) const { return tokeniser.StartsWithPunct(token); }
+  int16_t IsTrailingPunct(const char* p) const { return tokeniser.IsTrailingPunct(p); }
+  int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode) {
+    return pipeline.BuildOutput(queue, out, mode);
+  }
+  int16_t KeepLayout(char* text, const char* end_text, int16_t count) {
+    return pipeline.KeepLayout(text, end_text, count);
+  }
   // A TAB in the terminator set's reserved place ends sentences too; the run never sets it.
   int16_t GetTabEndsSentence() const { return settings.tab_ends_sentence; }
-  void SetTabEndsSentence(int16_t value);
+  void SetTabEndsSentence(int16_t value) { pipeline.SetTabEndsSentence(value); }
   // Forwarders to the engine object, which the run does not call: the finder's current
   // dictionary handler, its accent conversion (the number of folded letters), the
   // paradigm look-up (-1: none), and a spare slot that answers 0. Without an engine
@@ -310,82 +218,41 @@ class CEngine : public app_state {
   int16_t GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out);
   int16_t EngineSpare();
 
-  // Tokeniser: the text of one sentence (or, with kind '=', one line for the bullet
-  // check) into word records appended to queue; the result is the number of words.
-  int16_t Tokenize(const char* text, QUE* queue, char kind);
-  in_word* TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position);
-  int16_t StartsWithPunct(const char* token) const;
-  int16_t IsTrailingPunct(const char* p) const;
-
-  // Output builder: the output text of a translated sentence, appended to out.
-  int16_t BuildOutput(QUE* queue, std::string& out, int16_t mode);
-
-  // Recoding by code set.
-  char* RecodeInput(const char* text, char* buffer);
-  char* RecodeOutput(const char* text, char* buffer);
-  char* RecodeTarget(const char* text, char* buffer);
-  char* RecodeTargetToAnsi(const char* text, char* buffer);
-  char* RecodeTargetFromAnsi(const char* text, char* buffer);
-  char* RecodeSourceFromAnsi(const char* text, char* buffer);
-  // Interface texts: from the internal code set to the output code set.
-  char* RecodeMessage(const char* text, char* buffer);
-  // Latin letters for written text when the Latin-output switch is on, cut to size bytes.
-  char* ToLatin(const char* text, char* buffer, std::size_t size);
-  // Converters by side: the Russian or the Western table by the side's language.
-  char* SourceAnsiToOem(const char* text, char* buffer);
-  char* WorkingAnsiToOem(const char* text, char* buffer);
-  char* WorkingOemToAnsi(const char* text, char* buffer);
-  char* TargetAnsiToOem(const char* text, char* buffer);
-  char* SourceOemToAnsi(const char* text, char* buffer);
-  char* TargetOemToAnsi(const char* text, char* buffer);
-  char* SourceMacAnsiToOem(const char* text, char* buffer);
-  char* TargetMacAnsiToOem(const char* text, char* buffer);
-  char* TargetMacOemToAnsi(const char* text, char* buffer);
-  char* SourceKoi8ToAnsi(const char* text, char* buffer);
-  char* TargetKoi8ToAnsi(const char* text, char* buffer);
-  char* SourceKoi8ToOem(const char* text, char* buffer);
-  char* SourceAnsiToKoi8(const char* text, char* buffer);
-  char* TargetAnsiToKoi8(const char* text, char* buffer);
-  char* SourceOemToKoi8(const char* text, char* buffer);
-  char* TargetOemToKoi8(const char* text, char* buffer);
-  char* SourceIsoToAnsi(const char* text, char* buffer);
-  char* TargetIsoToAnsi(const char* text, char* buffer);
-  char* SourceIsoToOem(const char* text, char* buffer);
-  char* SourceAnsiToIso(const char* text, char* buffer);
-  char* TargetAnsiToIso(const char* text, char* buffer);
-  char* SourceOemToIso(const char* text, char* buffer);
-  char* TargetOemToIso(const char* text, char* buffer);
-  // The code page of the text on a terminal (the platform converts it to the terminal's
-  // own): what is read, the source side's and the target side's text written, and the
-  // interface texts; none for the code sets whose bytes are not the console's.
-  platform::console_page InputPage() const;
-  platform::console_page SourcePage() const;
-  platform::console_page TargetPage() const;
-  platform::console_page MessagePage() const;
-  // Character classes and case by side.
-  bool SourceIsRussian() const;
-  bool TargetIsRussian() const;
-  int16_t IsSourceAlpha(int ch) const;
-  int16_t IsTargetAlpha(int ch) const;
-  int16_t IsSourceLower(int ch) const;
-  int16_t IsTargetLower(int ch) const;
-  int16_t IsSourceUpper(int ch) const;
-  int16_t IsTargetUpper(int ch) const;
-  unsigned char ToSourceUpper(int ch) const;
-  unsigned char ToSourceLower(int ch) const;
-  unsigned char ToTargetUpper(int ch) const;
-  unsigned char ToTargetLower(int ch) const;
-  char* SourceStrUpr(char* text) const;
-  char* SourceStrLwr(char* text) const;
-  char* TargetStrUpr(char* text) const;
-  char* TargetStrLwr(char* text) const;
-  char* SourceAnsiUpr(char* text) const;
-  char* SourceAnsiLwr(char* text) const;
-  char* TargetAnsiUpr(char* text) const;
-  char* TargetAnsiLwr(char* text) const;
-
-  // Layout keeping.
-  int16_t KeepLayout(char* text, const char* end_text, int16_t count);
+  // Recoding by code set, and the character classes and case by side.
+  char* RecodeInput(const char* text, char* buffer) { return recoding.Recode(recoder::input, text, buffer); }
+  char* RecodeOutput(const char* text, char* buffer) {
+    return recoding.Recode(recoder::output, text, buffer);
+  }
+  char* RecodeTarget(const char* text, char* buffer) {
+    return recoding.Recode(recoder::target, text, buffer);
+  }
+  char* RecodeTargetToAnsi(const char* text, char* buffer) {
+    return recoding.Recode(recoder::target_to_ansi, text, buffer);
+  }
+  char* RecodeTargetFromAnsi(const char* text, char* buffer) {
+    return recoding.Recode(recoder::target_from_ansi, text, buffer);
+  }
+  char* RecodeSourceFromAnsi(const char* text, char* buffer) {
+    return recoding.Recode(recoder::source_from_ansi, text, buffer);
+  }
+  int16_t IsSourceAlpha(int ch) const { return recoding.IsSourceAlpha(ch); }
+  int16_t IsTargetAlpha(int ch) const { return recoding.IsTargetAlpha(ch); }
+  int16_t IsSourceLower(int ch) const { return recoding.IsSourceLower(ch); }
+  int16_t IsTargetLower(int ch) const { return recoding.IsTargetLower(ch); }
+  int16_t IsSourceUpper(int ch) const { return recoding.IsSourceUpper(ch); }
+  int16_t IsTargetUpper(int ch) const { return recoding.IsTargetUpper(ch); }
+  unsigned char ToSourceUpper(int ch) const { return recoding.ToSourceUpper(ch); }
+  unsigned char ToSourceLower(int ch) const { return recoding.ToSourceLower(ch); }
+  unsigned char ToTargetUpper(int ch) const { return recoding.ToTargetUpper(ch); }
+  unsigned char ToTargetLower(int ch) const { return recoding.ToTargetLower(ch); }
+  char* SourceStrUpr(char* text) const { return recoding.SourceStrUpr(text); }
+  char* SourceStrLwr(char* text) const { return recoding.SourceStrLwr(text); }
+  char* TargetStrUpr(char* text) const { return recoding.TargetStrUpr(text); }
+  char* TargetStrLwr(char* text) const { return recoding.TargetStrLwr(text); }
+  char* SourceAnsiUpr(char* text) const { return recoding.SourceAnsiUpr(text); }
+  char* SourceAnsiLwr(char* text) const { return recoding.SourceAnsiLwr(text); }
+  char* TargetAnsiUpr(char* text) const { return recoding.TargetAnsiUpr(text); }
+  char* TargetAnsiLwr(char* text) const { return recoding.TargetAnsiLwr(text); }
 
   // Banner, statistics and counters.
   void ShowBanner(const char* input_name, const char* output_name);
@@ -466,11 +333,6 @@ class CEngine : public app_state {
   // them, is refused instead of read again.
   std::vector<std::pair<uint64_t, uint64_t>> option_files_reading;
   char start_pair[5] = {};
-  run_files files;
-  profile_state profile;
-  dictionary_setup dictionaries;
-  tokeniser_state tokeniser;
-  pipeline_state pipeline;
 
   // The references of the settings block, held here: the block keeps 4-byte slots.
   char* input_name_ref = nullptr;
@@ -478,85 +340,27 @@ class CEngine : public app_state {
   std::unique_ptr<void, c_free> aux_buffer1_ref;
   std::unique_ptr<void, c_free> aux_buffer2_ref;
 
+  // The parts, each made with what it reaches of the others.
+  recoder recoding{settings};
+  label_store labels{label_tables, label_counts, settings};
+  dictionary_store dictionaries{settings, dic_system, list_file};
+  word_tokeniser tokeniser{settings, recoding, dictionaries};
+  run_channel files{settings, recoding, dictionaries};
+  sentence_pipeline pipeline{settings, sentence_queue, recoding,     tokeniser,
+                             files,    labels,         dictionaries, *this};
+  profile_store profile{settings, *this, program_path, dictionaries, files, pipeline, start_pair};
+
  private:
   // Configure's steps: the run fields cleared, the help printed, the full console set-up
-  // (list file, default dictionaries, word lists, names, pipeline), and the console-or-file
-  // decisions on the output and the input names.
+  // (list file, default dictionaries, word lists, names, pipeline).
   void ResetRunFields();
   // When the engine cannot open, names the library directory or the prefix list that could
   // not be used on standard error; false when neither is at fault.
   bool ReportLibraryFault() const;
   void PrintProgramHelp();
   int16_t SetUpConsoleRun();
-  void DecideOutput();
-  void DecideInput();
-  // The steps of the input loops. One line of f into line: its text, a NUL read as a
-  // blank, and a newline for its line end (LF, CR LF or a lone CR) or the end of the
-  // input; a line longer than LineRoom characters comes in pieces, each but the last
-  // without a newline. The length, 0 at the end of the input.
-  std::size_t LineRoom() const;
-  std::size_t ReadLine(FILE* f, char* line);
-  // A line read, with its trailing white space folded into its newline, counted, recoded
-  // and handed to the pipeline.
-  void ProcessInputLine(char* line, std::size_t n, int16_t kind);
-  // A failed write to standard output or to the output file noted, the first one only;
-  // the output flushed and closed, a failure noted; and the failures reported on standard
-  // error (true when there was one).
-  void NoteWriteError(bool to_stdout);
-  void CloseOutput();
-  bool ReportWriteErrors(const char* output_name);
-  // The input-file loop's start position (0 when the lines to skip run past the end) and
-  // the end limits that cut the line and end the input.
-  int16_t SeekInputStart();
-  // The output (the file named, or standard output) is the input file itself, by
-  // whatever path or link; said on standard error.
-  bool OutputIsInput(const char* input_name, const char* output_name) const;
-  std::size_t ApplyEndLimits(std::size_t n);
-  // ProcessLine's steps: a control line acted on (true) or not, a line of an untranslated
-  // block written, whether the buffered items are flushed before the line, the flush
-  // itself (its result is JoinSentence's), and a line translated alone as one sentence.
-  bool ControlLine(const char* line);
-  void PutBlockLine(const char* line);
-  bool LineFlushes(int16_t rc, int16_t length, int16_t mode) const;
-  int16_t FlushItems(int16_t rc, int16_t mode);
-  int16_t TranslateWholeLine(char* line, int16_t mode);
-  // The text of the first count items as one sentence: item 0 from its text start, the
-  // others whole.
-  std::string JoinedItems(int16_t count) const;
-  // One piece of a sentence, at most the sentence buffer's size, translated and timed.
-  int16_t TranslatePiece(std::string_view text, char kind, int16_t mode);
-  // A line buffered as the next item and searched for sentence ends.
-  int16_t AppendLine(const char* line, int16_t mode, int16_t result);
-  // The next piece of a long line: it goes on with the buffered text, never a control
-  // line nor the start of a paragraph; or with the option line it began.
-  int16_t ContinueLine(char* line, int16_t mode);
-  int16_t ContinueOptionLine(const char* line);
-  // The word at the end of the last buffered item, cut off it when white space comes
-  // before it there (empty otherwise); and an item begun with a text at item_count.
-  std::string CutAtLastWhite();
-  void StartItem(const char* text);
   // Asks a Y/N question on the output channel: true for a "Y" from the console.
   bool AskYesNo(const char* question);
-  // The buffers of the line pipeline; 0 when memory is short.
-  int16_t AllocPipelineBuffers();
-  // The profile's steps: a failure noted with the body released; the header read and
-  // checked; its names taken; the body read whole and checked; the moved test against
-  // the stored profile path and the relocation of a moved profile's names; the values a
-  // profile cannot change; the dictionary list and the pending text restored; the word
-  // lists loaded again; the body written.
-  int16_t ProfileFailed(int16_t error);
-  void ReleaseProfileBody();
-  int16_t ReadProfileHeader(int fd, profile_header& header);
-  void TakeHeaderNames(const profile_header& header);
-  int16_t ReadProfileBody(int fd, int64_t file_length);
-  bool ProfileMoved(const char* stored_path) const;
-  void RelocateProfile(const std::string& kept_path, const std::string& directory);
-  void KeepRunOwnValues(const engine_settings& before);
-  void HoldCounters();
-  void RestoreDictionaryList();
-  void RestorePendingText();
-  void ReloadWordLists();
-  int16_t WriteProfileBody(int fd, int16_t mode);
   // The defaults the field list gives as plain values; SetDefaults does the rest.
   void SetPlainDefaults();
   static char* copy_field(char* field, std::size_t size, const char* text);
@@ -566,8 +370,6 @@ class CEngine : public app_state {
   }
   template <std::size_t N>
   static char* copy_dir_field(char (&field)[N], const char* text);
-  // The size of each line slot: line_buffer_size, which the settings keep above 0.
-  std::size_t line_slot_size() const;
 };
 
 // Copies a directory and appends the separator, cut so that both fit the field.

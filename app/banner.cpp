@@ -27,7 +27,7 @@ void CEngine::ShowBanner(const char* input_name, const char* output_name) {
   {
     // The header holds the file names as they were given.
     platform::output_page_scope names(platform::console_page::none);
-    Print(RecodeMessage(header, GetGBuf()));
+    Print(recoding.RecodeMessage(header, GetGBuf()));
   }
   PutMessage("\n");
 }

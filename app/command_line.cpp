@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/user_message.h"
 #include "kernel/charset.h"
 #include "kernel/messages.h"
 #include "kernel/support.h"
@@ -184,7 +185,7 @@ int16_t CEngine::DoOptionLine(const char* text) {
 int16_t CEngine::TakeNames(const std::vector<std::string>& tokens) {
   std::size_t next = 0;
   int16_t result = 0;
-  if (files.input_given == 0 && next < tokens.size()) {
+  if (files.input_given() == 0 && next < tokens.size()) {
     const char* token = tokens[next++].c_str();
     if (token[0] == '@') {
       if (ReadOptionFile(token + 1) != 0) result = 2;
@@ -198,19 +199,19 @@ int16_t CEngine::TakeNames(const std::vector<std::string>& tokens) {
   }
   if (next < tokens.size()) {
     SetOutputNameLinked(tokens[next].c_str());
-    files.output_given = 1;
+    files.set_output_given(1);
   }
   return result;
 }
 
 void CEngine::TakeInputName(const char* name, bool try_profile) {
   SetInputNameLinked(name);
-  files.input_given = 1;
+  files.set_input_given(1);
   if (!try_profile) return;
   command_line_result = LoadProfileIfNamed(name);
   if (command_line_result == 0) {
-    dictionaries.dictionary_entry_count = 0;
-    dictionaries.name_count = 0;
+    dictionaries.set_dictionary_entry_count(0);
+    dictionaries.set_name_count(0);
     return;
   }
   platform::output_page_scope as_given(platform::console_page::none);
@@ -274,11 +275,7 @@ int16_t CEngine::PrintHelpFile(const char* path) {
   return 0;
 }
 
-// The messages name files as they were given.
-void CEngine::ShowMessage(const char* text) {
-  platform::output_page_scope as_given(platform::console_page::none);
-  msg_box(text);
-}
+void CEngine::ShowMessage(const char* text) { show_message(text); }
 
 int16_t CEngine::Ask(const char* text, int16_t /*unused*/) { return MsgBox(text); }
 

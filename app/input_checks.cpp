@@ -54,7 +54,7 @@ int16_t CEngine::CheckInputLanguage(const char* text) {
   RecodeInput(copy, copy);
   const int16_t cyrillic = zq_codr_is_buf_ru_language(copy, kCheckedTextLength, settings.language_pair);
   if (cyrillic == -1) return 0;  // as many Cyrillic letters as Latin ones: undecided
-  if ((cyrillic > 0) == SourceIsRussian()) return 0;
+  if ((cyrillic > 0) == recoding.SourceIsRussian()) return 0;
   // The texts name the pair's other language: with another source the text seems not to
   // be in it, with English as the source it seems to be; the inverted pair translates to
   // it or from it.

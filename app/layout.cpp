@@ -1,11 +1,18 @@
-// Layout keeping: a translation spread over as many lines as its source had, each line
-// keeping its source line's indentation and bullet and broken at a blank.
+// A translated sentence written: its source echoed on request, and the translation whole
+// or, with layout keeping, spread over as many lines as its source had, each line keeping
+// its source line's indentation and bullet and broken at a blank.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/application.h"
+#include "app/dictionary_lists.h"
+#include "app/pipeline.h"
+#include "app/recoder.h"
+#include "app/run_channel.h"
+#include "kernel/dictionary_system.h"
 #include "kernel/text.h"
+#include "platform/platform.h"
 
 namespace pexora {
 
@@ -117,7 +124,7 @@ struct overflow_lines {
   int limit;
 };
 
-void overflow_prefix(layout_job& job, line_item& last, const pipeline_state& p, overflow_lines& lines) {
+void overflow_prefix(layout_job& job, line_item& last, const line_items& p, overflow_lines& lines) {
   char* prefix = lines.prefix;
   std::size_t size = job.slot > job.tail ? job.slot - job.tail + 1 : 1;
   if (size > kPrefixSize) size = kPrefixSize;
@@ -147,7 +154,7 @@ void fill_overflow_line(layout_job& job, const overflow_lines& lines, char* out)
 // Lines after the last source line, up to max_lines lines in the items; what is left
 // then goes on in further lines of the same shape, held beside the items, so that no
 // word of the translation is lost.
-int overflow_pass(layout_job& job, int count, int max_lines, pipeline_state& p) {
+int overflow_pass(layout_job& job, int count, int max_lines, line_items& p) {
   line_item& last = job.items[count - 1];
   overflow_lines lines{};
   overflow_prefix(job, last, p, lines);
@@ -181,8 +188,8 @@ void put_end_text(std::string& line, const char* end_text) {
 
 }  // namespace
 
-int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
-  pipeline_state& p = pipeline;
+int16_t sentence_pipeline::KeepLayout(char* text, const char* end_text, int16_t count) {
+  line_items& p = state_.lines;
   p.layout_overflow.clear();
   if (count <= 0 || !p.items || p.items[0].text == nullptr) return 0;
   if (count > kMaxLinesLimit + 1) count = kMaxLinesLimit + 1;
@@ -190,9 +197,9 @@ int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
   const bool write_end = end[0] != '\n';
   std::size_t end_length = write_end ? std::strlen(end) : 0;
   layout_job job{p.items.get(),
-                 line_slot_size(),
+                 SlotSize(),
                  (end_length > 1 ? end_length : 1) + 1,
-                 settings.line_width,
+                 settings_.line_width,
                  text != nullptr ? text : "",
                  p.layout_column,
                  0};
@@ -214,6 +221,59 @@ int16_t CEngine::KeepLayout(char* text, const char* end_text, int16_t count) {
   }
   p.layout_column = static_cast<int16_t>(job.column < INT16_MAX ? job.column : INT16_MAX);
   return static_cast<int16_t>(filled);
+}
+
+int16_t sentence_pipeline::WriteSentence(int16_t with_rest, const char* end_text, int16_t count) {
+  EchoSource(with_rest, count);
+  if (settings_.keep_layout != 0) count = KeepLayout(state_.output_buffer.data(), end_text, count);
+  WriteTranslation(end_text, count);
+  return 2;
+}
+
+void sentence_pipeline::EchoSource(int16_t with_rest, int16_t count) {
+  if (settings_.echo_source == 0) return;
+  platform::output_page_scope source(recoding_.SourcePage());
+  char* w = work_buffers_.GetGBuf();
+  const line_items& p = state_.lines;
+  const line_item* items = p.items.get();
+  channel_.Print("\n");
+  for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) {
+    if (items[i].text != nullptr) channel_.Print(recoding_.Recode(recoder::output, items[i].text, w));
+  }
+  if (with_rest != 0 && p.terminator[0] != '\n')
+    channel_.Print(recoding_.Recode(recoder::output, p.terminator.get(), w));
+  channel_.Print("\n");
+}
+
+void sentence_pipeline::WriteTranslation(const char* end_text, int16_t count) {
+  platform::output_page_scope target(recoding_.TargetPage());
+  std::string& out = state_.output_buffer;
+  line_items& p = state_.lines;
+  const line_item* items = p.items.get();
+  if (settings_.keep_layout != 0 && count != 0) {
+    out.clear();
+    char* w = work_buffers_.GetGBuf();
+    char* e = work_buffers_.GetEBuf();
+    auto put = [&](const char* text) {
+      if (settings_.latin_output != 0) text = recoder::ToLatin(text, e, kWorkBufferSize);
+      channel_.Print(recoding_.Recode(recoder::target, text, w));
+    };
+    for (int i = 0; i < count && i <= kMaxLinesLimit; ++i) put(items[i].text != nullptr ? items[i].text : "");
+    for (const std::string& line : p.layout_overflow) put(line.c_str());
+    p.layout_overflow.clear();
+    return;
+  }
+  // The indentation and bullet of the first line, the translation without its leading
+  // blank, and the end text: written whole, however long.
+  std::string w;
+  if (items && items[0].text != nullptr && items[0].text_start > 0) {
+    w.assign(items[0].text, strnlen(items[0].text, static_cast<std::size_t>(items[0].text_start)));
+  }
+  w.append(out, !out.empty() && out[0] == ' ' ? 1 : 0);
+  if (end_text != nullptr) w += end_text;
+  out = settings_.latin_output != 0 ? recoder::LatinText(w.c_str()) : std::move(w);
+  recoding_.Recode(recoder::target, out.data(), out.data());
+  channel_.Print(out.c_str());
 }
 
 }  // namespace pexora

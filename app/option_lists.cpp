@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/application.h"
 #include "app/dictionary_lists.h"
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
@@ -39,11 +38,11 @@ void set_entry(dic_list_entry& entry, char* token) {
 
 }  // namespace
 
-void CEngine::DictionaryListText(char* out, std::size_t size) {
+void dictionary_store::DictionaryListText(char* out, std::size_t size) const {
   const dic_list_entry* list = current_dic_list;
   if (out == nullptr || size == 0 || list == nullptr) return;
-  char pair[sizeof settings.language_pair];
-  copy_cut(pair, settings.language_pair);
+  char pair[sizeof settings_.language_pair];
+  copy_cut(pair, settings_.language_pair);
   stroemupr(pair);
   std::string text;
   for (int i = 0; i < kDictionaryListUsed; ++i) {
@@ -64,21 +63,21 @@ void CEngine::DictionaryListText(char* out, std::size_t size) {
 
 // A digit as the pair's first character sets that one position; otherwise the entries go
 // on from the count of entries given so far, a count of 0 emptying the list first.
-int16_t CEngine::SetDictionaryList(const char* pair_text, const char* list_text) {
+int16_t dictionary_store::SetDictionaryList(const char* pair_text, const char* list_text) {
   dic_list_entry* list = current_dic_list;
   if (list_text == nullptr || list == nullptr) return 0;
-  int16_t& count = dictionaries.dictionary_entry_count;
+  int16_t& count = state_.dictionary_entry_count;
   const bool single = pair_text != nullptr && is_digit(pair_text[0]);
   int position = single ? pair_text[0] - '0' : count;
   if (!single && count == 0) {
-    for (int i = 0; i < kDictionaryListSlots; ++i) empty_entry(dic_system, list[i]);
+    for (int i = 0; i < kDictionaryListSlots; ++i) empty_entry(system_, list[i]);
   }
   CStrLex lexer(kListDelimiters);
   char token[kListTokenSize];
   const char* t = lexer.First(list_text, token, sizeof token);
   for (; t != nullptr && position >= 0 && position < kDictionaryListUsed;
        t = lexer.Next(token, sizeof token)) {
-    empty_entry(dic_system, list[position]);
+    empty_entry(system_, list[position]);
     set_entry(list[position], token);
     if (single) break;
     list[position + 1].name.reset();
@@ -86,21 +85,18 @@ int16_t CEngine::SetDictionaryList(const char* pair_text, const char* list_text)
     position = count;
   }
   if (position < 0 || position >= kDictionaryListUsed) return 0;
-  dictionaries.dictionary_list_given = 1;
+  state_.dictionary_list_given = 1;
   return 1;
 }
 
-int16_t CEngine::SetNameList(const char* text, char* list) {
+int16_t dictionary_store::SetNameList(const char* text, char* list) {
   if (text == nullptr) return 0;
-  if (list == nullptr) {
-    list = settings.name_list1;
-    name_list2_link = settings.name_list2;
-  }
+  if (list == nullptr) list = settings_.name_list1;
   if (text[0] == '\0') {
     list[0] = '\0';
     return 0;
   }
-  int16_t& count = dictionaries.name_count;
+  int16_t& count = state_.name_count;
   if (count < 0 || count > kNamesHeld) count = 0;
   if (count == 0) std::memset(list, 0, kNamesHeld * kNameSlot);
   CStrLex lexer(kListDelimiters);

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/application.h"
+#include "app/pipeline.h"
 #include "kernel/charset.h"
 #include "kernel/language.h"
+#include "kernel/support.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
 
@@ -88,9 +89,10 @@ void clean_w_text(const char* text, char* out, std::size_t size) {
 // untranslated words in their source form.
 class output_pass {
  public:
-  output_pass(CEngine& app, output_text& text, const in_word* head, int16_t mode)
-      : app_(app),
-        s_(app.settings),
+  output_pass(engine_settings& settings, int16_t& marked, output_text& text, const in_word* head,
+              int16_t mode)
+      : s_(settings),
+        marked_(marked),
         text_(text),
         caps0_(head->did),
         alternatives_wanted_((mode == 0 || s_.save_new_words != 0) &&
@@ -193,7 +195,7 @@ class output_pass {
 
   // The alternatives between the word markers, in the translation's case, ";" between them.
   void put_alternatives(const in_word* r, const char* tr, bool has_prefix) {
-    app_.tokeniser.marked = 1;
+    marked_ = 1;
     text_.add(s_.word_begin_marker, sizeof s_.word_begin_marker);
     const bool cap_first = isoemupper(byte_of(tr[0])) != 0;
     const bool cap_all = cap_first && isoemupper(byte_of(tr[1])) != 0;
@@ -223,7 +225,7 @@ class output_pass {
     first_ = false;
     if (r->cat != 'H' && r->cat != '#' && byte_of(r->src[0]) != '_') {
       if (r->counted != 0) count_up(s_.unknown_count, 1);
-      app_.tokeniser.marked = 1;
+      marked_ = 1;
     }
     if (r->dlm_attr == 0) text_.add(' ');
     if (has_prefix) {
@@ -241,8 +243,8 @@ class output_pass {
     }
   }
 
-  CEngine& app_;
   engine_settings& s_;
+  int16_t& marked_;
   output_text& text_;
   const int caps0_;
   const bool alternatives_wanted_;
@@ -253,12 +255,12 @@ class output_pass {
 
 }  // namespace
 
-int16_t CEngine::BuildOutput(QUE* queue, std::string& out, int16_t mode) {
-  tokeniser.marked = 0;
+int16_t sentence_pipeline::BuildOutput(QUE* queue, std::string& out, int16_t mode) {
+  state_.marked = 0;
   output_text text(out);
   if (queue == nullptr || queue->head == nullptr) return 0;
   in_word* head = static_cast<in_word*>(queue->head);
-  output_pass(*this, text, head, mode).run(head);
+  output_pass(settings_, state_.marked, text, head, mode).run(head);
   return 0;
 }
 

@@ -1,11 +1,18 @@
 // The sentence pipeline between the input loops and the engine: control lines and
 // untranslated blocks, line items buffered until a sentence ends or a paragraph ends,
 // sentence ends found in the buffered text, and each sentence translated and written.
+#include "app/pipeline.h"
+
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "app/application.h"
+#include "app/engine_object.h"
+#include "app/label_store.h"
+#include "app/recoder.h"
+#include "app/run_channel.h"
+#include "app/tokeniser.h"
+#include "app/user_message.h"
 #include "engine/de_en_engine.h"
 #include "kernel/charset.h"
 #include "kernel/language.h"
@@ -34,15 +41,64 @@ constexpr const char* kAbbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "pr
 }  // namespace
 
 // The item slots in use: the settings keep max_lines within 5 to 25.
-int16_t CEngine::MaxLines() const {
-  int16_t n = settings.max_lines;
+int16_t sentence_pipeline::MaxLines() const {
+  int16_t n = settings_.max_lines;
   if (n < 1) n = 1;
   if (n > kMaxLinesLimit) n = kMaxLinesLimit;
   return n;
 }
 
-void CEngine::ResetPipeline() {
-  pipeline_state& p = pipeline;
+void sentence_pipeline::Reset() {
+  state_ = {};
+  state_.lexer.SetPic(" \t\f\v\n");
+}
+
+std::size_t sentence_pipeline::SlotSize() const {
+  std::size_t live =
+      settings_.line_buffer_size > 0 ? static_cast<std::size_t>(settings_.line_buffer_size) : 1;
+  const std::size_t made = state_.lines.slot_size;
+  return made != 0 && live > made ? made : live;
+}
+
+int16_t sentence_pipeline::AllocBuffers() {
+  line_items& p = state_.lines;
+  state_.sentence_buffer = alloc_text(kLineBufferSize);
+  p.rest_prefix = alloc_text(kSmallBufferSize);
+  p.terminator = alloc_text(kSmallBufferSize);
+  p.prefix_buffer = alloc_text(kLineBufferSize);
+  p.slot_size = SlotSize();
+  p.rest_buffer = alloc_text(p.slot_size);
+  p.items = make_owned_array<line_item>(kMaxLinesLimit + 1);
+  p.item_store = alloc_text((kMaxLinesLimit + 1) * p.slot_size);
+  return state_.sentence_buffer && p.rest_prefix && p.terminator && p.prefix_buffer && p.rest_buffer &&
+                 p.items && p.item_store
+             ? 1
+             : 0;
+}
+
+void sentence_pipeline::ReleaseBuffers() {
+  line_items& p = state_.lines;
+  state_.sentence_buffer.reset();
+  state_.output_buffer = std::string();
+  p.rest_prefix.reset();
+  p.terminator.reset();
+  p.prefix_buffer.reset();
+  p.rest_buffer.reset();
+  p.items.reset();
+  p.item_store.reset();
+  p.slot_size = 0;
+  p.split_pos = nullptr;
+}
+
+void sentence_pipeline::FlushRest(const char* end_text) {
+  const int16_t count = state_.lines.item_count;
+  if (count == 0) return;
+  JoinSentence(0, count, '\n');
+  WriteSentence(0, end_text, count);
+}
+
+void sentence_pipeline::ResetPipeline() {
+  line_items& p = state_.lines;
   std::size_t slot = p.slot_size;
   // Every item, the extra one included, gets its slot, so that a later change of
   // max_lines finds them all in place.
@@ -57,81 +113,78 @@ void CEngine::ResetPipeline() {
   p.item_count = 0;
   p.flushed_count = 0;
   p.rest_pending = 0;
-  p.line_continues = false;
-  p.option_line_open = false;
-  p.option_line.clear();
+  state_.line_continues = false;
+  state_.option_line_open = false;
+  state_.option_line.clear();
   if (p.rest_buffer) p.rest_buffer[0] = '\0';
   if (p.rest_prefix) p.rest_prefix[0] = '\0';
   if (p.terminator) std::strcpy(p.terminator.get(), "\n");
-  tokeniser.in_block = 0;
-  tokeniser.span_open = 0;
-  tokeniser.line_marked = 0;
-  tokeniser.span_xliterate = 0;
-  tokeniser.block_xliterate = settings.la_flag;
-  settings.line_per_sentence = 0;
-  AllocLabelTables(0);
-  tokeniser.pre_markup[0] = '\0';
+  state_.in_block = 0;
+  tokeniser_.ResetSpans();
+  state_.block_xliterate = settings_.la_flag;
+  settings_.line_per_sentence = 0;
+  labels_.Alloc(0);
 }
 
-bool CEngine::ControlLine(const char* line) {
+bool sentence_pipeline::ControlLine(const char* line) {
   const char* rest = nullptr;
-  tokeniser_state& state = tokeniser;
-  if (starts_with_marker(line, settings.nt_begin_marker, &rest)) {
+  if (starts_with_marker(line, settings_.nt_begin_marker, &rest)) {
     if (is_line_end(rest[0]) || (rest[0] == '=' && is_line_end(rest[1]))) {
-      state.in_block = 1;
-      state.span_open = 1;
-      if (rest[0] == '=') state.block_xliterate = 1;
+      state_.in_block = 1;
+      tokeniser_.OpenSpan();
+      if (rest[0] == '=') state_.block_xliterate = 1;
       return true;
     }
     if (rest[0] == '\\' && (rest[1] == 'n' || rest[1] == 'N') && is_line_end(rest[2])) {
-      settings.line_per_sentence = 1;
+      settings_.line_per_sentence = 1;
       return true;
     }
     if (rest[0] == '\\' && rest[1] == '.' && is_line_end(rest[2])) {
-      settings.line_per_sentence = 0;
+      settings_.line_per_sentence = 0;
       return true;
     }
     // Only "-" starts a switch: "/" begins a path. A line longer than the line buffer
     // comes in pieces: the option line is taken when its last piece has come.
     if (rest[0] == '-') {
-      if (pipeline.line_continues) {
-        pipeline.option_line = rest;
-        pipeline.option_line_open = true;
+      if (state_.line_continues) {
+        state_.option_line = rest;
+        state_.option_line_open = true;
       } else {
-        DoOptionLine(rest);
+        options_.DoOptionLine(rest);
       }
       return true;
     }
   }
-  if (starts_with_marker(line, settings.nt_end_marker, &rest) && is_line_end(rest[0])) {
-    state.block_xliterate = state.span_xliterate = state.in_block = state.span_open = 0;
+  if (starts_with_marker(line, settings_.nt_end_marker, &rest) && is_line_end(rest[0])) {
+    state_.block_xliterate = state_.in_block = 0;
+    tokeniser_.CloseSpan();
     return true;
   }
   return false;
 }
 
-void CEngine::PutBlockLine(const char* line) {
-  if (tokeniser.block_xliterate == 0) {
-    PutText(line);
+void sentence_pipeline::PutBlockLine(const char* line) {
+  if (state_.block_xliterate == 0) {
+    channel_.PutText(line);
     return;
   }
   // A transliterated line grows ("x" becomes "ks"), at most four letters for one.
   std::string spelled(std::strlen(line) * 4 + 8, '\0');
   xliterate(spelled.data(), line, 1);
-  pipeline.output_buffer = spelled.c_str();
-  PutText(pipeline.output_buffer.c_str());
+  state_.output_buffer = spelled.c_str();
+  channel_.PutText(state_.output_buffer.c_str());
 }
 
-bool CEngine::LineFlushes(int16_t rc, int16_t length, int16_t mode) const {
-  const pipeline_state& p = pipeline;
-  if (rc != 0 || p.item_count >= MaxLines() || settings.line_per_sentence != 0) return true;
+bool sentence_pipeline::LineFlushes(int16_t rc, int16_t length, int16_t mode) const {
+  const line_items& p = state_.lines;
+  if (rc != 0 || p.item_count >= MaxLines() || settings_.line_per_sentence != 0) return true;
   if (p.rest_pending != 0 || mode == 1 || p.item_count == 0) return false;
   const line_item& last = p.items[p.item_count - 1];
-  return length > 2 * last.length || (settings.ew_width != 0 && last.last_seq <= settings.ew_width);
+  return length > 2 * last.length || (settings_.ew_width != 0 && last.last_seq <= settings_.ew_width);
 }
 
-int16_t CEngine::FlushItems(int16_t rc, int16_t mode) {
-  pipeline_state& p = pipeline;
+int16_t sentence_pipeline::FlushItems(int16_t rc, int16_t mode) {
+  line_items& p = state_.lines;
   p.flushed_count = p.item_count;
   int16_t r = JoinSentence(mode, p.item_count, '\n');
   WriteSentence(0, "\n", p.item_count);
@@ -145,32 +198,32 @@ int16_t CEngine::FlushItems(int16_t rc, int16_t mode) {
   return r;
 }
 
-int16_t CEngine::TranslateWholeLine(char* line, int16_t mode) {
-  pipeline_state& p = pipeline;
+int16_t sentence_pipeline::TranslateWholeLine(char* line, int16_t mode) {
+  line_items& p = state_.lines;
   char* terminator = p.terminator.get();
   std::size_t n = std::strlen(line);
   bool full_stop = n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.';
   std::strcpy(terminator, full_stop ? ".\n" : "\n");
   if (full_stop) line[n - 2] = '\0';
-  copy_cut(p.items[0].text, line_slot_size(), line);
+  copy_cut(p.items[0].text, SlotSize(), line);
   p.items[0].length = static_cast<int16_t>(std::strlen(p.items[0].text));
   p.item_count = p.flushed_count = 1;
   int16_t r = JoinSentence(mode, 1, '\n');
   WriteSentence(1, terminator, 1);
-  if (terminator[0] == '.') PutText("\n");
+  if (terminator[0] == '.') channel_.PutText("\n");
   p.item_count = 0;
   return r;
 }
 
-int16_t CEngine::AppendLine(const char* line, int16_t mode, int16_t result) {
-  line_item& item = pipeline.items[pipeline.item_count];
-  copy_cut(item.text, line_slot_size(), line);
+int16_t sentence_pipeline::AppendLine(const char* line, int16_t mode, int16_t result) {
+  line_item& item = state_.lines.items[state_.lines.item_count];
+  copy_cut(item.text, SlotSize(), line);
   item.length = static_cast<int16_t>(std::strlen(item.text));
   return SplitSentences(item.text, mode, result);
 }
 
-std::string CEngine::CutAtLastWhite() {
-  pipeline_state& p = pipeline;
+std::string sentence_pipeline::CutAtLastWhite() {
+  line_items& p = state_.lines;
   line_item& last = p.items[p.item_count - 1];
   const std::size_t start = p.item_count == 1 ? static_cast<std::size_t>(last.text_start) : 0;
   const std::string_view text(last.text);
@@ -182,20 +235,20 @@ std::string CEngine::CutAtLastWhite() {
   return word;
 }
 
-void CEngine::StartItem(const char* text) {
-  line_item& item = pipeline.items[pipeline.item_count];
+void sentence_pipeline::StartItem(const char* text) {
+  line_item& item = state_.lines.items[state_.lines.item_count];
   item.indent = item.text_start = 0;
   item.last_seq = 0;
-  copy_cut(item.text, line_slot_size(), text);
+  copy_cut(item.text, SlotSize(), text);
   item.length = static_cast<int16_t>(std::strlen(item.text));
 }
 
-int16_t CEngine::ContinueLine(char* line, int16_t mode) {
-  if (tokeniser.in_block != 0) {
+int16_t sentence_pipeline::ContinueLine(char* line, int16_t mode) {
+  if (state_.in_block != 0) {
     PutBlockLine(line);
     return 2;
   }
-  pipeline_state& p = pipeline;
+  line_items& p = state_.lines;
   if (p.item_count < MaxLines()) {
     StartItem("");
     return AppendLine(line, mode, 2);
@@ -204,7 +257,7 @@ int16_t CEngine::ContinueLine(char* line, int16_t mode) {
   // word it cuts goes on in front of this piece, so that no word comes out in two.
   const std::string word = CutAtLastWhite();
   const int16_t r = FlushItems(0, mode);
-  if (word.size() + std::strlen(line) < line_slot_size()) {
+  if (word.size() + std::strlen(line) < SlotSize()) {
     const std::string joined = word + line;
     StartItem("");
     return AppendLine(joined.c_str(), mode, r);
@@ -217,75 +270,76 @@ int16_t CEngine::ContinueLine(char* line, int16_t mode) {
   return AppendLine(line, mode, r);
 }
 
-int16_t CEngine::ContinueOptionLine(const char* line) {
-  pipeline_state& p = pipeline;
+int16_t sentence_pipeline::ContinueOptionLine(const char* line) {
+  held& p = state_;
   if (p.option_line.size() <= kLongestOptionLine) p.option_line += line;
   if (p.line_continues) return 0;
   p.option_line_open = false;
   if (p.option_line.size() > kLongestOptionLine) {
-    ShowMessage(
+    show_message(
         ("An option line longer than " + std::to_string(kLongestOptionLine) + " characters is not read")
             .c_str());
   } else {
-    DoOptionLine(p.option_line.c_str());
+    options_.DoOptionLine(p.option_line.c_str());
   }
   p.option_line.clear();
   p.option_line.shrink_to_fit();
   return 0;
 }
 
-int16_t CEngine::ProcessLine(char* line, int16_t length, int16_t mode) {
-  const bool continues = pipeline.line_continues;
+int16_t sentence_pipeline::ProcessLine(char* line, int16_t length, int16_t mode) {
+  const bool continues = state_.line_continues;
   const std::size_t n = std::strlen(line);
-  pipeline.line_continues = n > 0 && !is_line_end(line[n - 1]);
-  if (continues && pipeline.option_line_open) return ContinueOptionLine(line);
+  state_.line_continues = n > 0 && !is_line_end(line[n - 1]);
+  if (continues && state_.option_line_open) return ContinueOptionLine(line);
   if (continues) return ContinueLine(line, mode);
   if (ControlLine(line)) return 0;
-  if (tokeniser.in_block != 0) {
+  if (state_.in_block != 0) {
     PutBlockLine(line);
     return 2;
   }
   int16_t rc = CheckBullet(length, line);
   int16_t r = 2;
   if (LineFlushes(rc, length, mode)) {
-    if (pipeline.item_count > 0) r = FlushItems(rc, mode);
+    if (state_.lines.item_count > 0) r = FlushItems(rc, mode);
     if (rc == -1) {
-      PutText(line);
+      channel_.PutText(line);
       return r;
     }
-    if (settings.line_per_sentence != 0) return TranslateWholeLine(line, mode);
+    if (settings_.line_per_sentence != 0) return TranslateWholeLine(line, mode);
   }
   return AppendLine(line, mode, r);
 }
 
-int16_t CEngine::CheckBullet(int16_t length, const char* line) {
-  pipeline_state& p = pipeline;
+int16_t sentence_pipeline::CheckBullet(int16_t length, const char* line) {
+  line_items& p = state_.lines;
   line_item& item = p.items[p.item_count <= kMaxLinesLimit ? p.item_count : kMaxLinesLimit];
   if (is_line_end(line[0])) return -1;
-  const char* first = tokeniser.lexer.First(line, nullptr);
+  const char* first = state_.lexer.First(line, nullptr);
   if (first == nullptr) {
     item.indent = item.text_start = 0;
     return -1;
   }
   item.indent = item.text_start = static_cast<int16_t>(first - line);
-  tokeniser.line_marked = 0;
+  tokeniser_.ClearLineMark();
   if (length > 80) return 0;
-  int16_t words = Tokenize(line, &p.line_queue, '=');
-  item.last_seq = p.line_queue.head != nullptr ? p.line_queue.tail->seq : 0;
+  QUE& line_queue = state_.line_queue;
+  int16_t words = tokeniser_.Tokenize(line, &line_queue, '=');
+  item.last_seq = line_queue.head != nullptr ? line_queue.tail->seq : 0;
   int16_t result = -1;
-  if (words != 0 || tokeniser.line_marked != 0) {
-    if (settings.mode_letter == 'S' || settings.mode_letter == 'M') {
+  if (words != 0 || tokeniser_.line_marked() != 0) {
+    if (settings_.mode_letter == 'S' || settings_.mode_letter == 'M') {
       result = 0;
     } else {
-      result = ParseBullets(&p.line_queue, &item.text_start);
+      result = ParseBullets(&line_queue, &item.text_start);
     }
   }
-  clrtrans(&p.line_queue);
+  clrtrans(&line_queue);
   return result;
 }
 
-int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
-  pipeline_state& p = pipeline;
+int16_t sentence_pipeline::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
+  line_items& p = state_.lines;
   char* term = p.terminator.get();
   for (;;) {
     line_item& item = p.items[p.item_count];
@@ -299,7 +353,7 @@ int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
     std::size_t term_length = std::strlen(term);
     const char* after = end + (term_length > 0 ? term_length : 1);
     if (after > end + std::strlen(end)) after = end + std::strlen(end);
-    copy_cut(p.rest_buffer.get(), line_slot_size(), after);
+    copy_cut(p.rest_buffer.get(), SlotSize(), after);
     *end = '\0';
     std::size_t indent = static_cast<std::size_t>(item.indent);
     copy_cut(p.prefix_buffer.get(), kLineBufferSize, item.text, std::min(indent, std::strlen(item.text)));
@@ -311,14 +365,14 @@ int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
 
     const char* rest = p.rest_buffer.get();
     const char* after_marker = nullptr;
-    const char* first = tokeniser.lexer.First(rest, nullptr);
+    const char* first = state_.lexer.First(rest, nullptr);
     if (rest[0] == '\0' || is_line_end(rest[0]) || first == nullptr ||
-        (starts_with_marker(rest, settings.nt_end_marker, &after_marker) && is_line_end(after_marker[0]))) {
+        (starts_with_marker(rest, settings_.nt_end_marker, &after_marker) && is_line_end(after_marker[0]))) {
       p.rest_pending = 0;
       return result;
     }
     p.items[0].indent = p.items[0].text_start = static_cast<int16_t>(first - rest);
-    copy_cut(p.items[0].text, line_slot_size(), rest);
+    copy_cut(p.items[0].text, SlotSize(), rest);
     p.items[0].length = static_cast<int16_t>(std::strlen(p.items[0].text));
     // The indentation of the split line is kept for layout keeping, cut to its buffer.
     copy_cut(p.rest_prefix.get(), kSmallBufferSize, p.prefix_buffer.get());
@@ -326,8 +380,8 @@ int16_t CEngine::SplitSentences(char* /*line*/, int16_t mode, int16_t result) {
   }
 }
 
-std::string CEngine::JoinedItems(int16_t count) const {
-  const pipeline_state& p = pipeline;
+std::string sentence_pipeline::JoinedItems(int16_t count) const {
+  const line_items& p = state_.lines;
   std::string joined;
   for (int16_t i = 0; i < count && i <= kMaxLinesLimit; ++i) {
     const char* text = p.items[i].text;
@@ -338,13 +392,13 @@ std::string CEngine::JoinedItems(int16_t count) const {
   return joined;
 }
 
-int16_t CEngine::TranslatePiece(std::string_view text, char kind, int16_t mode) {
-  char* sentence = pipeline.sentence_buffer.get();
+int16_t sentence_pipeline::TranslatePiece(std::string_view text, char kind, int16_t mode) {
+  char* sentence = state_.sentence_buffer.get();
   copy_cut(sentence, kLineBufferSize, text.data(), text.size());
-  int16_t result = TranslateSentence(sentence, &sentence_queue, kind, mode);
+  int16_t result = TranslateSentence(sentence, &sentence_queue_, kind, mode);
   int64_t now = platform::now();
-  settings.translate_time += static_cast<double>(now - settings.mark_time);
-  settings.mark_time = static_cast<int32_t>(now);
+  settings_.translate_time += static_cast<double>(now - settings_.mark_time);
+  settings_.mark_time = static_cast<int32_t>(now);
   return result;
 }
 
@@ -361,8 +415,8 @@ std::size_t piece_end(std::string_view text, std::size_t room) {
 
 }  // namespace
 
-int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
-  pipeline_state& p = pipeline;
+int16_t sentence_pipeline::JoinSentence(int16_t mode, int16_t count, char kind) {
+  held& p = state_;
   const std::string joined = JoinedItems(count);
   if (joined.size() < 2) {
     p.output_buffer = joined;
@@ -397,59 +451,43 @@ int16_t CEngine::JoinSentence(int16_t mode, int16_t count, char kind) {
   return result;
 }
 
-int16_t CEngine::TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode) {
+int16_t sentence_pipeline::TranslateSentence(const char* text, QUE* queue, char kind, int16_t mode) {
   enque_dlm(queue, '*', '*');
-  int16_t words = Tokenize(text, queue, kind);
+  int16_t words = tokeniser_.Tokenize(text, queue, kind);
   if (enque_dlm(queue, '*', '*') == nullptr && queue->head != nullptr) {
     auto* last = static_cast<in_word*>(queue->tail);
     last->cat = '*';
     last->dlm_attr = '*';
     last->kind = 'D';
   }
-  const int32_t unknown_before = settings.unknown_count;
+  const int32_t unknown_before = settings_.unknown_count;
   if (words > 0) {
-    count_up(settings.word_count, words);
-    AllocLabelTables(1);
+    count_up(settings_.word_count, words);
+    labels_.Alloc(1);
     // The answers the rule pass prints are the target side's text.
-    platform::output_page_scope answers(TargetPage());
+    platform::output_page_scope answers(recoding_.TargetPage());
     if (engine_object != nullptr) engine_object->Translate(static_cast<unsigned char>(kind), 0);
   }
-  pipeline.output_buffer.clear();
-  BuildOutput(queue, pipeline.output_buffer, mode);
+  state_.output_buffer.clear();
+  BuildOutput(queue, state_.output_buffer, mode);
   // Each counted word is found or unknown, once, whatever the engine made of it.
-  if (static_cast<int64_t>(settings.unknown_count) - unknown_before > words) {
-    settings.unknown_count = unknown_before;
-    count_up(settings.unknown_count, words);
+  if (static_cast<int64_t>(settings_.unknown_count) - unknown_before > words) {
+    settings_.unknown_count = unknown_before;
+    count_up(settings_.unknown_count, words);
   }
-  count_up(settings.sentence_count, 1);
-  if (tokeniser.marked != 0) count_up(settings.marked_sentence_count, 1);
+  count_up(settings_.sentence_count, 1);
+  if (state_.marked != 0) count_up(settings_.marked_sentence_count, 1);
   clrtrans(queue);
   return 2;
 }
 
-int16_t CEngine::ParseBullets(QUE* queue, int16_t* position) {
+int16_t sentence_pipeline::ParseBullets(QUE* queue, int16_t* position) {
   return engine_object != nullptr ? engine_object->ParseBullets(queue, position) : 0;
 }
 
-void CEngine::SetCurrentDicHandler(dic_handler* handler) {
-  if (engine_object != nullptr) engine_object->SetCurrentDicHandler(handler);
-}
-
-int16_t CEngine::ConvertAccent(const char* from, char* to) {
-  if (engine_object == nullptr) return 0;
-  CFinder& finder = *engine_object;
-  return finder.ConvertAccent(from, to);
-}
-
-int16_t CEngine::GetParadigm(int16_t a, int16_t b, const char* text, int16_t c, int16_t d, char* out) {
-  return engine_object != nullptr ? engine_object->GetParadigm(a, b, text, c, d, out) : -1;
-}
-
-int16_t CEngine::EngineSpare() { return 0; }
-
-void CEngine::SetTabEndsSentence(int16_t value) {
-  settings.tab_ends_sentence = value;
-  pipeline.terminator_set[5] = value != 0 ? '\t' : '\0';
+void sentence_pipeline::SetTabEndsSentence(int16_t value) {
+  settings_.tab_ends_sentence = value;
+  state_.terminator_set[5] = value != 0 ? '\t' : '\0';
 }
 
 namespace {
@@ -474,7 +512,7 @@ bool closes_after_stop(char c) {
 }
 
 // Whether the ".", "?" or "!" at t ends the sentence, and the ending it takes.
-bool stop_ends(const CEngine& app, const char* text, const char* t, std::string& ending) {
+bool stop_ends(const sentence_pipeline& app, const char* text, const char* t, std::string& ending) {
   const char next = t[1];
   if (next == '\0' || is_white(next)) {
     if (t[0] == '.' && (app.NoSentenceStart(t + 1) || app.IsAbbreviation(text, t))) return false;
@@ -504,14 +542,14 @@ bool colon_ends(const char* t, std::string& ending) {
 
 }  // namespace
 
-char* CEngine::FindSentenceEnd(char* text, char* term) {
+char* sentence_pipeline::FindSentenceEnd(char* text, char* term) {
   // Every round moves s past a terminator, so the search ends at the text's end.
   for (char* s = text;;) {
-    char* t = std::strpbrk(s, pipeline.terminator_set);
-    if (settings.blank_run != 0 && settings.blank_run_text[0] != '\0') {
-      char* b = std::strstr(s, settings.blank_run_text);
+    char* t = std::strpbrk(s, state_.terminator_set);
+    if (settings_.blank_run != 0 && settings_.blank_run_text[0] != '\0') {
+      char* b = std::strstr(s, settings_.blank_run_text);
       if (b != nullptr && (t == nullptr || b < t)) {
-        copy_cut(term, kSmallBufferSize, settings.blank_run_text);
+        copy_cut(term, kSmallBufferSize, settings_.blank_run_text);
         return b;
       }
     }
@@ -535,17 +573,19 @@ const char* skip_white(const char* s) {
 }
 }  // namespace
 
-bool CEngine::StartsSentence(const char* s) const {
+bool sentence_pipeline::StartsSentence(const char* s) const {
   s = skip_white(s);
   unsigned char c = byte_of(*s);
   if (c == 0) return false;
-  return IsSourceUpper(c) != 0 || IsTargetUpper(c) != 0 || c == '(' || c == '[' || IsSourceQmark(c) != 0 ||
-         IsSourceApostrophe(c) != 0 || is_digit(static_cast<char>(c));
+  return recoding_.IsSourceUpper(c) != 0 || recoding_.IsTargetUpper(c) != 0 || c == '(' || c == '[' ||
+         IsSourceQmark(c) != 0 || IsSourceApostrophe(c) != 0 || is_digit(static_cast<char>(c));
 }
 
-bool CEngine::NoSentenceStart(const char* s) const { return *skip_white(s) != '\0' && !StartsSentence(s); }
+bool sentence_pipeline::NoSentenceStart(const char* s) const {
+  return *skip_white(s) != '\0' && !StartsSentence(s);
+}
 
-bool CEngine::EndsWithoutBlank(const char* text, const char* t) const {
+bool sentence_pipeline::EndsWithoutBlank(const char* text, const char* t) const {
   if (t == text) return false;
   unsigned char after = byte_of(t[1]);
   if (is_digit(static_cast<char>(after)) || after < 0x20 || after == 0x7F || IsSourceApostrophe(after) != 0) {
@@ -554,16 +594,16 @@ bool CEngine::EndsWithoutBlank(const char* text, const char* t) const {
   if (!StartsSentence(t + 1)) return false;
   unsigned char before = byte_of(t[-1]);
   if (is_digit(static_cast<char>(before)) || is_white(static_cast<char>(before)) ||
-      IsSourceUpper(before) != 0) {
+      recoding_.IsSourceUpper(before) != 0) {
     return false;
   }
   return true;
 }
 
-bool CEngine::IsAbbreviation(const char* text, const char* t) const {
-  if (t == text || IsSourceAlpha(byte_of(t[-1])) == 0) return false;
+bool sentence_pipeline::IsAbbreviation(const char* text, const char* t) const {
+  if (t == text || recoding_.IsSourceAlpha(byte_of(t[-1])) == 0) return false;
   const char* start = t;
-  while (start > text && (IsSourceAlpha(byte_of(start[-1])) != 0 || start[-1] == '.')) --start;
+  while (start > text && (recoding_.IsSourceAlpha(byte_of(start[-1])) != 0 || start[-1] == '.')) --start;
   if (start > text && !is_white(start[-1])) return false;
   std::size_t n = static_cast<std::size_t>(t - start);
   for (const char* abbreviation : kAbbreviations) {

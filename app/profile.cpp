@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/application.h"
 #include "app/dictionary_lists.h"
+#include "kernel/owners.h"
+#include "app/pipeline.h"
+#include "app/run_channel.h"
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/field_codec.h"
@@ -190,48 +192,43 @@ std::string dictionary_name_after(const char* profile_name, const char* pair) {
 
 // The profile's path is the name while it is read, and again the run's own when it
 // cannot be read.
-int16_t CEngine::LoadProfileIfNamed(const char* name) {
+int16_t profile_store::LoadProfileIfNamed(const char* name) {
   if (name == nullptr || !has_profile_extension(name)) return 0;
   // The whole field is kept, so that a profile that cannot be read leaves every byte of
   // the block as it was.
-  char run_path[sizeof settings.profile_path];
-  std::memcpy(run_path, settings.profile_path, sizeof run_path);
-  copy_field(settings.profile_path, name);
-  const int16_t result = ReadProfile(settings.profile_path);
+  char run_path[sizeof settings_.profile_path];
+  std::memcpy(run_path, settings_.profile_path, sizeof run_path);
+  copy_cut(settings_.profile_path, name);
+  const int16_t result = ReadProfile(settings_.profile_path);
   if (result != 0) {
-    std::memcpy(settings.profile_path, run_path, sizeof run_path);
+    std::memcpy(settings_.profile_path, run_path, sizeof run_path);
     return result;
   }
-  LoadDictionaryList(nullptr, 1);
-  dictionaries.dictionary_list_given = 1;
-  ReloadWordLists();
+  dictionaries_.LoadDictionaryList(nullptr, 1);
+  dictionaries_.set_dictionary_list_given(1);
+  dictionaries_.LoadWordLists();
   return 0;
 }
 
-int16_t CEngine::LoadCurrentProfile() { return LoadProfileIfNamed(settings.profile_path); }
+int16_t profile_store::LoadCurrentProfile() { return LoadProfileIfNamed(settings_.profile_path); }
 
-void CEngine::ReloadWordLists() {
-  if (dictionaries.word_list_buffer) dictionaries.word_list_buffer->Load(settings.word_list_name);
-  if (dictionaries.change_list_buffer) dictionaries.change_list_buffer->Load(settings.change_list_name);
+void profile_store::ReleaseProfileBody() {
+  state_.body.reset();
+  state_.body_size = 0;
 }
 
-void CEngine::ReleaseProfileBody() {
-  profile.profile_body.reset();
-  profile.body_size = 0;
-}
-
-int16_t CEngine::ProfileFailed(int16_t error) {
+int16_t profile_store::ProfileFailed(int16_t error) {
   ReleaseProfileBody();
-  profile.file_error = error;
+  state_.file_error = error;
   return error;
 }
 
 // Nothing is taken from the file before all of it that is read has been checked, so a
 // profile that cannot be read leaves the settings, the names and the banner as they were.
-int16_t CEngine::ReadProfile(const char* name) {
+int16_t profile_store::ReadProfile(const char* name) {
   // The name may lie in the settings, which the profile replaces.
   const std::string path = name != nullptr ? name : "";
-  profile.file_error = 0;
+  state_.file_error = 0;
   ReleaseProfileBody();
   file_descriptor file(zq_misc_file_open_regular(path.c_str()));
   platform::file_status status{};
@@ -244,14 +241,14 @@ int16_t CEngine::ReadProfile(const char* name) {
   }
   if (int16_t error = ReadProfileBody(file.fd, status.size); error != 0) return ProfileFailed(error);
   TakeHeaderNames(header);
-  const bool applies = has_magic(profile.profile_body.get(), profile.body_size);
+  const bool applies = has_magic(state_.body.get(), state_.body_size);
   ApplyProfile();
   if (applies) DeriveLogNames(path.c_str());
   ReleaseProfileBody();
   return 0;
 }
 
-int16_t CEngine::ReadProfileHeader(int fd, profile_header& header) {
+int16_t profile_store::ReadProfileHeader(int fd, profile_header& header) {
   uint8_t bytes[kProfileHeaderSize];
   if (read_all(fd, bytes, sizeof bytes) != sizeof bytes) return kProfileErrHeader;
   if (std::memcmp(bytes, kProfileSignature, kProfileSignatureLength) != 0) return kProfileErrHeader;
@@ -261,11 +258,10 @@ int16_t CEngine::ReadProfileHeader(int fd, profile_header& header) {
 
 // The section names always; the stamp, the mode and the banner only from the first
 // profile read.
-void CEngine::TakeHeaderNames(const profile_header& header) {
-  profile.profile_header = header;
-  copy_cut(profile.section_name, sizeof profile.section_name, header.section_name,
-           sizeof header.section_name);
-  copy_cut(profile.section_name2, sizeof profile.section_name2, header.section_name2,
+void profile_store::TakeHeaderNames(const profile_header& header) {
+  state_.header = header;
+  copy_cut(state_.section_name, sizeof state_.section_name, header.section_name, sizeof header.section_name);
+  copy_cut(state_.section_name2, sizeof state_.section_name2, header.section_name2,
            sizeof header.section_name2);
   if (profile_stamp != 0) return;
   profile_stamp = header.stamp;
@@ -275,139 +271,139 @@ void CEngine::TakeHeaderNames(const profile_header& header) {
 
 // The body is read whole into a buffer with a NUL after it; what lies past the longest
 // body a text length can give is not read.
-int16_t CEngine::ReadProfileBody(int fd, int64_t file_length) {
+int16_t profile_store::ReadProfileBody(int fd, int64_t file_length) {
   if (file_length <= kProfileHeaderSize) return kProfileErrHeader;
   const auto length = static_cast<uint64_t>(file_length - kProfileHeaderSize);
   const std::size_t size = length < kBodyMaxSize ? static_cast<std::size_t>(length) : kBodyMaxSize;
-  std::unique_ptr<uint8_t[], c_free> body(static_cast<uint8_t*>(std::calloc(size + 1, 1)));
+  std::unique_ptr<uint8_t[]> body = make_owned_array<uint8_t>(size + 1);
   if (!body) return kProfileErrMemory;
   if (read_all(fd, body.get(), size) != size) return kProfileErrHeader;
   if (body_is_short(body.get(), size)) return kProfileErrHeader;
-  profile.profile_body = std::move(body);
-  profile.body_size = size;
+  state_.body = std::move(body);
+  state_.body_size = size;
   return 0;
 }
 
-void CEngine::ApplyProfile() {
-  const uint8_t* body = profile.profile_body.get();
-  if (body != nullptr && has_magic(body, profile.body_size) && !body_is_short(body, profile.body_size)) {
+void profile_store::ApplyProfile() {
+  const uint8_t* body = state_.body.get();
+  if (body != nullptr && has_magic(body, state_.body_size) && !body_is_short(body, state_.body_size)) {
     engine_settings stored{};
     settings_from_bytes(body + kBodyBlockOffset, stored);
     stored.open_flag3 = 0;
     const bool moved = ProfileMoved(stored.profile_path);
-    const std::string kept_path = settings.profile_path;
-    const std::string directory = settings.program_dir;
-    const engine_settings before = settings;
-    settings = stored;
+    const std::string kept_path = settings_.profile_path;
+    const std::string directory = settings_.program_dir;
+    const engine_settings before = settings_;
+    settings_ = stored;
     KeepRunOwnValues(before);
     HoldCounters();
     if (moved) RelocateProfile(kept_path, directory);
-    files.input_offset = get_le<int32_t>(body + kBodyInputOffsetOffset);
-    profile.log_names_derived = false;
-    LinkSettings();
-    settings.spare_long2 = 0;
+    channel_.set_input_offset(get_le<int32_t>(body + kBodyInputOffsetOffset));
+    state_.log_names_derived = false;
+    host_.LinkSettings();
+    settings_.spare_long2 = 0;
     RestoreDictionaryList();
     RestorePendingText();
   }
-  copy_cut(start_pair, sizeof start_pair, settings.language_pair, 4);
+  copy_cut(start_pair_, sizeof start_pair_, settings_.language_pair, 4);
 }
 
 // Moved: the stored path names a file of the same name in another directory.
-bool CEngine::ProfileMoved(const char* stored_path) const {
-  const char* current = settings.profile_path;
+bool profile_store::ProfileMoved(const char* stored_path) const {
+  const char* current = settings_.profile_path;
   if (!same_path_text(GetFileName(current), GetFileName(stored_path))) return false;
   return !same_path_text(directory_of(current), directory_of(stored_path));
 }
 
-void CEngine::RelocateProfile(const std::string& kept_path, const std::string& directory) {
-  StartupPaths(program_path);
-  copy_field(settings.profile_path, kept_path.c_str());
-  move_into(settings.profile_dictionary_name, directory);
-  move_into(settings.aux_file_name, directory);
+void profile_store::RelocateProfile(const std::string& kept_path, const std::string& directory) {
+  host_.StartupPaths(program_path_);
+  copy_cut(settings_.profile_path, kept_path.c_str());
+  move_into(settings_.profile_dictionary_name, directory);
+  move_into(settings_.aux_file_name, directory);
 }
 
 // How this process was started and the times of its own run stay; the line settings
 // stay within what the switches accept and the buffers were made for. The directory the
 // run started in is this run's own: the one a profile stored belongs to the run that
 // wrote it, and the engine goes back to the start directory when it ends.
-void CEngine::KeepRunOwnValues(const engine_settings& before) {
-  settings.front_end_kind = before.front_end_kind;
-  std::memcpy(settings.start_dir, before.start_dir, sizeof settings.start_dir);
-  settings.run_state = before.run_state;
-  settings.start_time = before.start_time;
-  settings.mark_time = before.mark_time;
+void profile_store::KeepRunOwnValues(const engine_settings& before) {
+  settings_.front_end_kind = before.front_end_kind;
+  std::memcpy(settings_.start_dir, before.start_dir, sizeof settings_.start_dir);
+  settings_.run_state = before.run_state;
+  settings_.start_time = before.start_time;
+  settings_.mark_time = before.mark_time;
   int longest = kMaxLineLength + 1;
-  if (pipeline.slot_size != 0 && pipeline.slot_size < static_cast<std::size_t>(longest)) {
-    longest = static_cast<int>(pipeline.slot_size);
+  const std::size_t slot_size = pipeline_.lines().slot_size;
+  if (slot_size != 0 && slot_size < static_cast<std::size_t>(longest)) longest = static_cast<int>(slot_size);
+  if (!within(settings_.max_lines, kMinLines, kMaxLinesLimit)) settings_.max_lines = before.max_lines;
+  if (!within(settings_.line_buffer_size, kMinLineLength + 1, longest)) {
+    settings_.line_buffer_size = before.line_buffer_size;
   }
-  if (!within(settings.max_lines, kMinLines, kMaxLinesLimit)) settings.max_lines = before.max_lines;
-  if (!within(settings.line_buffer_size, kMinLineLength + 1, longest)) {
-    settings.line_buffer_size = before.line_buffer_size;
-  }
-  if (!within(settings.line_width, kMinLineWidth, kMaxLineWidth)) settings.line_width = before.line_width;
+  if (!within(settings_.line_width, kMinLineWidth, kMaxLineWidth)) settings_.line_width = before.line_width;
 }
 
 // The run counters a profile stores go on counting from there: none is negative, and no
 // more words are unknown than were counted.
-void CEngine::HoldCounters() {
+void profile_store::HoldCounters() {
   for (int32_t* counter :
-       {&settings.line_count, &settings.char_count, &settings.output_line_count, &settings.word_count,
-        &settings.sentence_count, &settings.unknown_count, &settings.marked_sentence_count}) {
+       {&settings_.line_count, &settings_.char_count, &settings_.output_line_count, &settings_.word_count,
+        &settings_.sentence_count, &settings_.unknown_count, &settings_.marked_sentence_count}) {
     if (*counter < 0) *counter = 0;
   }
-  if (settings.unknown_count > settings.word_count) settings.unknown_count = settings.word_count;
+  if (settings_.unknown_count > settings_.word_count) settings_.unknown_count = settings_.word_count;
 }
 
-void CEngine::RestoreDictionaryList() {
-  const stored_text text = text_part(profile.profile_body.get(), profile.body_size);
+void profile_store::RestoreDictionaryList() {
+  const stored_text text = text_part(state_.body.get(), state_.body_size);
   char pair[5];
-  list_pair(text, settings.language_pair, pair);
-  dictionaries.dictionary_entry_count = 0;
-  SetDictionaryList(pair, list_entries(text));
-  if (dic_system != nullptr) clr_dic_que(dic_system);
+  list_pair(text, settings_.language_pair, pair);
+  dictionaries_.set_dictionary_entry_count(0);
+  dictionaries_.SetDictionaryList(pair, list_entries(text));
+  dictionaries_.ClearQueues();
 }
 
-void CEngine::RestorePendingText() {
-  if (settings.pending_text_mode == 0 || !pipeline.line_buffer) return;
-  const stored_text text = text_part(profile.profile_body.get(), profile.body_size);
-  copy_cut(pipeline.line_buffer.get(), kLineBufferSize, text.pending);
+void profile_store::RestorePendingText() {
+  char* line = channel_.line_buffer();
+  if (settings_.pending_text_mode == 0 || line == nullptr) return;
+  const stored_text text = text_part(state_.body.get(), state_.body_size);
+  copy_cut(line, kLineBufferSize, text.pending);
 }
 
 // A name without the extension PRO names no profile: the names stay as they are.
-void CEngine::DeriveLogNames(const char* name) {
+void profile_store::DeriveLogNames(const char* name) {
   if (name == nullptr || !has_profile_extension(name)) return;
   // The name may lie in the settings that are written here.
   const std::string profile_name = name;
   const char* file = GetFileName(profile_name.c_str());
-  name_after(settings.unknown_log_name, file);
-  name_after(settings.unknown_log2_name, file);
-  if (settings.profile_dictionary_name[0] == '\0') {
-    copy_field(settings.profile_dictionary_name,
-               dictionary_name_after(profile_name.c_str(), settings.language_pair).c_str());
+  name_after(settings_.unknown_log_name, file);
+  name_after(settings_.unknown_log2_name, file);
+  if (settings_.profile_dictionary_name[0] == '\0') {
+    copy_cut(settings_.profile_dictionary_name,
+             dictionary_name_after(profile_name.c_str(), settings_.language_pair).c_str());
   }
-  profile.log_names_derived = true;
+  state_.log_names_derived = true;
 }
 
 // Writing ------------------------------------------------------------------------------------
 
-int16_t CEngine::SaveSettings(int16_t mode) {
-  LinkSettings();
-  DeriveLogNames(settings.profile_path);
-  if (mode != 0) settings.save_options = mode;
-  return SaveProfileAs(mode, settings.profile_path, settings.output_name);
+int16_t profile_store::SaveSettings(int16_t mode) {
+  host_.LinkSettings();
+  DeriveLogNames(settings_.profile_path);
+  if (mode != 0) settings_.save_options = mode;
+  return SaveProfileAs(mode, settings_.profile_path, settings_.output_name);
 }
 
-int16_t CEngine::SaveProfileAs(int16_t mode, const char* path, const char* output_name) {
-  if (settings.save_options == 0) return 0;
+int16_t profile_store::SaveProfileAs(int16_t mode, const char* path, const char* output_name) {
+  if (settings_.save_options == 0) return 0;
   const bool named = path != nullptr && has_profile_extension(path);
-  if (settings.save_options != 1 && !named) return 0;
+  if (settings_.save_options != 1 && !named) return 0;
   char target[kPathSize];
   copy_cut(target, path);
   if (!named) ProfileNameFromOutput(output_name, target, "PRO");
   return WriteProfile(mode, 0, target);
 }
 
-char* CEngine::ProfileNameFromOutput(const char* source, char* path, const char* extension) {
+char* profile_store::ProfileNameFromOutput(const char* source, char* path, const char* extension) {
   const char* has = GetExt(static_cast<const char*>(path));
   if (has == nullptr || !equal_ignoring_case(has + 1, extension)) {
     if (source == nullptr || std::strcmp(source, "UNTITLED") == 0 || std::strcmp(source, "*.*") == 0) {
@@ -419,11 +415,11 @@ char* CEngine::ProfileNameFromOutput(const char* source, char* path, const char*
   return path;
 }
 
-void CEngine::FillProfileHeader(profile_header& header, int16_t mode, uint32_t stamp) {
+void profile_store::FillProfileHeader(profile_header& header, int16_t mode, uint32_t stamp) {
   header = {};
   copy_cut(header.signature, sizeof header.signature, kProfileSignature);
-  copy_cut(header.section_name, sizeof header.section_name, profile.section_name);
-  copy_cut(header.section_name2, sizeof header.section_name2, profile.section_name2);
+  copy_cut(header.section_name, sizeof header.section_name, state_.section_name);
+  copy_cut(header.section_name2, sizeof header.section_name2, state_.section_name2);
   header.end_mark = kProfileEndMark;
   header.mode = static_cast<uint8_t>(mode);
   header.version = kProfileVersion;
@@ -434,33 +430,34 @@ void CEngine::FillProfileHeader(profile_header& header, int16_t mode, uint32_t s
   header.file_length = 0;
 }
 
-void CEngine::FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text) {
-  uint8_t* body = profile.profile_body.get();
-  const std::size_t room = profile.body_size - kBodyFixedSize;
-  settings_to_bytes(settings, body + kBodyBlockOffset);
+void profile_store::FillProfileBody(int16_t mode, uint16_t text_length, const char* list_text) {
+  uint8_t* body = state_.body.get();
+  const std::size_t room = state_.body_size - kBodyFixedSize;
+  settings_to_bytes(settings_, body + kBodyBlockOffset);
   put_le<uint16_t>(body + kBodyTextLengthOffset, text_length);
   char* text = reinterpret_cast<char*>(body + kBodyTextOffset);
   copy_cut(text, room, list_text);
   const std::size_t after = std::strlen(text) + 1;
-  if (settings.pending_text_mode != 0 && mode != 0 && pipeline.line_buffer && after < room) {
-    put_le<int32_t>(body + kBodyInputOffsetOffset, files.input_offset);
-    copy_cut(text + after, room - after, pipeline.line_buffer.get());
+  const char* line = channel_.line_buffer();
+  if (settings_.pending_text_mode != 0 && mode != 0 && line != nullptr && after < room) {
+    put_le<int32_t>(body + kBodyInputOffsetOffset, channel_.input_offset());
+    copy_cut(text + after, room - after, line);
   }
   put_le<uint16_t>(body + kBodyMagicOffset, kProfileMagic);
 }
 
-int16_t CEngine::WriteProfile(int16_t mode, uint32_t stamp, const char* path) {
-  profile.file_error = 0;
+int16_t profile_store::WriteProfile(int16_t mode, uint32_t stamp, const char* path) {
+  state_.file_error = 0;
   ReleaseProfileBody();
   file_descriptor file(zq_misc_file_create(path));
   if (file.fd < 0) return ProfileFailed(kProfileErrFile);
-  profile_header& header = profile.profile_header;
+  profile_header& header = state_.header;
   FillProfileHeader(header, mode, stamp);
   uint8_t bytes[kProfileHeaderSize];
   profile_header_encode(&header, bytes);
   if (!write_all(file.fd, bytes, sizeof bytes)) return ProfileFailed(kProfileErrFile);
   if (int16_t error = WriteProfileBody(file.fd, mode); error != 0) return ProfileFailed(error);
-  header.file_length = static_cast<uint32_t>(kProfileHeaderSize + profile.body_size);
+  header.file_length = static_cast<uint32_t>(kProfileHeaderSize + state_.body_size);
   ReleaseProfileBody();
   profile_header_encode(&header, bytes);
   bool written = zq_misc_file_lseek(file.fd, 0, SEEK_SET) == 0 && write_all(file.fd, bytes, sizeof bytes);
@@ -469,19 +466,20 @@ int16_t CEngine::WriteProfile(int16_t mode, uint32_t stamp, const char* path) {
 }
 
 // The body made fresh for the text it carries, so that it always holds what is written.
-int16_t CEngine::WriteProfileBody(int fd, int16_t mode) {
+int16_t profile_store::WriteProfileBody(int fd, int16_t mode) {
   char list[kListTextSize] = {};
-  DictionaryListText(list, sizeof list);
+  dictionaries_.DictionaryListText(list, sizeof list);
   std::size_t text_length = std::strlen(list) + 1;
-  if (settings.pending_text_mode != 0) {
-    text_length += (pipeline.line_buffer ? std::strlen(pipeline.line_buffer.get()) : 0) + 1;
+  if (settings_.pending_text_mode != 0) {
+    const char* line = channel_.line_buffer();
+    text_length += (line != nullptr ? std::strlen(line) : 0) + 1;
   }
   const std::size_t size = text_length + kBodyFixedSize;
-  profile.profile_body.reset(static_cast<uint8_t*>(std::calloc(size + 1, 1)));
-  if (!profile.profile_body) return kProfileErrMemory;
-  profile.body_size = size;
+  state_.body = make_owned_array<uint8_t>(size + 1);
+  if (!state_.body) return kProfileErrMemory;
+  state_.body_size = size;
   FillProfileBody(mode, static_cast<uint16_t>(text_length), list);
-  return write_all(fd, profile.profile_body.get(), size) ? 0 : kProfileErrFile;
+  return write_all(fd, state_.body.get(), size) ? 0 : kProfileErrFile;
 }
 
 }  // namespace pexora

@@ -5,13 +5,13 @@
 
 #include "app/application.h"
 #include "app/dictionary_lists.h"
+#include "app/language_pair.h"
 #include "kernel/language.h"
+#include "kernel/text.h"
 
 namespace pexora {
 
 namespace {
-
-bool same_ignoring_case(const char* a, const char* b) { return stroemicmp(a, b) == 0; }
 
 // The runtime's decimal reading: leading white space, an optional sign, digits.
 int16_t read_decimal(const char* text) { return static_cast<int16_t>(std::atoi(text)); }
@@ -19,12 +19,7 @@ int16_t read_decimal(const char* text) { return static_cast<int16_t>(std::atoi(t
 }  // namespace
 
 char* CEngine::copy_field(char* field, std::size_t size, const char* text) {
-  if (text == nullptr) text = "";
-  std::size_t n = std::strlen(text);
-  if (n >= size) n = size - 1;
-  std::memmove(field, text, n);
-  field[n] = '\0';
-  return field;
+  return copy_cut(field, size, text);
 }
 
 void CEngine::ClearSettings() {
@@ -49,7 +44,7 @@ int16_t CEngine::LinkSettings() {
   word_list_link = settings.word_list_name;
   current_dic_list = dictionary_lists[0].get();
   // Logs named after a profile keep their names for the run.
-  if (!profile.log_names_derived) {
+  if (!profile.log_names_derived()) {
     copy_field(settings.unknown_log_name, "unkndeen.unw");
     copy_field(settings.unknown_log2_name, "unknen.ung");
   }
@@ -163,8 +158,14 @@ void CEngine::SetEwWidth(int16_t n) {
 }
 
 void CEngine::SetNewWordClasses(const char* text) {
-  if (text == nullptr || text[0] == '\0' || same_ignoring_case(text, "all")) text = "all";
+  if (text == nullptr || text[0] == '\0' || stroemicmp(text, "all") == 0) text = "all";
   copy_field(settings.new_word_classes, text);
+}
+
+// The second list stays linked to the settings, whichever list the names go to.
+int16_t CEngine::SetNameList(const char* text, char* list) {
+  if (text != nullptr && list == nullptr) name_list2_link = settings.name_list2;
+  return dictionaries.SetNameList(text, list);
 }
 
 void CEngine::SetChargeRateText(const char* text) {
@@ -336,32 +337,9 @@ int16_t CEngine::IsGermanSource(const char* text) const {
   return zq_locl_is_de_language(text != nullptr ? text : settings.language_pair);
 }
 
-namespace {
-
-bool is_language_code(const char* code) {
-  return same_ignoring_case(code, "RU") || same_ignoring_case(code, "EN") || same_ignoring_case(code, "DE");
-}
-
-// The pair from one of its halves: the half's first byte when the code is that text,
-// 1 when the code is a language code and the half begins with it, else 0.
-int16_t half_is(const char* half, const char* code) {
-  if (code == nullptr || code[0] == '\0') return 0;
-  if (same_ignoring_case(code, half)) return static_cast<unsigned char>(half[0]);
-  if (!is_language_code(code)) return 0;
-  char two[3] = {half[0], half[0] != '\0' ? half[1] : '\0', '\0'};
-  return same_ignoring_case(two, code) ? 1 : 0;
-}
-
-}  // namespace
-
-int16_t CEngine::IsSourceLanguage(const char* code) const { return half_is(settings.language_pair, code); }
-
-int16_t CEngine::IsTargetLanguage(const char* code) const {
-  if (code == nullptr || code[0] == '\0' || code[1] == '\0') return 0;
-  return half_is(settings.language_pair + 2, code);
-}
-
-int16_t CEngine::IsWorkingSource(const char* code) const { return half_is(settings.working_pair, code); }
+int16_t CEngine::IsSourceLanguage(const char* code) const { return source_language_is(settings, code); }
+int16_t CEngine::IsTargetLanguage(const char* code) const { return target_language_is(settings, code); }
+int16_t CEngine::IsWorkingSource(const char* code) const { return working_source_is(settings, code); }
 
 int16_t CEngine::ChooseDirection(const char* text) {
   bool cyrillic = zq_word_is_rus_language(text, settings.language_pair) != 0;

@@ -232,7 +232,7 @@ int16_t take_language(CEngine& app, const char* s) {
 
 int16_t take_output(CEngine& app, const char* s) {
   app.SetOutputNameLinked(s + 2);
-  app.files.output_given = 1;
+  app.files.set_output_given(1);
   return 0;
 }
 
@@ -397,14 +397,14 @@ int16_t apply_row(CEngine& app, const switch_row& row, const char* s) {
 
 // "-" alone is the console: the input when none was given, else the output.
 int16_t take_console(CEngine& app) {
-  if (app.files.input_given == 0) {
+  if (app.files.input_given() == 0) {
     app.SetInputNameLinked("-");
-    app.files.input_given = 1;
+    app.files.set_input_given(1);
     return 0;
   }
-  if (app.files.output_given == 0) {
+  if (app.files.output_given() == 0) {
     app.SetOutputNameLinked("-");
-    app.files.output_given = 1;
+    app.files.set_output_given(1);
     return 0;
   }
   return 2;

@@ -1,13 +1,17 @@
 // The tokeniser: the text of one sentence (or of one line for the bullet check) into word
 // records: delimiters for punctuation, "H" numbers, "#" verbatim tokens and "?" words to
 // look up, with positions, capital counts and the markup carried past the engine.
+#include "app/tokeniser.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "app/application.h"
+#include "app/dictionary_lists.h"
+#include "kernel/owners.h"
+#include "app/recoder.h"
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
@@ -110,35 +114,45 @@ void give_pre_markup(char* pre_markup, in_word* w) {
 
 }  // namespace
 
-int16_t CEngine::StartsWithPunct(const char* token) const {
+void word_tokeniser::ResetSpans() {
+  state_.span_open = 0;
+  state_.line_marked = 0;
+  state_.span_xliterate = 0;
+  state_.pre_markup[0] = '\0';
+}
+
+void word_tokeniser::CloseSpan() {
+  state_.span_xliterate = 0;
+  state_.span_open = 0;
+}
+
+int16_t word_tokeniser::StartsWithPunct(const char* token) const {
   if (token == nullptr) return 0;
   unsigned char c = byte_of(token[0]);
   if (c == 0 || !IsSourcePunct(c) || c == '.' || c == '_' || c == '?') return 0;
-  if ((c == '#' || c == '/') && IsSourceAlpha(byte_of(token[1]))) return 0;
+  if ((c == '#' || c == '/') && recoding_.IsSourceAlpha(byte_of(token[1]))) return 0;
   return 1;
 }
 
-int16_t CEngine::IsTrailingPunct(const char* p) const {
+int16_t word_tokeniser::IsTrailingPunct(const char* p) const {
   if (p == nullptr) return 0;
   unsigned char c = byte_of(p[1]);
   if (c == 0 || c == '_') return 0;
-  if (c == '.') return IsSourceAlpha(byte_of(p[0])) ? 0 : 1;
+  if (c == '.') return recoding_.IsSourceAlpha(byte_of(p[0])) ? 0 : 1;
   return IsSourcePunct(c) ? 1 : 0;
 }
 
-namespace {
-
 // The parts of a word that TokenizeWord splits: each part is classified by the letters,
 // digits and other characters it holds, and each separator becomes a delimiter record.
-class word_splitter {
+class word_tokeniser::word_splitter {
  public:
-  word_splitter(CEngine& app, QUE* queue, const char* work, int16_t& count, int16_t& position)
-      : app_(app),
+  word_splitter(word_tokeniser& owner, QUE* queue, const char* work, int16_t& count, int16_t& position)
+      : owner_(owner),
         queue_(queue),
         work_(work),
         count_(count),
         position_(position),
-        russian_(app.SourceIsRussian()) {}
+        russian_(owner.recoding_.SourceIsRussian()) {}
 
   // The last record made, or null when memory is short.
   in_word* run() {
@@ -190,7 +204,7 @@ class word_splitter {
   unsigned char category() const {
     const letter_counts& c = counts_;
     if ((c.lat > 0 && c.dig > 0) || c.cyr > 0 || c.oth > 0 ||
-        (app_.settings.tu_letter != 0 && c.up > 1 && c.lat > 0)) {
+        (owner_.settings_.tu_letter != 0 && c.up > 1 && c.lat > 0)) {
       return '#';
     }
     if (c.lat == 0 && c.dig > 0) return 'H';
@@ -202,7 +216,7 @@ class word_splitter {
     const word_copy part(work_ + start, end - start);
     in_word* r = enque_word(queue_, cat, part.c_str());
     if (r == nullptr) return nullptr;
-    give_pre_markup(app_.tokeniser.pre_markup, r);
+    give_pre_markup(owner_.state_.pre_markup, r);
     r->pos = position_;
     if (r->cat == '#') {
       r->gender = 1;
@@ -247,7 +261,7 @@ class word_splitter {
     return true;
   }
 
-  CEngine& app_;
+  word_tokeniser& owner_;
   QUE* queue_;
   const char* work_;
   int16_t& count_;
@@ -258,9 +272,7 @@ class word_splitter {
   std::size_t part_start_ = 0;
 };
 
-}  // namespace
-
-in_word* CEngine::TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position) {
+in_word* word_tokeniser::TokenizeWord(QUE* queue, const char* word, int16_t* count, int16_t* position) {
   if (queue == nullptr) return nullptr;
   int16_t own_count = 0;
   int16_t own_position = 0;
@@ -276,12 +288,12 @@ in_word* CEngine::TokenizeWord(QUE* queue, const char* word, int16_t* count, int
     return enque_word(queue, 'H', work);
   }
   // A verbatim word: one record, not counted.
-  if (first == '.' || first == '#' || first == '_' || first == '?' || IsInWordList(work)) {
+  if (first == '.' || first == '#' || first == '_' || first == '?' || dictionaries_.IsInWordList(work)) {
     in_word* r = enque_word(queue, first == '_' ? '?' : '#', work);
     if (r != nullptr) {
       r->gender = 1;
       r->person = 3;
-      give_pre_markup(tokeniser.pre_markup, r);
+      give_pre_markup(state_.pre_markup, r);
     }
     return r;
   }
@@ -316,19 +328,22 @@ struct token_view {
   }
 };
 
-// One Tokenize call: the tokens of a text one by one, through the markers, the change
-// list, the leading punctuation, the word part and the trailing punctuation.
-class token_pass {
+}  // namespace
+
+// The tokens of a text one by one, through the markers, the change list, the leading
+// punctuation, the word part and the trailing punctuation.
+class word_tokeniser::token_pass {
  public:
-  token_pass(CEngine& app, const char* text, QUE* queue, bool bullet_check)
-      : app_(app),
+  token_pass(word_tokeniser& owner, const char* text, QUE* queue, bool bullet_check)
+      : owner_(owner),
+        settings_(owner.settings_),
         text_(text),
         queue_(queue),
         bullet_check_(bullet_check),
-        begin_marker_(app.settings.nt_begin_marker),
-        end_marker_(app.settings.nt_end_marker),
-        begin_length_(strnlen(begin_marker_, sizeof app.settings.nt_begin_marker)),
-        end_length_(strnlen(end_marker_, sizeof app.settings.nt_end_marker)) {}
+        begin_marker_(settings_.nt_begin_marker),
+        end_marker_(settings_.nt_end_marker),
+        begin_length_(strnlen(begin_marker_, sizeof settings_.nt_begin_marker)),
+        end_length_(strnlen(end_marker_, sizeof settings_.nt_end_marker)) {}
 
   // The number of words made.
   int16_t run() {
@@ -343,7 +358,7 @@ class token_pass {
       if (token_one(t) == token_step::stop) return count_;
     }
     // A word held at the text's end (after it only spans followed) goes out as written.
-    if (pending_.active) app_.TokenizeWord(queue_, pending_.text, &count_, &pending_.position);
+    if (pending_.active) owner_.TokenizeWord(queue_, pending_.text, &count_, &pending_.position);
     return count_;
   }
 
@@ -366,7 +381,7 @@ class token_pass {
   // the tokens of an open span and the one that closes it are kept verbatim, and an end
   // marker with no span open is cut off.
   token_step span_markers(token_view& t) {
-    tokeniser_state& state = app_.tokeniser;
+    spans& state = owner_.state_;
     if (std::size_t n = begins_with(t.token, begin_marker_, begin_length_)) {
       state.span_open = 1;
       t.cut_front(n);
@@ -402,7 +417,7 @@ class token_pass {
     if (r == nullptr) return false;
     r->gender = 1;
     r->person = 3;
-    if (app_.tokeniser.span_xliterate == 0) return true;
+    if (owner_.state_.span_xliterate == 0) return true;
     // A spelling grows ("x" becomes "ks"): written in full, then cut to tr_text.
     owned_text spelt = alloc_text(t.length * kXliteratePieceMax + 1);
     if (!spelt) return false;
@@ -416,7 +431,7 @@ class token_pass {
 
   // Bullet-check mode: the markers are cut off and only mark the line.
   void bullet_markers(token_view& t) {
-    int16_t& line_marked = app_.tokeniser.line_marked;
+    int16_t& line_marked = owner_.state_.line_marked;
     if (std::size_t n = begins_with(t.token, begin_marker_, begin_length_)) {
       t.cut_front(n);
       line_marked = 1;
@@ -436,9 +451,8 @@ class token_pass {
   // nothing is left of it.
   bool apply_change_list(token_view& t) {
     if (t.length > kChangeTokenLimit) return true;
-    const engine_settings& s = app_.settings;
-    if (s.p_flag != 0) zq_codr_create_spec_chars(t.token, t.token, s.language_pair);
-    if (CFindBuffer* changes = app_.GetChangeListBuffer()) {
+    if (settings_.p_flag != 0) zq_codr_create_spec_chars(t.token, t.token, settings_.language_pair);
+    if (CFindBuffer* changes = owner_.dictionaries_.GetChangeListBuffer()) {
       ChangeWord(changes, t.token, changed_, sizeof changed_);
       std::memcpy(token_buffer_, changed_, std::strlen(changed_) + 1);
       t.token = token_buffer_;
@@ -451,8 +465,8 @@ class token_pass {
   // memory is short.
   bool put_punct(unsigned char ch, unsigned char attr, in_word** made) {
     *made = nullptr;
-    char* pre_markup = app_.tokeniser.pre_markup;
-    if (app_.settings.input_code_set == 1 && ch == kMarkupChar) {
+    char* pre_markup = owner_.state_.pre_markup;
+    if (settings_.input_code_set == 1 && ch == kMarkupChar) {
       if (!add_markup(pre_markup, static_cast<char>(ch))) {
         if (in_word* last = last_record(queue_))
           add_markup(last->pending + kMarkupHalfSize, static_cast<char>(ch));
@@ -468,7 +482,7 @@ class token_pass {
 
   // The token's leading punctuation as delimiter records; false when memory is short.
   bool leading_punct(token_view& t) {
-    if (!app_.StartsWithPunct(t.token)) return true;
+    if (!owner_.StartsWithPunct(t.token)) return true;
     for (; t.token[t.lead] != '\0' && t.token[t.lead] != '_' && IsSourcePunct(byte_of(t.token[t.lead]));
          ++t.lead) {
       const unsigned char ch = byte_of(t.token[t.lead]);
@@ -494,10 +508,10 @@ class token_pass {
     while (w > 0) {
       bool trailing;
       if (w - 1 > 0 || t.lead > 0) {
-        trailing = app_.IsTrailingPunct(t.word + w - 2) != 0;
+        trailing = owner_.IsTrailingPunct(t.word + w - 2) != 0;
       } else {
         const char alone[2] = {'\0', t.word[0]};  // nothing before the token's first character
-        trailing = app_.IsTrailingPunct(alone) != 0;
+        trailing = owner_.IsTrailingPunct(alone) != 0;
       }
       if (!trailing) break;
       --w;
@@ -529,7 +543,7 @@ class token_pass {
     join_pending("", joined, sizeof joined);
     pending_.active = false;
     position_ = pending_.position;
-    return app_.TokenizeWord(queue_, joined, &count_, &position_) != nullptr;
+    return owner_.TokenizeWord(queue_, joined, &count_, &position_) != nullptr;
   }
 
   bool make_word(token_view& t, std::size_t w) {
@@ -550,7 +564,7 @@ class token_pass {
       position_ = pending_.position;
     }
     pending_.active = false;
-    return app_.TokenizeWord(queue_, make, &count_, &position_) != nullptr;
+    return owner_.TokenizeWord(queue_, make, &count_, &position_) != nullptr;
   }
 
   // The word before a dash at a line end waits, with its dash, for the next line's part.
@@ -579,7 +593,7 @@ class token_pass {
     std::size_t have = std::strlen(out);
     copy_cut(out + have, out_size - have, part);
     bool found = false;
-    if (dic_system* sys = app_.dic_system) {
+    if (dic_system* sys = owner_.dictionaries_.system()) {
       sys->q1_last = nullptr;
       found = dic_find(sys, &sys->que1, out, 1) != nullptr;
     }
@@ -611,7 +625,8 @@ class token_pass {
     return true;
   }
 
-  CEngine& app_;
+  word_tokeniser& owner_;
+  const engine_settings& settings_;
   const char* text_;
   QUE* queue_;
   const bool bullet_check_;
@@ -628,9 +643,7 @@ class token_pass {
   char changed_[kWorkBufferSize];
 };
 
-}  // namespace
-
-int16_t CEngine::Tokenize(const char* text, QUE* queue, char kind) {
+int16_t word_tokeniser::Tokenize(const char* text, QUE* queue, char kind) {
   if (text == nullptr || queue == nullptr) return 0;
   return token_pass(*this, text, queue, kind == '=').run();
 }

@@ -177,8 +177,8 @@ TEST_F(OptionFiles, ALineLongerThanAnItemIsNotRead) {
   EXPECT_EQ(std::string(e.settings.profile_dictionary_name), std::string(259, 'j'));
   EXPECT_STREQ(e.settings.input_name, "*.*");
   EXPECT_STREQ(e.settings.output_name, "*.*");
-  EXPECT_EQ(e.files.input_given, 0);
-  EXPECT_EQ(e.files.output_given, 0);
+  EXPECT_EQ(e.files.input_given(), 0);
+  EXPECT_EQ(e.files.output_given(), 0);
   EXPECT_EQ(e.settings.keep_layout, 1);
 }
 
@@ -189,7 +189,7 @@ TEST_F(OptionFiles, NestedFilesAndNamesThatReadThem) {
   EXPECT_EQ(e.settings.latin_output, 1);
   EXPECT_EQ(e.settings.skip_parser, 1);
   EXPECT_EQ(e.settings.keep_layout, 1);
-  EXPECT_EQ(e.files.input_given, 0);
+  EXPECT_EQ(e.files.input_given(), 0);
 }
 
 TEST_F(OptionFiles, AFileAlreadyBeingReadIsRefused) {

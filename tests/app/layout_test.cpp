@@ -3,7 +3,6 @@
 // nothing of the translation lost.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,17 +28,17 @@ class Layout : public ::testing::Test {
  protected:
   void SetUp() override { make_items(3073); }
   void make_items(std::size_t slot) {
-    pipeline_state& p = e.pipeline;
+    line_items& p = e.pipeline.lines();
     p.slot_size = slot;
     e.settings.line_buffer_size = static_cast<int16_t>(slot);
     p.item_store = alloc_text((kMaxLinesLimit + 1) * slot);
-    p.items.reset(static_cast<line_item*>(std::calloc(kMaxLinesLimit + 1, sizeof(line_item))));
+    p.items = make_owned_array<line_item>(kMaxLinesLimit + 1);
     p.rest_prefix = alloc_text(kSmallBufferSize);
     for (int i = 0; i <= kMaxLinesLimit; ++i) p.items[i].text = p.item_store.get() + i * slot;
   }
   void source(const std::vector<source_line>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      line_item& item = e.pipeline.items[i];
+      line_item& item = e.pipeline.lines().items[i];
       std::strcpy(item.text, lines[i].text.c_str());
       item.length = lines[i].length;
       item.indent = lines[i].indent;
@@ -54,8 +53,8 @@ class Layout : public ::testing::Test {
     int16_t n = e.KeepLayout(text.data(), end, count);
     if (filled != nullptr) *filled = n;
     std::string out;
-    for (int i = 0; i < n; ++i) out += e.pipeline.items[i].text;
-    for (const std::string& line : e.pipeline.layout_overflow) out += line;
+    for (int i = 0; i < n; ++i) out += e.pipeline.lines().items[i].text;
+    for (const std::string& line : e.pipeline.lines().layout_overflow) out += line;
     return out;
   }
   // The lines of a laid-out text.
@@ -97,7 +96,7 @@ TEST_F(Layout, OneLineSourceBreaksAtTheWidthAndKeepsItsIndentation) {
             "  eight nine ten\n"
             "  eleven twelve.\n");
   EXPECT_EQ(filled, 4);
-  EXPECT_EQ(e.pipeline.layout_column, 15);
+  EXPECT_EQ(e.pipeline.lines().layout_column, 15);
 }
 
 TEST_F(Layout, AShortLastLineMayTakeTheLengthOfTheLineBefore) {
@@ -124,19 +123,19 @@ TEST_F(Layout, AWordLongerThanALineStandsOnALineOfItsOwn) {
 
 TEST_F(Layout, ASentenceThatStartsMidLineGoesOnAtTheColumnReached) {
   e.settings.line_width = 20;
-  e.pipeline.layout_column = 9;
-  e.pipeline.rest_pending = 1;
-  std::strcpy(e.pipeline.rest_prefix.get(), "    ");
+  e.pipeline.lines().layout_column = 9;
+  e.pipeline.lines().rest_pending = 1;
+  std::strcpy(e.pipeline.lines().rest_prefix.get(), "    ");
   source({{" Es ist rot und rund", 21, 1, 1}});
   EXPECT_EQ(lay("It is red and round", ".\n", 1), " It is red\n    and round.\n");
-  EXPECT_EQ(e.pipeline.items[0].indent, 4);
+  EXPECT_EQ(e.pipeline.lines().items[0].indent, 4);
   // With no room left on the line, the sentence begins on the next one.
-  e.pipeline.layout_column = 19;
+  e.pipeline.lines().layout_column = 19;
   source({{" Es ist rot und rund", 21, 1, 1}});
   EXPECT_EQ(lay("It is red", ".\n", 1), " \n    It is red.\n");
   // From the start of a line the same sentence fits on it.
-  e.pipeline.layout_column = 0;
-  e.pipeline.rest_pending = 0;
+  e.pipeline.lines().layout_column = 0;
+  e.pipeline.lines().rest_pending = 0;
   source({{" Es ist rot und rund", 21, 1, 1}});
   EXPECT_EQ(lay("It is red and round", ".\n", 1), " It is red and round.\n");
 }
@@ -144,9 +143,9 @@ TEST_F(Layout, ASentenceThatStartsMidLineGoesOnAtTheColumnReached) {
 TEST_F(Layout, TheRestOfASplitLineEndsWhereItsSourceLineEnds) {
   // The sentence before ended at column 23 of the line "  Der Mann sah die Baeume. Die
   // Kinder spielten": its rest runs on to column 45.
-  e.pipeline.layout_column = 23;
-  e.pipeline.rest_pending = 1;
-  std::strcpy(e.pipeline.rest_prefix.get(), "  ");
+  e.pipeline.lines().layout_column = 23;
+  e.pipeline.lines().rest_pending = 1;
+  std::strcpy(e.pipeline.lines().rest_prefix.get(), "  ");
   source({{" Die Kinder spielten\n", 21, 1, 1}, {"  und wir sehen Staedte", 25, 2, 2}});
   EXPECT_EQ(lay("The children played und we see towns", ".\n", 2),
             " The children played und\n  we see towns.\n");
@@ -157,7 +156,7 @@ TEST_F(Layout, EmptyTranslationOnlyTakesTheEndText) {
   int16_t filled = 0;
   EXPECT_EQ(lay("", "\n", 2, &filled), "  Quelle\n");
   EXPECT_EQ(filled, 1);
-  EXPECT_STREQ(e.pipeline.items[1].text, "zweite\n");
+  EXPECT_STREQ(e.pipeline.lines().items[1].text, "zweite\n");
   EXPECT_EQ(lay("", ".\n", 2, &filled), "  .\n");
   EXPECT_EQ(filled, 1);
 }
@@ -167,7 +166,7 @@ TEST_F(Layout, CountZeroLaysNothingOut) {
   int16_t filled = -1;
   EXPECT_EQ(lay("some words", ".\n", 0, &filled), "");
   EXPECT_EQ(filled, 0);
-  EXPECT_STREQ(e.pipeline.items[0].text, "Quelle\n");
+  EXPECT_STREQ(e.pipeline.lines().items[0].text, "Quelle\n");
 }
 
 // What is left when every item is used goes on in further lines of the same shape: no
@@ -205,7 +204,7 @@ TEST_F(Layout, LinesAreCutAtTheItemsSizeAsWellAsAtTheWidth) {
   for (int i = 0; i < 100; ++i) translation += (i == 0 ? "" : " ") + std::string("wort");
   int16_t filled = 0;
   std::string out = lay(translation, ".\n", 1, &filled);
-  for (int i = 0; i < filled; ++i) EXPECT_LT(std::strlen(e.pipeline.items[i].text), 82u) << i;
+  for (int i = 0; i < filled; ++i) EXPECT_LT(std::strlen(e.pipeline.lines().items[i].text), 82u) << i;
   EXPECT_EQ(words(out), words(translation + "."));
 }
 

@@ -36,14 +36,14 @@ TEST_F(ListTexts, TheListTextReadsBackAsTheSameList) {
   EXPECT_EQ(name(1), "b.dig");
   EXPECT_EQ(current_dic_list[1].kind, 2);
   EXPECT_EQ(name(2), "(none)");
-  EXPECT_EQ(e.dictionaries.dictionary_entry_count, 2);
-  EXPECT_EQ(e.dictionaries.dictionary_list_given, 1);
+  EXPECT_EQ(e.dictionaries.dictionary_entry_count(), 2);
+  EXPECT_EQ(e.dictionaries.dictionary_list_given(), 1);
   std::string written = text();
   EXPECT_EQ(written, "\n-CDEEN a.dic:1;b.dig:2");
 
   // Read back through the switch, as a profile's list would be: a fresh count empties
   // the list first.
-  e.dictionaries.dictionary_entry_count = 0;
+  e.dictionaries.set_dictionary_entry_count(0);
   EXPECT_EQ(e.DoSwitch(written.c_str() + 1), 0);
   EXPECT_EQ(text(), written);
 }
@@ -54,7 +54,7 @@ TEST_F(ListTexts, EntriesGoOnFromTheCountAndADigitSetsOnePosition) {
   EXPECT_EQ(text(), "\n-CDEEN a.dic:1;b.dic:0;c:/d/c.dic:3;d.dic:0");
   EXPECT_EQ(e.SetDictionaryList("1", "x.dic:7"), 1);
   EXPECT_EQ(text(), "\n-CDEEN a.dic:1;x.dic:7;c:/d/c.dic:3;d.dic:0");
-  EXPECT_EQ(e.dictionaries.dictionary_entry_count, 4);
+  EXPECT_EQ(e.dictionaries.dictionary_entry_count(), 4);
   // The pair is written in capitals.
   std::memcpy(e.settings.language_pair, "deen", 5);
   EXPECT_EQ(text().substr(0, 8), "\n-CDEEN ");
@@ -67,8 +67,8 @@ TEST_F(ListTexts, TenEntriesAtMost) {
   EXPECT_EQ(e.SetDictionaryList("DEEN", eleven.c_str()), 0);
   EXPECT_EQ(name(9), "d9.dic");
   EXPECT_EQ(name(10), "(none)");
-  EXPECT_EQ(e.dictionaries.dictionary_entry_count, 10);
-  EXPECT_EQ(e.dictionaries.dictionary_list_given, 0);
+  EXPECT_EQ(e.dictionaries.dictionary_entry_count(), 10);
+  EXPECT_EQ(e.dictionaries.dictionary_list_given(), 0);
 }
 
 TEST_F(ListTexts, AShortListSwitchIsABadValue) {
@@ -89,14 +89,14 @@ TEST(NameLists, NamesOfEightCharactersFromTheCount) {
   EXPECT_EQ(name(2), "christop");
   EXPECT_EQ(name(4), "dora");
   EXPECT_EQ(name(5), "");
-  EXPECT_EQ(e.dictionaries.name_count, 5);
+  EXPECT_EQ(e.dictionaries.name_count(), 5);
   EXPECT_EQ(e.name_list2_link, e.settings.name_list2);
   EXPECT_EQ(e.SetNameList("emil", nullptr), 1);
   EXPECT_EQ(name(5), "emil");
   std::string many;
   for (int i = 0; i < 20; ++i) many += "n" + std::to_string(i) + " ";
   e.SetNameList(many.c_str(), nullptr);
-  EXPECT_EQ(e.dictionaries.name_count, 15);
+  EXPECT_EQ(e.dictionaries.name_count(), 15);
   EXPECT_EQ(name(14), "n8");
   EXPECT_EQ(e.settings.name_list1[15 * 9], '\0');
   EXPECT_EQ(e.SetNameList("", nullptr), 0);

@@ -82,7 +82,7 @@ TEST_F(OutputBuilder, SpacingFollowsTheInput) {
   for (const spacing_case& c : cases) {
     translate(c.text, table);
     EXPECT_EQ(build(), c.output) << c.text;
-    EXPECT_EQ(engine.tokeniser.marked, 0) << c.text;
+    EXPECT_EQ(engine.pipeline.marked(), 0) << c.text;
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(OutputBuilder, UntranslatedWordsAreCountedAndMarkTheSentence) {
   translate("haus xyzzy 12 _ab Foo95 zzz", {{"haus", "house"}});
   EXPECT_EQ(build(), " house xyzzy 12 _ab Foo95 zzz");
   EXPECT_EQ(engine.settings.unknown_count, 2);
-  EXPECT_EQ(engine.tokeniser.marked, 1);
+  EXPECT_EQ(engine.pipeline.marked(), 1);
 
   // The prefix of an untranslated word: its translation for a verbatim word with a dash.
   struct prefix_case {
@@ -184,7 +184,7 @@ TEST_F(OutputBuilder, AlternativesBetweenTheWordMarkers) {
     first->alts = enque_word(nullptr, 'N', "WAbc#de#");  // a "W" text is cleaned
     w->alts = first;
     EXPECT_EQ(build(c.mode), c.output) << c.src << c.mode;
-    EXPECT_EQ(engine.tokeniser.marked, c.marked) << c.src << c.mode;
+    EXPECT_EQ(engine.pipeline.marked(), c.marked) << c.src << c.mode;
   }
 }
 

@@ -134,10 +134,10 @@ class PipelineText : public ::testing::Test {
     engine.ResetPipeline();
     testing::internal::CaptureStdout();
     for (std::string line : lines) engine.ProcessLine(line.data(), static_cast<int16_t>(line.size()), 0);
-    if (engine.pipeline.item_count != 0) {
-      engine.JoinSentence(0, engine.pipeline.item_count, '\n');
-      engine.WriteSentence(0, "\n", engine.pipeline.item_count);
-      engine.pipeline.item_count = 0;
+    if (engine.pipeline.lines().item_count != 0) {
+      engine.JoinSentence(0, engine.pipeline.lines().item_count, '\n');
+      engine.WriteSentence(0, "\n", engine.pipeline.lines().item_count);
+      engine.pipeline.lines().item_count = 0;
     }
     return testing::internal::GetCapturedStdout();
   }
@@ -159,8 +159,8 @@ TEST_F(PipelineText, APieceWithoutALineEndGoesOnWithTheNextLine) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(written(c.lines), c.out) << c.name;
-    EXPECT_EQ(engine.tokeniser.in_block, 0) << c.name;
-    EXPECT_FALSE(engine.pipeline.line_continues) << c.name;
+    EXPECT_EQ(engine.pipeline.in_block(), 0) << c.name;
+    EXPECT_FALSE(engine.pipeline.line_continues()) << c.name;
   }
 }
 
@@ -181,8 +181,8 @@ TEST_F(PipelineText, ALineIsCutToItsItemWithItsNulInside) {
     engine.ResetPipeline();
     std::string line = std::string(size - 1, 'x') + "\n";
     engine.ProcessLine(line.data(), static_cast<int16_t>(line.size()), 0);
-    const line_item* items = engine.pipeline.items.get();
-    ASSERT_EQ(engine.pipeline.item_count, 1);
+    const line_item* items = engine.pipeline.lines().items.get();
+    ASSERT_EQ(engine.pipeline.lines().item_count, 1);
     EXPECT_EQ(items[1].text, items[0].text + slot);
     EXPECT_EQ(std::strlen(items[0].text), slot - 1);
     EXPECT_EQ(items[0].length, static_cast<int16_t>(slot - 1));

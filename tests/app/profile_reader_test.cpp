@@ -84,7 +84,7 @@ class ProfileReading : public ::testing::Test {
     ASSERT_EQ(e.AllocDictionaryLists(), 1);
     e.LinkSettings();
     e.StartupPaths(e.program_path);
-    e.pipeline.line_buffer = alloc_text(kLineBufferSize);
+    e.files.AllocLineBuffer();
   }
   void TearDown() override { e.FreeDictionaryLists(); }
 
@@ -106,7 +106,7 @@ class ProfileReading : public ::testing::Test {
     uint32_t stamp;
   };
   trace now() const {
-    return {block_of(e.settings), std::string(e.profile.section_name) + "|" + e.profile.section_name2,
+    return {block_of(e.settings), std::string(e.profile.section_name()) + "|" + e.profile.section_name2(),
             banner_text, profile_stamp};
   }
   void expect_unchanged(const trace& before, const std::string& what) const {
@@ -153,8 +153,8 @@ TEST_F(ProfileReading, BadFilesAreRefusedAndChangeNothing) {
     dir.write("bad.pro", c.bytes);
     const trace before = now();
     EXPECT_EQ(e.ReadProfile(dir.file("bad.pro").c_str()), c.result) << c.what;
-    EXPECT_EQ(e.profile.file_error, c.result) << c.what;
-    EXPECT_FALSE(e.profile.profile_body) << c.what;
+    EXPECT_EQ(e.profile.file_error(), c.result) << c.what;
+    EXPECT_FALSE(e.profile.body()) << c.what;
     expect_unchanged(before, c.what);
     // Named as input, the profile that cannot be read leaves its path too.
     EXPECT_EQ(e.LoadProfileIfNamed(dir.file("bad.pro").c_str()), c.result) << c.what;
@@ -163,7 +163,7 @@ TEST_F(ProfileReading, BadFilesAreRefusedAndChangeNothing) {
   const trace before = now();
   EXPECT_EQ(e.ReadProfile(dir.file("missing.pro").c_str()), kProfileErrFile);
   EXPECT_EQ(e.ReadProfile(dir.path().c_str()), kProfileErrFile);
-  EXPECT_EQ(e.profile.file_error, kProfileErrFile);
+  EXPECT_EQ(e.profile.file_error(), kProfileErrFile);
   expect_unchanged(before, "missing");
 }
 
@@ -182,19 +182,19 @@ TEST_F(ProfileReading, OnlyTheFirstSixteenSignatureBytesAndNeitherSumNorLengthCo
 TEST_F(ProfileReading, AHeaderAloneIsReadOnlyThroughANameWithoutADot) {
   if (dir.path().find('.') != std::string::npos) GTEST_SKIP() << "the temporary directory holds a dot";
   CEngine& writer = e;
-  copy_cut(writer.profile.section_name, sizeof writer.profile.section_name, "Erste");
-  copy_cut(writer.profile.section_name2, sizeof writer.profile.section_name2, "Zweite");
+  copy_cut(writer.profile.section_name(), kSectionNameSize, "Erste");
+  copy_cut(writer.profile.section_name2(), kSectionNameSize, "Zweite");
   copy_cut(banner_text, kBannerTextSize, "First banner");
   dir.write("header", header_of(writer, 4, 77));
   copy_cut(banner_text, kBannerTextSize, "Second banner");
   dir.write("later", header_of(writer, 5, 99));
-  copy_cut(writer.profile.section_name, sizeof writer.profile.section_name, "Common");
+  copy_cut(writer.profile.section_name(), kSectionNameSize, "Common");
   copy_cut(banner_text, kBannerTextSize, "Run banner");
   const std::string block = block_of(e.settings);
 
   EXPECT_EQ(e.ReadProfile(dir.file("header").c_str()), 0);
-  EXPECT_STREQ(e.profile.section_name, "Erste");
-  EXPECT_STREQ(e.profile.section_name2, "Zweite");
+  EXPECT_STREQ(e.profile.section_name(), "Erste");
+  EXPECT_STREQ(e.profile.section_name2(), "Zweite");
   EXPECT_STREQ(banner_text, "First banner");
   EXPECT_EQ(profile_stamp, 77u);
   EXPECT_EQ(profile_mode, 4);
@@ -241,9 +241,9 @@ TEST_F(ProfileReading, TheStoredBlockReplacesTheSettings) {
   EXPECT_STREQ(e.settings.input_name, "stored.txt");
   EXPECT_EQ(e.GetInputNamePtr(), e.settings.input_name);
   EXPECT_STREQ(e.settings.subject_letters, "XYZ");
-  EXPECT_EQ(e.files.input_offset, 4321);
-  EXPECT_FALSE(e.profile.profile_body);
-  EXPECT_EQ(e.profile.file_error, 0);
+  EXPECT_EQ(e.files.input_offset(), 4321);
+  EXPECT_FALSE(e.profile.body());
+  EXPECT_EQ(e.profile.file_error(), 0);
 }
 
 TEST_F(ProfileReading, LogsAndTheDictionaryAreNamedAfterTheProfile) {
@@ -348,19 +348,19 @@ TEST_F(ProfileReading, TheDictionaryListAndThePendingText) {
        "\n-CDEEN a.dic:1", nullptr},
   };
   for (const auto& c : cases) {
-    e.dictionaries.dictionary_entry_count = 0;
+    e.dictionaries.set_dictionary_entry_count(0);
     e.SetDictionaryList("DEEN", "old.dic:1");
-    copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+    copy_cut(e.files.line_buffer(), kLineBufferSize, "before");
     engine_settings s = stored();
     s.pending_text_mode = c.pending_mode;
     const std::string path = write("list.pro", block_of(s), c.text);
     EXPECT_EQ(e.ReadProfile(path.c_str()), 0) << c.what;
     EXPECT_EQ(list_text(e), c.list) << c.what;
-    EXPECT_EQ(e.dictionaries.dictionary_list_given, 1) << c.what;
+    EXPECT_EQ(e.dictionaries.dictionary_list_given(), 1) << c.what;
     if (c.pending != nullptr) {
-      EXPECT_STREQ(e.pipeline.line_buffer.get(), c.pending) << c.what;
+      EXPECT_STREQ(e.files.line_buffer(), c.pending) << c.what;
     } else {
-      EXPECT_EQ(std::string(e.pipeline.line_buffer.get()), std::string(kLineBufferSize - 1, 'p')) << c.what;
+      EXPECT_EQ(std::string(e.files.line_buffer()), std::string(kLineBufferSize - 1, 'p')) << c.what;
     }
   }
 }
@@ -378,7 +378,7 @@ TEST_F(ProfileReading, TheStoredPairDecidesHowTheListIsRestored) {
       {'P', "\n-C4DEN a.dic:1;b.dic:2"}, {'X', "\n-C4DEN old.dic:1;a.dic:1"},
   };
   for (const auto& c : cases) {
-    e.dictionaries.dictionary_entry_count = 0;
+    e.dictionaries.set_dictionary_entry_count(0);
     e.SetDictionaryList("DEEN", "old.dic:1");
     engine_settings s = stored();
     copy_cut(s.language_pair, "4DEN");
@@ -404,7 +404,7 @@ TEST_F(ProfileReading, ATextPartWithoutItsNulEndsWithTheFile) {
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(extra));
-      copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+      copy_cut(e.files.line_buffer(), kLineBufferSize, "before");
       engine_settings s = stored();
       s.pending_text_mode = 1;
       body_parts parts{block_of(s), c.text};
@@ -414,7 +414,7 @@ TEST_F(ProfileReading, ATextPartWithoutItsNulEndsWithTheFile) {
       dir.write("open.pro", header_of(e) + body.substr(0, body.size() - 2));
       EXPECT_EQ(e.ReadProfile(dir.file("open.pro").c_str()), 0);
       EXPECT_EQ(list_text(e), list);
-      EXPECT_STREQ(e.pipeline.line_buffer.get(), c.pending);
+      EXPECT_STREQ(e.files.line_buffer(), c.pending);
     }
   }
 }
@@ -424,7 +424,7 @@ TEST_F(ProfileReading, TheInputOffsetIsReadWhole) {
   for (int32_t offset : {70000, 0x12345678}) {
     const std::string path = write("offset.pro", block_of(stored()), std::string(1, '\0'), offset);
     EXPECT_EQ(e.ReadProfile(path.c_str()), 0) << offset;
-    EXPECT_EQ(e.files.input_offset, offset);
+    EXPECT_EQ(e.files.input_offset(), offset);
   }
 }
 
@@ -447,7 +447,7 @@ TEST_F(ProfileReading, TextsOfTheBlockAndTheListAreCutInsideTheirPlaces) {
   bytes[bytes.size() - 2] = 'x';
   bytes[bytes.size() - 1] = 'x';
   dir.write("full.pro", bytes);
-  copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "before");
+  copy_cut(e.files.line_buffer(), kLineBufferSize, "before");
   const std::string start_dir = e.settings.start_dir;
   EXPECT_EQ(e.ReadProfile(dir.file("full.pro").c_str()), 0);
   const engine_settings& s = e.settings;
@@ -475,7 +475,7 @@ TEST_F(ProfileReading, TextsOfTheBlockAndTheListAreCutInsideTheirPlaces) {
   ASSERT_TRUE(current_dic_list[0].name);
   EXPECT_EQ(current_dic_list[0].name.get()[0], 'x');
   EXPECT_FALSE(current_dic_list[1].name);
-  EXPECT_STREQ(e.pipeline.line_buffer.get(), "");
+  EXPECT_STREQ(e.files.line_buffer(), "");
 }
 
 TEST_F(ProfileReading, StoredReferencesAreNeverTaken) {
@@ -505,7 +505,7 @@ TEST_F(ProfileReading, LineSettingsStayWithinTheBuffersAndTheRunKeepsItsOwn) {
       {10, 1000, 60, 1000, 10, 1000, 60},
   };
   for (const auto& c : cases) {
-    e.pipeline.slot_size = c.slot;
+    e.pipeline.lines().slot_size = c.slot;
     engine_settings s = stored();
     s.max_lines = c.max_lines;
     s.line_buffer_size = c.line_buffer_size;
@@ -533,7 +533,7 @@ TEST_F(ProfileReading, LineSettingsStayWithinTheBuffersAndTheRunKeepsItsOwn) {
     e.settings.line_buffer_size = 3073;
     e.settings.line_width = 72;
   }
-  e.pipeline.slot_size = 0;
+  e.pipeline.lines().slot_size = 0;
 }
 
 TEST_F(ProfileReading, OnlyANameWithTheExtensionProIsReadAsAProfile) {
@@ -551,7 +551,7 @@ TEST_F(ProfileReading, OnlyANameWithTheExtensionProIsReadAsAProfile) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(e.LoadProfileIfNamed(c.name.c_str()), c.result) << c.name;
-    EXPECT_EQ(e.profile.file_error, c.result) << c.name;
+    EXPECT_EQ(e.profile.file_error(), c.result) << c.name;
     EXPECT_EQ(std::string(e.settings.profile_path), before) << c.name;
   }
   // The current profile is the one at profile_path.

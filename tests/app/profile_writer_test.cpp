@@ -52,8 +52,8 @@ TEST(ProfileWriting, HeaderBodyAndTheLengthWrittenLast) {
   ASSERT_EQ(o.handle, 0);
   CEngine& e = *o.engine;
   e.settings.pending_text_mode = 1;
-  copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "Der Rest.\n");
-  e.files.input_offset = 4321;
+  copy_cut(e.files.line_buffer(), kLineBufferSize, "Der Rest.\n");
+  e.files.set_input_offset(4321);
   const std::string list = "\n-CDEEN basedeen.dic:0;baseen.dig:1";
   const std::string text = list + '\0' + "Der Rest.\n" + '\0';
   const struct {
@@ -68,8 +68,8 @@ TEST(ProfileWriting, HeaderBodyAndTheLengthWrittenLast) {
   for (const auto& c : cases) {
     const std::string path = dir.file("w.pro");
     ASSERT_EQ(e.WriteProfile(c.mode, 0x01020304, path.c_str()), 0);
-    EXPECT_EQ(e.profile.file_error, 0);
-    EXPECT_FALSE(e.profile.profile_body);
+    EXPECT_EQ(e.profile.file_error(), 0);
+    EXPECT_FALSE(e.profile.body());
     const std::string file = read_file(path);
     ASSERT_EQ(file.size(), kProfileHeaderSize + kBodyFixedSize + text.size()) << c.mode;
     const uint8_t* b = bytes_of(file);
@@ -111,7 +111,7 @@ TEST(ProfileWriting, WhenAndWhereTheSettingsAreSaved) {
     std::filesystem::remove(dir.file("RESULT.PRO"));
     e.settings.save_options = c.save_options;
     EXPECT_EQ(e.SaveProfileAs(1, c.path.c_str(), output.c_str()), c.result) << c.path;
-    EXPECT_EQ(e.profile.file_error, c.result) << c.path;
+    EXPECT_EQ(e.profile.file_error(), c.result) << c.path;
     EXPECT_EQ(std::filesystem::exists(c.path), c.written == c.path) << c.path;
     if (!c.written.empty()) {
       EXPECT_TRUE(std::filesystem::exists(c.written)) << c.path;
@@ -172,8 +172,8 @@ TEST(ProfileRoundTrip, ANewRunNamingTheProfileTakesBackWhatWasWritten) {
     copy_cut(e.settings.profile_path, path.c_str());
     e.DeriveLogNames(path.c_str());
     e.settings.pending_text_mode = 1;
-    copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "Der Rest der Zeile.\n");
-    e.files.input_offset = 4321;
+    copy_cut(e.files.line_buffer(), kLineBufferSize, "Der Rest der Zeile.\n");
+    e.files.set_input_offset(4321);
     e.settings.start_time = 1000;
     e.settings.mark_time = 2000;
     ASSERT_EQ(e.SaveProfileAs(1, path.c_str(), e.settings.output_name), 0);
@@ -195,8 +195,8 @@ TEST(ProfileRoundTrip, ANewRunNamingTheProfileTakesBackWhatWasWritten) {
   EXPECT_NE(e.settings.mark_time, 2000);
   EXPECT_EQ(list_text(e), written_list);
   EXPECT_EQ(queued_dictionaries(e.dic_system), 2);
-  EXPECT_STREQ(e.pipeline.line_buffer.get(), "Der Rest der Zeile.\n");
-  EXPECT_EQ(e.files.input_offset, 4321);
+  EXPECT_STREQ(e.files.line_buffer(), "Der Rest der Zeile.\n");
+  EXPECT_EQ(e.files.input_offset(), 4321);
   // A few of the settings by name, as the switches left them.
   const engine_settings& s = e.settings;
   EXPECT_STREQ(s.input_name, "in.txt");
@@ -232,9 +232,9 @@ void make_fixture_settings(CEngine& e) {
   e.settings.start_time = 0;
   e.settings.mark_time = 0;
   e.settings.pending_text_mode = 1;
-  e.pipeline.line_buffer = alloc_text(kLineBufferSize);
-  copy_cut(e.pipeline.line_buffer.get(), kLineBufferSize, "Rest.\n");
-  e.files.input_offset = 77;
+  e.files.AllocLineBuffer();
+  copy_cut(e.files.line_buffer(), kLineBufferSize, "Rest.\n");
+  e.files.set_input_offset(77);
 }
 
 TEST(ProfileFixture, TheWriterMakesTheCommittedFile) {
@@ -262,7 +262,7 @@ TEST(ProfileFixture, TheReaderTakesTheFixtureSo) {
   ASSERT_EQ(e.AllocDictionaryLists(), 1);
   e.LinkSettings();
   e.StartupPaths(e.program_path);
-  e.pipeline.line_buffer = alloc_text(kLineBufferSize);
+  e.files.AllocLineBuffer();
   const std::string program_dir = e.settings.program_dir;
   const std::string banner = banner_text;
   ASSERT_EQ(e.LoadProfileIfNamed(kFixture.c_str()), 0);
@@ -271,9 +271,9 @@ TEST(ProfileFixture, TheReaderTakesTheFixtureSo) {
   EXPECT_EQ(profile_stamp, 0u);
   EXPECT_EQ(profile_mode, 1);
   EXPECT_EQ(banner_text, banner);
-  EXPECT_STREQ(e.profile.section_name, "Common");
-  EXPECT_STREQ(e.profile.section_name2, "\xCE\xE1\xF9\xE8\xE9");
-  EXPECT_EQ(e.profile.profile_header.file_length, 6500u);
+  EXPECT_STREQ(e.profile.section_name(), "Common");
+  EXPECT_STREQ(e.profile.section_name2(), "\xCE\xE1\xF9\xE8\xE9");
+  EXPECT_EQ(e.profile.header().file_length, 6500u);
   // The switches the writer had.
   EXPECT_EQ(s.line_width, 60);
   EXPECT_EQ(s.latin_output, 1);
@@ -289,9 +289,9 @@ TEST(ProfileFixture, TheReaderTakesTheFixtureSo) {
   EXPECT_STREQ(s.unknown_log_name, "SMALL.UNW");
   EXPECT_STREQ(s.unknown_log2_name, "SMALL.UNG");
   EXPECT_EQ(list_text(e), "\n-CDEEN basedeen.dic:0;baseen.dig:1");
-  EXPECT_STREQ(e.pipeline.line_buffer.get(), "Rest.\n");
-  EXPECT_EQ(e.files.input_offset, 77);
-  EXPECT_EQ(e.dictionaries.dictionary_list_given, 1);
+  EXPECT_STREQ(e.files.line_buffer(), "Rest.\n");
+  EXPECT_EQ(e.files.input_offset(), 77);
+  EXPECT_EQ(e.dictionaries.dictionary_list_given(), 1);
   e.FreeDictionaryLists();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/application.h"
@@ -91,12 +92,12 @@ TEST_F(Recoding, LatinKeyboardBothWays) {
 
 TEST_F(Recoding, TargetHalfThatIsNoLanguageFollowsTheSource) {
   engine.SetLanguagePair("RUXX");
-  EXPECT_TRUE(engine.TargetIsRussian());
+  EXPECT_TRUE(engine.recoding.TargetIsRussian());
   engine.SetLanguagePair("DEXX");
-  EXPECT_FALSE(engine.TargetIsRussian());
+  EXPECT_FALSE(engine.recoding.TargetIsRussian());
   engine.SetLanguagePair("DERU");
-  EXPECT_TRUE(engine.TargetIsRussian());
-  EXPECT_FALSE(engine.SourceIsRussian());
+  EXPECT_TRUE(engine.recoding.TargetIsRussian());
+  EXPECT_FALSE(engine.recoding.SourceIsRussian());
   EXPECT_EQ(engine.IsTargetUpper(0x8F), 1);  // П
   EXPECT_EQ(engine.IsSourceUpper(0x8F), 0);  // a Western code-page 850 letter
   EXPECT_EQ(engine.ToTargetLower(0x8F), 0xAF);
@@ -141,21 +142,96 @@ TEST_F(Recoding, DirectionFromTheScriptOfAText) {
 
 TEST_F(Recoding, InterfaceTextsFromTheInternalCodeSet) {
   const std::string russian = "\x91\xAB\xAE\xA2";  // "Слов" as the message table stores it
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), russian);
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), russian);
   engine.SetOutputCodeSet(1);
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "\xD1\xEB\xEE\xE2");
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), "\xD1\xEB\xEE\xE2");
   engine.SetOutputCodeSet(3);
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "\xF3\xCC\xCF\xD7");
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), "\xF3\xCC\xCF\xD7");
   engine.SetLatinOutput(1);
-  EXPECT_EQ(std::string(engine.RecodeMessage(russian.c_str(), buffer)), "SLOV");
+  EXPECT_EQ(std::string(engine.recoding.RecodeMessage(russian.c_str(), buffer)), "SLOV");
 }
 
 TEST_F(Recoding, LatinFormsAreCutToTheBuffer) {
   std::string long_text(2048, '\x97');  // Ч, two Latin letters each
   char small[kLineBufferSize];
-  engine.ToLatin(long_text.c_str(), small, sizeof small);
+  engine.recoding.ToLatin(long_text.c_str(), small, sizeof small);
   EXPECT_EQ(std::strlen(small), 2048u);
   EXPECT_EQ(std::string(small, 4), "CHCH");
+}
+
+// Every recoder over every code set, language pair and byte, as the recoders gave them
+// when each was a switch over the code set: a sum of the results of each recoder over the
+// code sets and the pairs, one byte at a time, all of them in one text and in place, with
+// the Latin-output switch off and on.
+using recoder_call = char* (*)(CEngine&, const char*, char*);
+
+struct recoder_direction {
+  const char* name;
+  recoder_call call;
+};
+
+constexpr recoder_direction kDirections[] = {
+    {"input", [](CEngine& e, const char* t, char* b) { return e.RecodeInput(t, b); }},
+    {"output", [](CEngine& e, const char* t, char* b) { return e.RecodeOutput(t, b); }},
+    {"target", [](CEngine& e, const char* t, char* b) { return e.RecodeTarget(t, b); }},
+    {"target to ANSI", [](CEngine& e, const char* t, char* b) { return e.RecodeTargetToAnsi(t, b); }},
+    {"target from ANSI", [](CEngine& e, const char* t, char* b) { return e.RecodeTargetFromAnsi(t, b); }},
+    {"source from ANSI", [](CEngine& e, const char* t, char* b) { return e.RecodeSourceFromAnsi(t, b); }},
+    {"message", [](CEngine& e, const char* t, char* b) { return e.recoding.RecodeMessage(t, b); }},
+};
+
+const char* const kPairs[] = {"DEEN", "ENDE", "RUEN", "ENRU", "DERU", "RUDE", "ENEN", "RURU", "RUXX",
+                              "DEXX", "ENXX", "XXEN", "XXRU", "ruen", "deen", "enru", ""};
+
+void add_to_sum(uint64_t& sum, const char* text) {
+  for (const char* p = text;; ++p) {
+    sum = (sum ^ static_cast<unsigned char>(*p)) * 1099511628211u;
+    if (*p == '\0') return;
+  }
+}
+
+uint64_t recoded_sum(CEngine& e, recoder_call call, int16_t code_set) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  uint64_t sum = 14695981039346656037u;
+  char buffer[kWorkBufferSize];
+  for (const char* pair : kPairs) {
+    e.SetLanguagePair(pair);
+    e.SetInputCodeSet(code_set);
+    e.SetOutputCodeSet(code_set);
+    for (int16_t latin : {0, 1}) {
+      e.SetLatinOutput(latin);
+      for (int b = 1; b < 256; ++b) {
+        const char one[2] = {static_cast<char>(b), '\0'};
+        add_to_sum(sum, call(e, one, buffer));
+      }
+      add_to_sum(sum, call(e, all.c_str(), buffer));
+      // In place, as the input loops recode their line.
+      std::strcpy(buffer, all.c_str());
+      add_to_sum(sum, call(e, buffer, buffer));
+    }
+  }
+  return sum;
+}
+
+// The sums of a recoder's results over the code sets -1 to 7, one after the other.
+uint64_t direction_sum(CEngine& e, recoder_call call) {
+  uint64_t sum = 14695981039346656037u;
+  for (int16_t code_set = -1; code_set <= 7; ++code_set) {
+    sum = (sum ^ recoded_sum(e, call, code_set)) * 1099511628211u;
+  }
+  return sum;
+}
+
+TEST_F(Recoding, EveryCodeSetPairAndByteAsBefore) {
+  // In the order of kDirections.
+  constexpr uint64_t sums[] = {0xffc2bb24761387c0u, 0x8dec346c05b17608u, 0x44233a85f3124948u,
+                               0x732ced3486c7a118u, 0xf2e7f8a787d3b908u, 0x8318af1307e04e60u,
+                               0xd3b561fdccbb3654u};
+  static_assert(std::size(sums) == std::size(kDirections));
+  for (std::size_t d = 0; d < std::size(sums); ++d) {
+    EXPECT_EQ(direction_sum(engine, kDirections[d].call), sums[d]) << kDirections[d].name;
+  }
 }
 
 }  // namespace

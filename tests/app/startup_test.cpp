@@ -41,12 +41,12 @@ TEST(StartupConsoleDecision, NamesPickConsoleOrFile) {
     opened o({c.input, c.output});
     ASSERT_EQ(o.handle, 0) << c.input;
     CEngine& e = *o.engine;
-    EXPECT_EQ(e.files.input_given, c.input_given) << c.input;
-    EXPECT_EQ(e.files.output_given, c.output_given) << c.output;
+    EXPECT_EQ(e.files.input_given(), c.input_given) << c.input;
+    EXPECT_EQ(e.files.output_given(), c.output_given) << c.output;
     EXPECT_STREQ(e.settings.input_name, c.input_after) << c.input;
     EXPECT_STREQ(e.settings.output_name, c.output_after) << c.output;
     EXPECT_EQ(e.settings.write_mode, c.write_mode) << c.output;
-    EXPECT_EQ(e.files.output_file.get() == stdout, c.output_given == 0) << c.output;
+    EXPECT_EQ(e.files.output_stream() == stdout, c.output_given == 0) << c.output;
     EXPECT_EQ(e.settings.output_file_flag, c.output_given) << c.output;
   }
 }
@@ -108,13 +108,13 @@ TEST(StartupPaths, DirectoriesFromTheExecutableAndTheEnvironment) {
 TEST(StartupObject, BuffersHoldTheLargestLineCountAndAreReleased) {
   opened o({});
   CEngine& e = *o.engine;
-  ASSERT_TRUE(e.pipeline.items);
-  ASSERT_TRUE(e.pipeline.item_store);
+  ASSERT_TRUE(e.pipeline.lines().items);
+  ASSERT_TRUE(e.pipeline.lines().item_store);
   // Every slot up to the largest line count the settings accept is there to be written.
   std::size_t slot = static_cast<std::size_t>(e.settings.line_buffer_size);
   for (int i = 0; i <= kMaxLinesLimit; ++i) {
-    e.pipeline.items[i].text = e.pipeline.item_store.get() + i * slot;
-    e.pipeline.items[i].text[slot - 1] = 'x';
+    e.pipeline.lines().items[i].text = e.pipeline.lines().item_store.get() + i * slot;
+    e.pipeline.lines().items[i].text[slot - 1] = 'x';
   }
   EXPECT_NE(e.label_tables[0], nullptr);
   EXPECT_EQ(e.label_tables[1], nullptr);
@@ -124,7 +124,7 @@ TEST(StartupObject, BuffersHoldTheLargestLineCountAndAreReleased) {
   e.Shutdown();
   EXPECT_EQ(engine_object, nullptr);
   EXPECT_EQ(e.dic_system, nullptr);
-  EXPECT_FALSE(e.pipeline.items);
+  EXPECT_FALSE(e.pipeline.lines().items);
   EXPECT_EQ(e.handle, -1);
   EXPECT_EQ(ZQEngine(0), nullptr);
 }

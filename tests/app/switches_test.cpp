@@ -32,7 +32,7 @@ struct number_case {
 };
 
 #define FIELD(name) [](const CEngine& e) -> long { return e.settings.name; }
-#define GIVEN(name) [](const CEngine& e) -> long { return e.files.name; }
+#define GIVEN(name) [](const CEngine& e) -> long { return e.files.name(); }
 // The first byte of a text field.
 #define NAME(name) [](const CEngine& e) -> long { return e.settings.name[0]; }
 
@@ -285,10 +285,10 @@ TEST(SwitchTable, ConsoleAloneTakesInputThenOutputThenIsRefused) {
   CEngine& e = fresh.engine;
   EXPECT_EQ(e.DoSwitch("-"), 0);
   EXPECT_STREQ(e.settings.input_name, "-");
-  EXPECT_EQ(e.files.input_given, 1);
+  EXPECT_EQ(e.files.input_given(), 1);
   EXPECT_EQ(e.DoSwitch("-"), 0);
   EXPECT_STREQ(e.settings.output_name, "-");
-  EXPECT_EQ(e.files.output_given, 1);
+  EXPECT_EQ(e.files.output_given(), 1);
   EXPECT_EQ(e.DoSwitch("-"), 2);
 }
 
@@ -319,16 +319,16 @@ TEST(SwitchTable, NamesRule) {
   for (const auto& c : cases) {
     settings_engine fresh;
     CEngine& e = fresh.engine;
-    e.dictionaries.dictionary_entry_count = 3;
-    e.dictionaries.name_count = 2;
+    e.dictionaries.set_dictionary_entry_count(3);
+    e.dictionaries.set_name_count(2);
     for (const char* item : c.items) EXPECT_EQ(e.DoSwitch(item), 0) << item;
     EXPECT_STREQ(e.settings.input_name, c.input) << c.items[0];
     EXPECT_STREQ(e.settings.output_name, c.output) << c.items[0];
-    EXPECT_EQ(e.files.input_given, c.input_given) << c.items[0];
-    EXPECT_EQ(e.files.output_given, c.output_given) << c.items[0];
+    EXPECT_EQ(e.files.input_given(), c.input_given) << c.items[0];
+    EXPECT_EQ(e.files.output_given(), c.output_given) << c.items[0];
     bool counted_again = c.input_given != 0 && c.counts_again;
-    EXPECT_EQ(e.dictionaries.dictionary_entry_count, counted_again ? 0 : 3) << c.items[0];
-    EXPECT_EQ(e.dictionaries.name_count, counted_again ? 0 : 2) << c.items[0];
+    EXPECT_EQ(e.dictionaries.dictionary_entry_count(), counted_again ? 0 : 3) << c.items[0];
+    EXPECT_EQ(e.dictionaries.name_count(), counted_again ? 0 : 2) << c.items[0];
   }
 }
 

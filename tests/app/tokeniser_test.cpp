@@ -167,14 +167,14 @@ TEST_F(Tokeniser, SpansKeepTheirTokensVerbatim) {
   EXPECT_EQ(r[2]->gender, 1);
   EXPECT_EQ(r[2]->person, 3);
   EXPECT_EQ(r[2]->state, 0);
-  EXPECT_EQ(engine.tokeniser.span_open, 0);
+  EXPECT_EQ(engine.tokeniser.span_open(), 0);
 
   // A span stays open from one sentence to the next.
   EXPECT_EQ(run("x {~Foo"), 1);
-  EXPECT_EQ(engine.tokeniser.span_open, 1);
+  EXPECT_EQ(engine.tokeniser.span_open(), 1);
   EXPECT_EQ(run("bar~} b"), 1);
   EXPECT_EQ(render(queue), "W#bar W?b");
-  EXPECT_EQ(engine.tokeniser.span_open, 0);
+  EXPECT_EQ(engine.tokeniser.span_open(), 0);
 
   // An end marker with no span open is removed and the token goes on.
   EXPECT_EQ(run("~}word"), 1);
@@ -193,7 +193,7 @@ TEST_F(Tokeniser, TransliteratedSpansAreCutToTheTranslationBuffer) {
                "\xE1");
   EXPECT_EQ(r[1]->state, 3);
   EXPECT_EQ(r[1]->link, '=');
-  EXPECT_EQ(engine.tokeniser.span_xliterate, 0);
+  EXPECT_EQ(engine.tokeniser.span_xliterate(), 0);
 
   // 200 x's spell as 400 characters: cut to 254, the fields after tr_text untouched.
   EXPECT_EQ(run("{~=" + std::string(200, 'x') + "~}"), 0);
@@ -213,11 +213,11 @@ TEST_F(Tokeniser, TransliteratedSpansAreCutToTheTranslationBuffer) {
 }
 
 TEST_F(Tokeniser, BulletCheckRemovesMarkersAndNotesThem) {
-  engine.tokeniser.line_marked = 0;
+  engine.tokeniser.ClearLineMark();
   EXPECT_EQ(run("{~word~} more", '='), 2);
   EXPECT_EQ(render(queue), "W?word W?more");
-  EXPECT_EQ(engine.tokeniser.line_marked, 1);
-  EXPECT_EQ(engine.tokeniser.span_open, 0);
+  EXPECT_EQ(engine.tokeniser.line_marked(), 1);
+  EXPECT_EQ(engine.tokeniser.span_open(), 0);
 }
 
 TEST_F(Tokeniser, WordsHyphenatedAcrossALineEnd) {
@@ -273,7 +273,7 @@ TEST_F(Tokeniser, ChangeListWordListAndSpecialLetters) {
 
 TEST_F(Tokeniser, MarkupOfAnsiInputIsCarriedAndBounded) {
   engine.settings.input_code_set = 1;
-  std::memset(engine.tokeniser.pre_markup, 0, sizeof engine.tokeniser.pre_markup);
+  engine.tokeniser.Reset();
   EXPECT_EQ(run("\x1F"
                 "word\x1F"
                 " next"),
@@ -286,7 +286,7 @@ TEST_F(Tokeniser, MarkupOfAnsiInputIsCarriedAndBounded) {
   EXPECT_EQ(std::string(r[2]->pending, 8), std::string("\x1F"
                                                        "\0\0\0\0\0\0\0",
                                                        8));
-  EXPECT_EQ(engine.tokeniser.pre_markup[0], '\0');
+  EXPECT_EQ(engine.tokeniser.pre_markup()[0], '\0');
 
   // Eight markup characters: three wait, three go after the last record, two are dropped.
   EXPECT_EQ(run(std::string(8, '\x1F') + "a"), 1);
