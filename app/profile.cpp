@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "app/dictionary_lists.h"
-#include "kernel/owners.h"
 #include "app/pipeline.h"
 #include "app/run_channel.h"
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/field_codec.h"
 #include "kernel/messages.h"
+#include "kernel/owners.h"
 #include "kernel/support.h"
 #include "kernel/text.h"
 #include "platform/platform.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/dictionary_lists.h"
-#include "kernel/owners.h"
 #include "app/recoder.h"
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
 #include "kernel/language.h"
+#include "kernel/owners.h"
 #include "kernel/text.h"
 #include "kernel/translit.h"
 #include "kernel/word_lists.h"
