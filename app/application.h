@@ -234,7 +234,77 @@ class CEngine : public app_state, public option_line_reader, public profile_host
   }
   char* RecodeSourceFromAnsi(const char* text, char* buffer) {
     return recoding.Recode(recoder::source_from_ansi, text, buffer);
+  }  // The conversions by side, each the Russian or the Western kernel conversion by its side.
+  char* SourceAnsiToOem(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_ansi_to_oem, t, b);
   }
+  char* WorkingAnsiToOem(const char* t, char* b) const {
+    return recoding.Convert(recoder::working_ansi_to_oem, t, b);
+  }
+  char* WorkingOemToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::working_oem_to_ansi, t, b);
+  }
+  char* TargetAnsiToOem(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_ansi_to_oem, t, b);
+  }
+  char* SourceOemToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_oem_to_ansi, t, b);
+  }
+  char* TargetOemToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_oem_to_ansi, t, b);
+  }
+  char* SourceMacAnsiToOem(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_mac_ansi_to_oem, t, b);
+  }
+  char* TargetMacAnsiToOem(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_mac_ansi_to_oem, t, b);
+  }
+  char* TargetMacOemToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_mac_oem_to_ansi, t, b);
+  }
+  char* SourceKoi8ToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_koi8_to_ansi, t, b);
+  }
+  char* TargetKoi8ToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_koi8_to_ansi, t, b);
+  }
+  char* SourceKoi8ToOem(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_koi8_to_oem, t, b);
+  }
+  char* SourceAnsiToKoi8(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_ansi_to_koi8, t, b);
+  }
+  char* TargetAnsiToKoi8(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_ansi_to_koi8, t, b);
+  }
+  char* SourceOemToKoi8(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_oem_to_koi8, t, b);
+  }
+  char* TargetOemToKoi8(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_oem_to_koi8, t, b);
+  }
+  char* SourceIsoToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_iso_to_ansi, t, b);
+  }
+  char* TargetIsoToAnsi(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_iso_to_ansi, t, b);
+  }
+  char* SourceIsoToOem(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_iso_to_oem, t, b);
+  }
+  char* SourceAnsiToIso(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_ansi_to_iso, t, b);
+  }
+  char* TargetAnsiToIso(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_ansi_to_iso, t, b);
+  }
+  char* SourceOemToIso(const char* t, char* b) const {
+    return recoding.Convert(recoder::source_oem_to_iso, t, b);
+  }
+  char* TargetOemToIso(const char* t, char* b) const {
+    return recoding.Convert(recoder::target_oem_to_iso, t, b);
+  }
+
   int16_t IsSourceAlpha(int ch) const { return recoding.IsSourceAlpha(ch); }
   int16_t IsTargetAlpha(int ch) const { return recoding.IsTargetAlpha(ch); }
   int16_t IsSourceLower(int ch) const { return recoding.IsSourceLower(ch); }

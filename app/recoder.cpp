@@ -4,6 +4,7 @@
 #include "app/recoder.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "app/language_pair.h"
 #include "kernel/charset.h"
@@ -18,7 +19,7 @@ using keyboard_conversion = char* (*)(char*);
 
 namespace {
 
-enum class text_side : uint8_t { source, target };
+enum class text_side : uint8_t { source, target, working };
 
 // What makes a side take the Russian conversion: any one of the tests asked that holds.
 enum side_test : uint8_t {
@@ -39,10 +40,12 @@ struct recoding {
 
 constexpr text_side kSource = text_side::source;
 constexpr text_side kTarget = text_side::target;
+constexpr text_side kWorking = text_side::working;
 // No test: the Western conversion. A Russian side or an EN half; or an RU half as well.
 constexpr uint8_t kNoTest = 0;
 constexpr uint8_t kRussianEn = kRussianSide | kEnglishCode;
 constexpr uint8_t kRussianRuEn = kRussianEn | kRussianCode;
+constexpr uint8_t kRuOrEn = kEnglishCode | kRussianCode;
 
 // The conversions by side: the side, the tests, the Russian and the Western conversion and
 // the keyboard conversion of the copy. A text arriving in KOI8-R or ISO for a side that
@@ -53,6 +56,9 @@ constexpr recoding kCopy              = {kSource, kNoTest,      nullptr,        
 constexpr recoding SourceAnsiToOem    = {kSource, kRussianEn,   strruansitooem, stransitooem,   nullptr};
 constexpr recoding TargetAnsiToOem    = {kTarget, kRussianEn,   strruansitooem, stransitooem,   nullptr};
 constexpr recoding TargetOemToAnsi    = {kTarget, kRussianEn,   strruoemtoansi, stroemtoansi,   nullptr};
+constexpr recoding SourceOemToAnsi    = {kSource, kRussianEn,   strruoemtoansi, stroemtoansi,   nullptr};
+constexpr recoding WorkingAnsiToOem   = {kWorking, kRuOrEn,     strruansitooem, stransitooem,   nullptr};
+constexpr recoding WorkingOemToAnsi   = {kWorking, kRuOrEn,     strruoemtoansi, stroemtoansi,   nullptr};
 // Input and output in ANSI take the Russian table for a source half of RU or EN as well.
 constexpr recoding InputAnsiToOem     = {kSource, kRussianRuEn, strruansitooem, stransitooem,   nullptr};
 constexpr recoding OutputOemToAnsi    = {kSource, kRussianRuEn, strruoemtoansi, stroemtoansi,   nullptr};
@@ -64,12 +70,14 @@ constexpr recoding TargetMacOemToAnsi = {kTarget, kRussianSide, strruoemtoansi, 
 // the plain ANSI or OEM conversions instead.
 constexpr recoding SourceKoi8ToOem    = {kSource, kRussianSide, strkoi8tooem,   nullptr,        nullptr};
 constexpr recoding TargetKoi8ToAnsi   = {kTarget, kRussianSide, strkoi8toansi,  stroemtoansi,   nullptr};
+constexpr recoding SourceKoi8ToAnsi   = {kSource, kRussianSide, strkoi8toansi,  stroemtoansi,   nullptr};
 constexpr recoding SourceAnsiToKoi8   = {kSource, kRussianSide, stransitokoi8,  stransitooem,   nullptr};
 constexpr recoding TargetAnsiToKoi8   = {kTarget, kRussianSide, stransitokoi8,  stransitooem,   nullptr};
 constexpr recoding SourceOemToKoi8    = {kSource, kNoTest,      nullptr,        stroemtokoi8,   nullptr};
 constexpr recoding TargetOemToKoi8    = {kTarget, kNoTest,      nullptr,        stroemtokoi8,   nullptr};
 constexpr recoding SourceIsoToOem     = {kSource, kRussianSide, strisotooem,    nullptr,        nullptr};
 constexpr recoding TargetIsoToAnsi    = {kTarget, kRussianSide, strisotoansi,   stroemtoansi,   nullptr};
+constexpr recoding SourceIsoToAnsi    = {kSource, kRussianSide, strisotoansi,   stroemtoansi,   nullptr};
 constexpr recoding SourceAnsiToIso    = {kSource, kRussianSide, stransitoiso,   stransitooem,   nullptr};
 constexpr recoding TargetAnsiToIso    = {kTarget, kRussianSide, stransitoiso,   stransitooem,   nullptr};
 constexpr recoding SourceOemToIso     = {kSource, kNoTest,      nullptr,        stroemtoiso,    nullptr};
@@ -101,6 +109,17 @@ constexpr recoding kRecodings[kDirections][kCodeSets] = {
 };
 // clang-format on
 
+// The conversions by side, in the order of recoder::conversion.
+// clang-format off
+constexpr recoding kConversions[] = {
+    SourceAnsiToOem, WorkingAnsiToOem, WorkingOemToAnsi, TargetAnsiToOem, SourceOemToAnsi, TargetOemToAnsi,
+    SourceMacAnsiToOem, TargetMacAnsiToOem, TargetMacOemToAnsi, SourceKoi8ToAnsi, TargetKoi8ToAnsi,
+    SourceKoi8ToOem, SourceAnsiToKoi8, TargetAnsiToKoi8, SourceOemToKoi8, TargetOemToKoi8, SourceIsoToAnsi,
+    TargetIsoToAnsi, SourceIsoToOem, SourceAnsiToIso, TargetAnsiToIso, SourceOemToIso, TargetOemToIso,
+};
+// clang-format on
+static_assert(std::size(kConversions) == recoder::target_oem_to_iso + 1);
+
 char* copy_through(const char* text, char* buffer) {
   if (buffer != text) std::memmove(buffer, text, std::strlen(text) + 1);
   return buffer;
@@ -120,17 +139,17 @@ bool takes_russian(const recoder& sides, const engine_settings& settings, const 
   if ((row.tests & kRussianSide) != 0 && (source ? sides.SourceIsRussian() : sides.TargetIsRussian())) {
     return true;
   }
-  auto half_is = source ? source_language_is : target_language_is;
+  auto half_is = row.side == text_side::working ? working_source_is
+                 : source                       ? source_language_is
+                                                : target_language_is;
   if ((row.tests & kEnglishCode) != 0 && half_is(settings, "EN") != 0) return true;
   return (row.tests & kRussianCode) != 0 && half_is(settings, "RU") != 0;
 }
 
-}  // namespace
-
-char* recoder::Recode(direction way, const char* text, char* buffer) const {
-  const int16_t code_set = way == input ? settings_.input_code_set : settings_.output_code_set;
-  const recoding& row = code_set >= 0 && code_set < kCodeSets ? kRecodings[way][code_set] : kCopy;
-  const kernel_conversion f = takes_russian(*this, settings_, row) ? row.russian : row.western;
+// The row's conversion of the text into buffer, then its keyboard conversion.
+char* apply(const recoder& sides, const engine_settings& settings, const recoding& row, const char* text,
+            char* buffer) {
+  const kernel_conversion f = takes_russian(sides, settings, row) ? row.russian : row.western;
   if (f != nullptr) {
     f(text, buffer);
   } else {
@@ -138,6 +157,18 @@ char* recoder::Recode(direction way, const char* text, char* buffer) const {
   }
   if (row.keys != nullptr) row.keys(buffer);
   return buffer;
+}
+
+}  // namespace
+
+char* recoder::Recode(direction way, const char* text, char* buffer) const {
+  const int16_t code_set = way == input ? settings_.input_code_set : settings_.output_code_set;
+  const recoding& row = code_set >= 0 && code_set < kCodeSets ? kRecodings[way][code_set] : kCopy;
+  return apply(*this, settings_, row, text, buffer);
+}
+
+char* recoder::Convert(conversion by_side, const char* text, char* buffer) const {
+  return apply(*this, settings_, kConversions[by_side], text, buffer);
 }
 
 // In Latin letters the text is recoded where it was spelt, in place.

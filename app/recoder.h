@@ -30,9 +30,39 @@ class recoder {
     message,
   };
 
+  // The conversions by side that the directions are made of, each the Russian or the
+  // Western kernel conversion by the language of its side (the working pair's source for
+  // the two "working" ones).
+  enum conversion : uint8_t {
+    source_ansi_to_oem,
+    working_ansi_to_oem,
+    working_oem_to_ansi,
+    target_ansi_to_oem,
+    source_oem_to_ansi,
+    target_oem_to_ansi,
+    source_mac_ansi_to_oem,
+    target_mac_ansi_to_oem,
+    target_mac_oem_to_ansi,
+    source_koi8_to_ansi,
+    target_koi8_to_ansi,
+    source_koi8_to_oem,
+    source_ansi_to_koi8,
+    target_ansi_to_koi8,
+    source_oem_to_koi8,
+    target_oem_to_koi8,
+    source_iso_to_ansi,
+    target_iso_to_ansi,
+    source_iso_to_oem,
+    source_ansi_to_iso,
+    target_ansi_to_iso,
+    source_oem_to_iso,
+    target_oem_to_iso,
+  };
+
   // Writes the whole recoded text and its NUL into buffer, which holds the text's length
   // and one more and may be the text itself, and returns buffer.
   char* Recode(direction way, const char* text, char* buffer) const;
+  char* Convert(conversion by_side, const char* text, char* buffer) const;
   // Interface texts, in Latin letters when the Latin-output switch is on (buffer then
   // holds kWorkBufferSize bytes).
   char* RecodeMessage(const char* text, char* buffer) const;

@@ -24,10 +24,10 @@ struct grammar_test {
   bool holds(const in_word* w) const { return field ? field_is_one(w, set, bit) : has_bit(w, set, bit); }
 };
 
-constexpr grammar_test bit(int set, int b) {
+constexpr grammar_test bit_test(int set, int b) {
   return {static_cast<int8_t>(set), static_cast<uint8_t>(b), false};
 }
-constexpr grammar_test field(int set, int b) {
+constexpr grammar_test field_test(int set, int b) {
   return {static_cast<int8_t>(set), static_cast<uint8_t>(b), true};
 }
 
@@ -50,36 +50,36 @@ constexpr grammar_test kNoTest{};
 
 // clang-format off
 constexpr sense_row kSenses[] = {
-    {138, {bit(1, 10)}, {"shadow", "shadowed", "shadows"}, "follow"},
-    {139, {bit(1, 10)}, {"pan", "panned", "pans"}, "criticize"},
-    {143, {bit(1, 10)}, {"mug", "mugged", "mugs"}, "pilfer"},
-    {145, {bit(4, 6)}, {"mug", "mugged", "mugs"}, "study"},
-    {146, {bit(4, 7)}, {"mug", "mugged", "mugs"}, "study"},
-    {148, {bit(4, 21)}, {"raise", "raised", "raises"}, "breed"},
-    {149, {field(1, 2)}, {"broil", "broiled", "broils"}, "cook"},
-    {151, {kNoTest}, {"caustic"}, "sarcastic", {bit(1, 11)}},
-    {152, {kNoTest}, {"chase"}, "hunt", {bit(4, 21)}},
-    {153, {bit(4, 19)}, {"check", "checked", "checks"}, "control"},
-    {155, {bit(1, 10), bit(2, 17)}, {"confine"}, "imprison"},
-    {155, {bit(1, 10), bit(2, 17)}, {"confined"}, "imprison", {bit(1, 10), bit(2, 17)}},
-    {156, {field(1, 2)}, {"crunch", "crunches"}, "eat"},
-    {156, {field(1, 2)}, {"gobbled", "gobble"}, "ate", {}, tense_choice::first},
-    {156, {field(1, 2)}, {"gobble"}, "eat", {}, tense_choice::other},
-    {157, {field(1, 2)}, {"bloat", "bloated", "bloats"}, "preserve"},
-    {158, {bit(4, 21)}, {"ferret", "ferreted", "ferrets"}, "hunt"},
-    {159, {bit(4, 24)}, {"flat"}, "apartment"},
-    {160, {bit(4, 28)}, {"dust", "dusted", "dusts"}, "clean"},
-    {161, {bit(4, 21)}, {"grow", "grows"}, "breed"},
-    {162, {field(1, 4)}, {"grow", "grows"}, "plant"},
-    {163, {bit(1, 10)}, {"hail", "hailed"}, "greet"},
-    {164, {bit(1, 10)}, {"hang", "hanged"}, "kill"},
-    {165, {field(1, 4)}, {"jug", "jugged", "jugs"}, "boil"},
-    {166, {bit(4, 9)}, {"lap", "lapped", "laps"}, "drink"},
-    {167, {bit(4, 7)}, {"master", "mastered"}, "learn"},
-    {167, {bit(4, 7)}, {"masters"}, "learn", {bit(1, 10)}},
-    {169, {field(1, 2)}, {"scald", "scalded", "scalds"}, "cook"},
-    {170, {bit(4, 24)}, {"seize", "seized"}, "capture"},
-    {171, {field(1, 4)}, {"stew", "stewed", "stews"}, "cook"},
+    {138, {bit_test(1, 10)}, {"shadow", "shadowed", "shadows"}, "follow"},
+    {139, {bit_test(1, 10)}, {"pan", "panned", "pans"}, "criticize"},
+    {143, {bit_test(1, 10)}, {"mug", "mugged", "mugs"}, "pilfer"},
+    {145, {bit_test(4, 6)}, {"mug", "mugged", "mugs"}, "study"},
+    {146, {bit_test(4, 7)}, {"mug", "mugged", "mugs"}, "study"},
+    {148, {bit_test(4, 21)}, {"raise", "raised", "raises"}, "breed"},
+    {149, {field_test(1, 2)}, {"broil", "broiled", "broils"}, "cook"},
+    {151, {kNoTest}, {"caustic"}, "sarcastic", {bit_test(1, 11)}},
+    {152, {kNoTest}, {"chase"}, "hunt", {bit_test(4, 21)}},
+    {153, {bit_test(4, 19)}, {"check", "checked", "checks"}, "control"},
+    {155, {bit_test(1, 10), bit_test(2, 17)}, {"confine"}, "imprison"},
+    {155, {bit_test(1, 10), bit_test(2, 17)}, {"confined"}, "imprison", {bit_test(1, 10), bit_test(2, 17)}},
+    {156, {field_test(1, 2)}, {"crunch", "crunches"}, "eat"},
+    {156, {field_test(1, 2)}, {"gobbled", "gobble"}, "ate", {}, tense_choice::first},
+    {156, {field_test(1, 2)}, {"gobble"}, "eat", {}, tense_choice::other},
+    {157, {field_test(1, 2)}, {"bloat", "bloated", "bloats"}, "preserve"},
+    {158, {bit_test(4, 21)}, {"ferret", "ferreted", "ferrets"}, "hunt"},
+    {159, {bit_test(4, 24)}, {"flat"}, "apartment"},
+    {160, {bit_test(4, 28)}, {"dust", "dusted", "dusts"}, "clean"},
+    {161, {bit_test(4, 21)}, {"grow", "grows"}, "breed"},
+    {162, {field_test(1, 4)}, {"grow", "grows"}, "plant"},
+    {163, {bit_test(1, 10)}, {"hail", "hailed"}, "greet"},
+    {164, {bit_test(1, 10)}, {"hang", "hanged"}, "kill"},
+    {165, {field_test(1, 4)}, {"jug", "jugged", "jugs"}, "boil"},
+    {166, {bit_test(4, 9)}, {"lap", "lapped", "laps"}, "drink"},
+    {167, {bit_test(4, 7)}, {"master", "mastered"}, "learn"},
+    {167, {bit_test(4, 7)}, {"masters"}, "learn", {bit_test(1, 10)}},
+    {169, {field_test(1, 2)}, {"scald", "scalded", "scalds"}, "cook"},
+    {170, {bit_test(4, 24)}, {"seize", "seized"}, "capture"},
+    {171, {field_test(1, 4)}, {"stew", "stewed", "stews"}, "cook"},
 };
 // clang-format on
 
@@ -176,19 +176,19 @@ rule_resume word_class_by_gate(const rule_match& m, grammar_test gate, const cha
 }  // namespace
 
 rule_resume bloated_after_food(const rule_match& m) {
-  return word_class_by_gate(m, field(1, 2), "bloated", 'C');
+  return word_class_by_gate(m, field_test(1, 2), "bloated", 'C');
 }  // 147
 
 rule_resume purl_after_drink(const rule_match& m) {
-  return word_class_by_gate(m, bit(4, 9), "purl", 'M');
+  return word_class_by_gate(m, bit_test(4, 9), "purl", 'M');
 }  // 154
 
 rule_resume pansy_after_person(const rule_match& m) {
-  return word_class_by_gate(m, bit(1, 10), "pansy", 'M');
+  return word_class_by_gate(m, bit_test(1, 10), "pansy", 'M');
 }  // 168
 
 rule_resume tope_after_person(const rule_match& m) {
-  return word_class_by_gate(m, bit(1, 10), "tope", 'C');
+  return word_class_by_gate(m, bit_test(1, 10), "tope", 'C');
 }  // 172
 
 // ---- other translations ----

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
 
 namespace pexora {
@@ -231,6 +232,88 @@ TEST_F(Recoding, EveryCodeSetPairAndByteAsBefore) {
   static_assert(std::size(sums) == std::size(kDirections));
   for (std::size_t d = 0; d < std::size(sums); ++d) {
     EXPECT_EQ(direction_sum(engine, kDirections[d].call), sums[d]) << kDirections[d].name;
+  }
+}
+
+}  // namespace
+}  // namespace pexora
+
+namespace pexora {
+namespace {
+
+using kernel_conversion = char* (*)(const char*, char*);
+using converter = char* (CEngine::*)(const char*, char*) const;
+
+// What a converter by side does for a pair, by the choice of its side's language.
+struct converter_case {
+  const char* name;
+  converter convert;
+  // Whether the pair's side (or the working pair's source) takes the Russian function.
+  bool (*russian)(const CEngine&);
+  kernel_conversion first;
+  kernel_conversion otherwise;  // null: the text is copied
+};
+
+bool source_russian_or_en(const CEngine& e) {
+  return e.recoding.SourceIsRussian() || e.IsSourceLanguage("EN");
+}
+bool target_russian_or_en(const CEngine& e) {
+  return e.recoding.TargetIsRussian() || e.IsTargetLanguage("EN");
+}
+bool working_ru_or_en(const CEngine& e) { return e.IsWorkingSource("RU") || e.IsWorkingSource("EN"); }
+bool source_russian(const CEngine& e) { return e.recoding.SourceIsRussian(); }
+bool target_russian(const CEngine& e) { return e.recoding.TargetIsRussian(); }
+bool always(const CEngine&) { return true; }
+
+// clang-format off
+const converter_case kConverters[] = {
+    {"SourceAnsiToOem", &CEngine::SourceAnsiToOem, source_russian_or_en, strruansitooem, stransitooem},
+    {"WorkingAnsiToOem", &CEngine::WorkingAnsiToOem, working_ru_or_en, strruansitooem, stransitooem},
+    {"WorkingOemToAnsi", &CEngine::WorkingOemToAnsi, working_ru_or_en, strruoemtoansi, stroemtoansi},
+    {"TargetAnsiToOem", &CEngine::TargetAnsiToOem, target_russian_or_en, strruansitooem, stransitooem},
+    {"SourceOemToAnsi", &CEngine::SourceOemToAnsi, source_russian_or_en, strruoemtoansi, stroemtoansi},
+    {"TargetOemToAnsi", &CEngine::TargetOemToAnsi, target_russian_or_en, strruoemtoansi, stroemtoansi},
+    {"SourceMacAnsiToOem", &CEngine::SourceMacAnsiToOem, source_russian, strruansitooem, stransitooem},
+    {"TargetMacAnsiToOem", &CEngine::TargetMacAnsiToOem, target_russian, strruansitooem, stransitooem},
+    {"TargetMacOemToAnsi", &CEngine::TargetMacOemToAnsi, target_russian, strruoemtoansi, stroemtoansi},
+    {"SourceKoi8ToAnsi", &CEngine::SourceKoi8ToAnsi, source_russian, strkoi8toansi, stroemtoansi},
+    {"TargetKoi8ToAnsi", &CEngine::TargetKoi8ToAnsi, target_russian, strkoi8toansi, stroemtoansi},
+    {"SourceKoi8ToOem", &CEngine::SourceKoi8ToOem, source_russian, strkoi8tooem, nullptr},
+    {"SourceAnsiToKoi8", &CEngine::SourceAnsiToKoi8, source_russian, stransitokoi8, stransitooem},
+    {"TargetAnsiToKoi8", &CEngine::TargetAnsiToKoi8, target_russian, stransitokoi8, stransitooem},
+    {"SourceOemToKoi8", &CEngine::SourceOemToKoi8, always, stroemtokoi8, nullptr},
+    {"TargetOemToKoi8", &CEngine::TargetOemToKoi8, always, stroemtokoi8, nullptr},
+    {"SourceIsoToAnsi", &CEngine::SourceIsoToAnsi, source_russian, strisotoansi, stroemtoansi},
+    {"TargetIsoToAnsi", &CEngine::TargetIsoToAnsi, target_russian, strisotoansi, stroemtoansi},
+    {"SourceIsoToOem", &CEngine::SourceIsoToOem, source_russian, strisotooem, nullptr},
+    {"SourceAnsiToIso", &CEngine::SourceAnsiToIso, source_russian, stransitoiso, stransitooem},
+    {"TargetAnsiToIso", &CEngine::TargetAnsiToIso, target_russian, stransitoiso, stransitooem},
+    {"SourceOemToIso", &CEngine::SourceOemToIso, always, stroemtoiso, nullptr},
+    {"TargetOemToIso", &CEngine::TargetOemToIso, always, stroemtoiso, nullptr},
+};
+// clang-format on
+
+// Each converter by side takes, over every byte, the kernel function its side's language
+// chooses, for pairs and working pairs (the second of each two) of each source language.
+TEST_F(Recoding, EachConverterBySideTakesItsSidesFunction) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  for (const std::string pairs : {"DEEN RUEN", "RUEN DEEN", "ENRU ENDE", "ENDE DEEN"}) {
+    engine.SetLanguagePair(pairs.substr(0, 4).c_str());
+    std::memcpy(engine.settings.working_pair, pairs.data() + 5, 4);
+    for (const converter_case& c : kConverters) {
+      SCOPED_TRACE(std::string(c.name) + " " + pairs);
+      char expected[512] = {};
+      char got[512] = {};
+      const kernel_conversion f = c.russian(engine) ? c.first : c.otherwise;
+      if (f != nullptr) {
+        f(all.c_str(), expected);
+      } else {
+        std::strcpy(expected, all.c_str());
+      }
+      (engine.*c.convert)(all.c_str(), got);
+      EXPECT_STREQ(got, expected);
+    }
   }
 }
 
