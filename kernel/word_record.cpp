@@ -37,6 +37,7 @@ int16_t length16(const char* text) {
 // Whether the kept records are gone with the program's end: a record released later (by
 // the destructor of another static object) goes straight to free.
 constinit bool records_closed = false;
+constinit uint64_t turnover = 0;
 
 class kept_records {
  public:
@@ -81,14 +82,18 @@ kept_records& records() {
 
 // A zeroed record block; null when memory is short.
 in_word* take_record() {
+  ++turnover;
   if (records_closed) return static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
   return records().Take();
 }
 
 }  // namespace
 
+uint64_t record_turnover() { return turnover; }
+
 void free_record(in_word* w) {
   if (w == nullptr) return;
+  ++turnover;
   if (records_closed) {
     std::free(w);
     return;

@@ -122,6 +122,9 @@ int16_t in_wordlex();
 void free_wrd(in_word* w);  // everything w owns, not w itself
 // w itself, once free_wrd has released what it owns (a record may also go to std::free).
 void free_record(in_word* w);
+// How many records have been made and released so far: while it stays the same, a record
+// address that was seen still names the record that was seen there.
+uint64_t record_turnover();
 void clrwque(in_word* w);  // models, the nodes of cands, lemma
 void clrmque(QUE* q);      // the models of every record of q
 void free_mm(in_word* w);  // the alts list and alt_text

@@ -23,6 +23,28 @@ struct rule_scan {
   bool start_only;
 };
 
+// What a match's case, its replacement and the rebuilds between may have changed in the
+// main view, as the rule loop hands it on: the entries the case read through its match
+// (lo to hi), a rebuild of the view from the queue, or anything at all. A case reaches
+// the view only through its match, so what it may have written is what it read.
+struct view_changes {
+  int16_t lo = kViewEntries;
+  int16_t hi = -1;
+  bool rebuilt = false;
+  bool all = false;
+
+  void Entry(int i) {
+    if (i < 0 || i >= kViewEntries) return;
+    lo = std::min<int16_t>(lo, static_cast<int16_t>(i));
+    hi = std::max<int16_t>(hi, static_cast<int16_t>(i));
+  }
+  void Entries(int from, int to) {
+    Entry(std::max(from, 0));
+    Entry(std::min(to, kViewEntries - 1));
+  }
+  bool none() const { return hi < lo && !rebuilt && !all; }
+};
+
 // A buffer of up to N elements in place and more on the heap: most views are short, and
 // the rule loop runs for every table of every sentence.
 template <typename T, std::size_t N>
@@ -33,7 +55,9 @@ class view_buffer {
   view_buffer& operator=(const view_buffer&) = delete;
 
   T* data() { return data_; }
+  const T* data() const { return data_; }
   T& operator[](std::size_t i) { return data_[i]; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
   // At least n elements, those added value-initialised, those there kept.
   void grow(std::size_t n) {
     if (n <= size_) return;
@@ -84,6 +108,7 @@ class row_matcher {
     const int n = compiled_->size();
     if (i >= n) return n;  // an empty table asks nothing of the view
     if (!known_) Survey();
+    if (!gathered_) Gather();
     for (; i < n; ++i) {
       const uint64_t left = rows_[static_cast<std::size_t>(i >> 6)] >> (i & 63);
       if (left == 0) {
@@ -131,38 +156,78 @@ class row_matcher {
     return compiled_->Match(p, p.words, p.cats, static_cast<int16_t>(j), p.count, i);
   }
 
-  // An action or a replacement ran, or the view was rebuilt: its entries are read again
-  // when next asked.
+  // The view may have changed anywhere: its entries are read again when next asked.
   void Changed() { known_ = false; }
 
+  // A case or a replacement ran and may have changed what c says. Only the entries it read
+  // are read again (with the one before, whose reading holds the next entry's category),
+  // as long as the view holds the same records at the same places as when it was read:
+  // no record has been made or released since (an address seen may otherwise name another
+  // record), the view's length is the same, a rebuild put every record back where it was,
+  // and no entry reads its texts from another record, which a case may have reached
+  // through any entry. Otherwise the whole view is read again when next asked.
+  void Changed(const view_changes& c) {
+    if (compiled_ == nullptr || !known_ || c.none()) return;
+    if (c.all || linked_ || record_turnover() != turnover_ || view_limit() != limit_ ||
+        view_bound() != bound_ || (c.rebuilt && !SameRecords())) {
+      known_ = false;
+      return;
+    }
+    const int lo = std::max({c.lo - 1, static_cast<int>(scan_.start), 0});
+    const int hi = std::min<int>(c.hi, limit_ - 1);
+    for (int j = lo; j <= hi; ++j) Refresh(j);
+    gathered_ = false;  // the category string may have changed too
+  }
+
+  // Whether every entry still reads as when it was last read: what the rule loop checks
+  // after each case where the build asks for it.
+  bool ReadingsCurrent() const {
+    if (compiled_ == nullptr || !known_) return true;
+    const CParser& p = parser_;
+    for (int j = std::max<int>(scan_.start, 0); j < limit_; ++j) {
+      const in_word* w = p.words[j];
+      entry_reading r = readings_[static_cast<std::size_t>(j)];
+      if (w == nullptr ? r.record != nullptr : !Reads(r, w, j + 1 < limit_ ? p.words[j + 1] : nullptr))
+        return false;
+    }
+    return true;
+  }
+
  private:
-  // For every entry a match may begin at, the rows that may begin there, and the rows that
-  // may begin at any of them; the categories and words of every entry a match may cover.
-  // What an entry gave is read again only when the entry may have changed, and when no
-  // entry has changed (nor the view's bounds or category string), what the entries gave
-  // together stands as it was.
+  // For every entry a match may begin at, the rows that may begin there: each entry is
+  // read again, and what it gave is worked out again only when it is not as it was. What
+  // the entries give together is gathered when next asked, if anything has changed.
   void Survey() {
     const CParser& p = parser_;
-    const int limit = std::max(std::min<int>(p.count, kViewEntries), 0);
-    const int bound = std::min(p.count - scan_.bound_less, limit);
+    const int limit = view_limit();
+    const int bound = view_bound();
     const int from = std::max<int>(scan_.start, 0);
-    if (surveyed_ && limit == limit_ && bound == bound_) {
-      bool same = p.cats == nullptr || std::equal(p.cats + std::min(from, limit), p.cats + limit,
-                                                  cats_seen_.data() + std::min(from, limit));
-      for (int j = from; j < limit && same; ++j) same = Refresh(j);
-      if (same) {
-        known_ = true;
-        return;
-      }
-    }
+    bool changed = !surveyed_ || limit != limit_ || bound != bound_;
     limit_ = limit;
     bound_ = bound;
-    entries_ = category_mask();
-    string_ = category_mask();
-    entry_bits_ = string_bits_ = word_bits_ = 0;
     readings_.grow(static_cast<std::size_t>(limit_));
     begins_.grow(static_cast<std::size_t>(limit_) * words_);
     cats_seen_.grow(static_cast<std::size_t>(limit_));
+    linked_ = false;
+    for (int j = from; j < limit_; ++j) changed = !Refresh(j) || changed;
+    if (p.cats != nullptr && from < limit_ &&
+        !std::equal(p.cats + from, p.cats + limit_, cats_seen_.data() + from)) {
+      changed = true;
+    }
+    if (changed) gathered_ = false;
+    turnover_ = record_turnover();
+    surveyed_ = true;
+    known_ = true;
+  }
+
+  // The rows that may begin at any entry below the bound; the categories and words of
+  // every entry a match may cover.
+  void Gather() {
+    const CParser& p = parser_;
+    const int from = std::max<int>(scan_.start, 0);
+    entries_ = category_mask();
+    string_ = category_mask();
+    entry_bits_ = string_bits_ = word_bits_ = 0;
     rows_.clear_to(words_);
     words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
     for (int j = from; j < limit_; ++j) {
@@ -171,7 +236,6 @@ class row_matcher {
         string_.Add(p.cats[j]);
         string_bits_ |= compiled_table::summary_bit(p.cats[j]);
       }
-      Refresh(j);
       const in_word* w = p.words[j];
       if (w == nullptr) continue;
       entries_.Add(w->cat);
@@ -184,8 +248,19 @@ class row_matcher {
       }
       if (j < bound_) or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
     }
-    surveyed_ = true;
-    known_ = true;
+    gathered_ = true;
+  }
+
+  int view_limit() const { return std::max(std::min<int>(parser_.count, kViewEntries), 0); }
+  int view_bound() const { return std::min(parser_.count - scan_.bound_less, view_limit()); }
+
+  // Whether the view holds the records it held when its entries were last read, each
+  // where it was.
+  bool SameRecords() const {
+    const CParser& p = parser_;
+    for (int j = std::max<int>(scan_.start, 0); j < limit_; ++j)
+      if (p.words[j] != readings_[static_cast<std::size_t>(j)].record) return false;
+    return true;
   }
 
   // Reads entry j again, and works out again the rows that may begin there when it is not
@@ -201,6 +276,7 @@ class row_matcher {
       std::fill_n(at, words_, 0);
       return false;
     }
+    if (w->link_word != nullptr) linked_ = true;
     const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
     if (Reads(was, w, next)) return true;
     compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, at, was.words);
@@ -271,6 +347,9 @@ class row_matcher {
   view_buffer<entry_reading, 32> readings_;
   view_buffer<unsigned char, 32> cats_seen_;  // the category string as last surveyed
   bool surveyed_ = false;
+  bool gathered_ = false;  // entries_ to rows_ are what the readings give together
+  bool linked_ = false;    // some entry read since the last survey reads another record's texts
+  uint64_t turnover_ = 0;  // the records' turnover when the view was last read whole
   int limit_ = 0;
   int bound_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "engine/parser/parser.h"
 #include "engine/parser/row_matcher.h"
@@ -50,15 +51,43 @@ inline in_word* entry(const CParser& p, int i) {
   return p.words[i];
 }
 
-// A row's match as its case sees it: entries s to e of the parser's main view.
-struct rule_match {
-  CParser& parser;
-  int16_t op;
-  int16_t s;
-  int16_t e;
+// A row's match as its case sees it: entries s to e of the parser's main view. A case
+// reaches the view through it alone, and what it reaches is noted for the rule loop (in
+// seen, when given): the entries it reads, a rebuild, or the whole parser.
+class rule_match {
+ public:
+  rule_match(CParser& parser, int16_t op, int16_t s, int16_t e, view_changes* seen = nullptr)
+      : op(op), s(s), e(e), parser_(parser), seen_(seen) {}
+
+  const int16_t op;
+  const int16_t s;
+  const int16_t e;
 
   // w[i], through the null guard of entry.
-  in_word* w(int i) const { return entry(parser, i); }
+  in_word* w(int i) const {
+    if (seen_ != nullptr) seen_->Entry(i);
+    return entry(parser_, i);
+  }
+  // The view built again from the queue.
+  int16_t Rebuild() const {
+    if (seen_ != nullptr) seen_->rebuilt = true;
+    return parser_.Rebuild();
+  }
+  // The sentence's kind ('?' for a question).
+  int16_t kind() const { return parser_.kind; }
+  // The whole parser, for what a case does beyond its entries: anything may change then.
+  CParser& parser() const {
+    MayChangeAnything();
+    return parser_;
+  }
+  void MayChangeAnything() const {
+    if (seen_ != nullptr) seen_->all = true;
+  }
+  view_changes* seen() const { return seen_; }
+
+ private:
+  CParser& parser_;
+  view_changes* seen_;
 };
 
 // One case of a table's actions.
@@ -78,10 +107,17 @@ inline const action_case* find_case(action_cases cases, int16_t op) {
 }
 
 // Runs op's case on the match s..e; a number without a case asks for the row's replacement.
-inline rule_resume run_case(action_cases cases, CParser& parser, int16_t op, int16_t s, int16_t e) {
+inline rule_resume run_case(action_cases cases, CParser& parser, int16_t op, int16_t s, int16_t e,
+                            view_changes* seen = nullptr) {
   const action_case* c = find_case(cases, op);
   if (c == nullptr) return rule_resume::Replacement();
-  return c->run(rule_match{parser, op, s, e});
+  return c->run(rule_match{parser, op, s, e, seen});
+}
+// The same for a match in hand, noting what it notes.
+inline rule_resume run_case(action_cases cases, const rule_match& m) {
+  const action_case* c = find_case(cases, m.op);
+  if (c == nullptr) return rule_resume::Replacement();
+  return c->run(m);
 }
 
 // The resumption policies: where the scan of a row goes on after a match, and when the
@@ -126,14 +162,30 @@ class overlapping_resumption {
 
 namespace rule_loop_detail {
 
-// A match handed to the table's cases, or to any callable of (row, s, e).
-inline rule_resume act(action_cases cases, CParser& parser, const pattern_rule& row, int16_t s, int16_t e) {
-  return run_case(cases, parser, row.op, s, e);
+// A match handed to the table's cases, to a callable of (row, match), which reaches the
+// view through the match, or to a callable of (row, s, e), which may change anything.
+inline rule_resume act(action_cases cases, CParser& parser, const pattern_rule& row, int16_t s, int16_t e,
+                       view_changes& seen) {
+  return run_case(cases, parser, row.op, s, e, &seen);
 }
 template <class Action>
-rule_resume act(const Action& action, CParser&, const pattern_rule& row, int16_t s, int16_t e) {
-  return action(row, s, e);
+rule_resume act(const Action& action, CParser& parser, const pattern_rule& row, int16_t s, int16_t e,
+                view_changes& seen) {
+  if constexpr (std::is_invocable_v<const Action&, const pattern_rule&, const rule_match&>) {
+    return action(row, rule_match{parser, row.op, s, e, &seen});
+  } else {
+    seen.all = true;
+    return action(row, s, e);
+  }
 }
+
+// Whether the build checks the matcher's readings after every case (the checking builds).
+#ifdef PEXORA_CHECKED_SURVEY
+inline constexpr bool kCheckedSurvey = true;
+#else
+inline constexpr bool kCheckedSurvey = false;
+#endif
+[[noreturn]] void unseen_change(const pattern_rule& row, int16_t s, int16_t e);
 
 // The matches of row i, from the scan's start while the position is below count -
 // scan.bound_less (read afresh at every step, since cases change count); the result with
@@ -147,13 +199,19 @@ std::optional<int16_t> run_row(CParser& p, row_matcher& matcher, const pattern_r
         scan.start_only ? matcher.MatchAt(i, s) : matcher.NextMatch(i, s, p.count - scan.bound_less);
     if (e == 0) break;
     const auto start = static_cast<int16_t>(s);
-    const rule_resume r = row.op != 0 ? act(action, p, row, start, e) : rule_resume::Replacement();
+    view_changes seen;
+    const rule_resume r = row.op != 0 ? act(action, p, row, start, e, seen) : rule_resume::Replacement();
     if (r.kind == rule_resume::how::pass_end) return r.value;
     if (r.replaces()) {
       p.ApplyReplacement(p.words, p.cats, start, e, row.pattern, row.replacement);
-      if (Resumption::kRebuildAfterReplacement && p.dirty != 0) p.Rebuild();
+      seen.Entries(start, e);
+      if (Resumption::kRebuildAfterReplacement && p.dirty != 0) {
+        p.Rebuild();
+        seen.rebuilt = true;
+      }
     }
-    matcher.Changed();
+    matcher.Changed(seen);
+    if (kCheckedSurvey && !matcher.ReadingsCurrent()) unseen_change(row, start, e);
     if (scan.start_only || r.ends_row()) break;
     s = resumption.Next(r, s, e);
   }

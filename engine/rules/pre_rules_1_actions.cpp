@@ -170,7 +170,7 @@ rule_resume verb_after_a_single_noun(const rule_match& m) {  // 19
 }
 
 rule_resume question_tag(const rule_match& m) {  // 20
-  const bool change = m.parser.kind == '?';
+  const bool change = m.kind() == '?';
   if (change) {
     set_cat(m.w(m.s), ';');
     in_word* we1 = m.w(m.e - 1);
@@ -262,7 +262,7 @@ rule_resume joined_names(const rule_match& m) {  // 33
     set_cat(x, 'a');
     put_before_prefix(we, "-");
     we->link2 = '1';
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -275,7 +275,7 @@ rule_resume names_joined_by_a_conjunction(const rule_match& m) {  // 34
     ws->link2 = '1';
     we->link2 = '1';
     set_cat(m.w(m.e - 1), '&');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -287,7 +287,7 @@ rule_resume names_joined_by_a_preposition(const rule_match& m) {  // 35
     ws->link2 = '1';
     we->link2 = '1';
     set_cat(m.w(m.s + 1), 'P');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -320,7 +320,7 @@ rule_resume subject_nouns(const rule_match& m) {  // 37
       if (is_cat(x, 'Z') && !is_cat(m.w(i - 1), 'B')) set_cat(x, noun_or_adjective(x));
     }
   }
-  if (near_start || walk) m.parser.Rebuild();
+  if (near_start || walk) m.Rebuild();
   return rule_resume::RowEnd();
 }
 
@@ -328,7 +328,7 @@ rule_resume subject_nouns(const rule_match& m) {  // 37
 // an "L".
 rule_resume question_word_or_conjunction(const rule_match& m) {  // 39
   in_word* x = first_before(m, m.s, m.e, 'Q');
-  set_cat(x, m.parser.kind != '?' && has_sem(x, 0, 28) ? 'J' : 'L');
+  set_cat(x, m.kind() != '?' && has_sem(x, 0, 28) ? 'J' : 'L');
   return rebuild_and_go_on(m);
 }
 
@@ -451,7 +451,7 @@ rule_resume genitive_adjective_or_noun(const rule_match& m) {  // 63
 }
 
 rule_resume comma_before_verb_in_a_question(const rule_match& m) {  // 64
-  const bool change = m.parser.kind == '?';
+  const bool change = m.kind() == '?';
   if (change) set_cat(m.w(m.s), ';');
   return rebuild_if(m, change);
 }
@@ -597,7 +597,7 @@ rule_resume noun_or_name(const rule_match& m) {  // 2
   if (we != nullptr && we->link == '#') {
     set_cat(ws, 'N');
     set_cat(we, 'w');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   if (ws->number == 0) mark_classes(ws);
   return from_second(m);
@@ -616,7 +616,7 @@ rule_resume name_after_a_title(const rule_match& m) {  // 66
   in_word* we = m.w(m.e);
   if (has_bit(m.w(m.s), 6, 25) && capitalised(we)) {
     set_cat(we, kName);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -626,7 +626,7 @@ rule_resume capitalised_word_to_name(const rule_match& m) {  // 68
   if (has_sem(ws, 0, 14) && !has_sem(ws, 0, 20) && !has_bit(ws, 4, 21) && source_upper(ws, 0) &&
       (has_bit(ws, 7, 18) || has_bit(ws, 7, 3))) {
     set_cat(ws, kName);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -640,7 +640,7 @@ rule_resume upper_second_letter_to_name(const rule_match& m) {  // 69
   in_word* ws = m.w(m.s);
   if (source_upper(ws, 1) && has_sem(ws, 0, 14) && no_number(ws)) {
     third_person_name(ws);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -665,7 +665,7 @@ rule_resume capital_before_small(const rule_match& m) {  // 73
   in_word* ws = m.w(m.s);
   if (source_upper(ws, 0) && source_lower(m.w(m.e), 0) && no_number(ws)) {
     third_person_name(ws);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -677,7 +677,7 @@ rule_resume capitalised_no(const rule_match& m) {  // 74
     set_state(ws, 0);
     in_word* before = m.w(m.s - 1);
     cat_if(before, 'Z', 'N');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -707,7 +707,7 @@ rule_resume unknown_capitalised_to_name(const rule_match& m) {  // 86
     set_cat(ws, kName);
     ws->scat = '?';
     set_bit(ws, 7, 18);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -720,7 +720,7 @@ rule_resume two_capitalised_nouns(const rule_match& m) {  // 88
     set_cat(ws, kName);
     ws->scat = kName;
     we->state = 0;
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -746,7 +746,7 @@ rule_resume noun_name_or_adjective(const rule_match& m) {  // 90
     ws->link2 = 0x88;
   } else if (source_upper(ws, 1) && has_sem(ws, 0, 14) && ws->number == 0) {
     name_with_state_0(ws);
-    m.parser.Rebuild();
+    m.Rebuild();
   } else {
     ws->sem[0] &= ~(1u << 14);
     if (ws->number == 0 && ws->scat != 'd' && a_mark(ws->tr_text)) set_bit(ws, 7, 2);
@@ -786,7 +786,7 @@ rule_resume name_after_a_gendered_t(const rule_match& m) {  // 102
   if (ws != nullptr && ws->gender != 0 && capitalised(we)) {
     set_cat(we, kName);
     if (!has_bit(we, 7, 18)) we->state = 0;
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -797,7 +797,7 @@ rule_resume capitalised_or_E(const rule_match& m) {  // 103
     set_cat(ws, kName);
     set_bit(ws, 7, 18);
     set_state(ws, 0);
-    m.parser.Rebuild();
+    m.Rebuild();
   } else {
     set_cat(ws, 'E');
   }
@@ -1038,7 +1038,7 @@ rule_resume rest_moves_before_first(const rule_match& m) {  // 55
 }
 
 rule_resume successor_linked(const rule_match& m) {  // 105
-  in_word* next = successor(m.w(m.s));
+  in_word* next = successor(m, m.s);
   if (next != nullptr) next->link2 = 0x84;
   return rule_resume::After();
 }

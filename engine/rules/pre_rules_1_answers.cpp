@@ -387,7 +387,7 @@ using question_handler = void (*)(const asked& q);
 
 template <question_handler handle>
 rule_resume answer_match(const rule_match& m) {
-  const asked q{m.parser, array_entry(m.parser, m.s), array_entry(m.parser, m.e)};
+  const asked q{m.parser(), array_entry(m.parser(), m.s), array_entry(m.parser(), m.e)};
   if (q.asker != nullptr && q.word != nullptr) handle(q);
   return rule_resume::After();
 }

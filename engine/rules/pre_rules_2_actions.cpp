@@ -554,7 +554,7 @@ rule_resume second_to_adjective_then_skip(const rule_match& m) {  // 34
   in_word* ws1 = m.w(m.s + 1);
   if (has_bit(ws1, 7, 2)) {
     set_cat(ws1, 'A');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -586,7 +586,7 @@ rule_resume first_Z_by_number_or_E72(const rule_match& m) {  // 40
   if (in_word* x = first_before(m, m.s + 1, m.e, 'Z')) {
     set_cat(x, x->number != 0 ? 'V' : has_bit(x, 7, 2) ? 'A' : 'N');
   }
-  m.parser.Rebuild();
+  m.Rebuild();
   return rule_resume::RowEnd();
 }
 
@@ -759,7 +759,7 @@ rule_resume three_capitals_to_name(const rule_match& m) {  // 55
       (has_sem(ws, 0, 14) || has_sem(we1, 0, 14) || has_sem(we, 0, 14)) && we1->number == 0) {
     set_cat(ws, 0x89);
     ws->person = 3;
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -778,7 +778,7 @@ rule_resume number_to_date(const rule_match& m) {  // 57
   in_word* ws = m.w(m.s);
   if (ws != nullptr && number_is_date_or_time(ws)) {
     set_cat(ws, 'h');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -893,14 +893,14 @@ rule_resume conjunction_to_j(const rule_match& m) {  // 58
 // A sentence of a verb and one word that ended without a mark: the word is a noun and the
 // verb stays untranslated, and nothing more is parsed.
 rule_resume two_words_at_line_end(const rule_match& m) {  // 79
-  if (m.parser.kind != '\n' && m.parser.kind != ' ') return rule_resume::After();
+  if (m.kind() != '\n' && m.kind() != ' ') return rule_resume::After();
   set_cat(m.w(m.e - 1), 'N');
-  if (in_word* verb = successor(m.w(m.s))) {
+  if (in_word* verb = successor(m, m.s)) {
     set_cat(verb, '#');
     verb->state = 0;
     verb->person = 3;
   }
-  m.parser.Rebuild();
+  m.Rebuild();
   return rule_resume::PassEnd(0);
 }
 

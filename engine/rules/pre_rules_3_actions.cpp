@@ -85,7 +85,7 @@ rule_resume last_to_V_on_one_plural(const rule_match& m) {
 rule_resume first_Z_by_number(const rule_match& m) {
   in_word* x = first_before(m, m.s, m.e, 'Z');
   if (x != nullptr) set_cat(x, x->number != 0 ? 'V' : 'N');
-  m.parser.Rebuild();
+  m.Rebuild();
   return rule_resume::RowEnd();
 }
 
@@ -131,7 +131,7 @@ rule_resume before_last_to_M(const rule_match& m) {
 }
 
 rule_resume successor_to_D(const rule_match& m) {
-  in_word* next = successor(m.w(m.s));
+  in_word* next = successor(m, m.s);
   const bool change = has_bit(next, 7, 4);
   if (change) {
     set_cat(next, 'D');
@@ -248,7 +248,7 @@ rule_resume settle_two_words(const rule_match& m) {
   in_word* ws1 = m.w(m.s + 1);
   in_word* we1 = m.w(m.e - 1);
   set_cat(we1, 'N');
-  in_word* next = successor(m.w(m.s));
+  in_word* next = successor(m, m.s);
   const bool adjective =
       ws1 != nullptr && translation_has(ws1, 'A') && ws1->number == 0 && !has_bit(we1, 7, 15);
   if (adjective) {
@@ -256,15 +256,15 @@ rule_resume settle_two_words(const rule_match& m) {
   } else {
     set_cat(next, has_bit(next, 4, 30) ? 'V' : 'N');
   }
-  m.parser.Rebuild();
-  m.parser.UngroupQueue();
+  m.Rebuild();
+  m.parser().UngroupQueue();
   return rule_resume::PassEnd(adjective ? 0 : 1);
 }
 
 // A sentence that ended without a mark: its G, Z and E words up to the boundary become
 // nouns and e.
 rule_resume settle_line_end_words(const rule_match& m) {
-  if (m.parser.kind != '\n' && m.parser.kind != ' ') return rule_resume::After();
+  if (m.kind() != '\n' && m.kind() != ' ') return rule_resume::After();
   for (int i = 1; i <= m.e; ++i) {
     in_word* w = m.w(i);
     if (w == nullptr || w->cat == '*') break;
@@ -291,7 +291,7 @@ rule_resume plural_Z_to_V_and_successor_to_b(const rule_match& m) {
   if (has_number(x)) {
     set_cat(x, 'V');
     x->person = 0;
-    set_cat(successor(m.w(m.s)), 'b');
+    set_cat(successor(m, m.s), 'b');
   }
   return rule_resume::After();
 }

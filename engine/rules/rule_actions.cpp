@@ -106,31 +106,31 @@ bool n_mark(const char* text) {
 }
 
 void move_entries(const rule_match& m, int to, int from, int n) {
-  m.parser.count =
-      m.parser.MoveSegmentA(static_cast<int16_t>(from), static_cast<int16_t>(to), static_cast<int16_t>(n));
+  m.parser().count =
+      m.parser().MoveSegmentA(static_cast<int16_t>(from), static_cast<int16_t>(to), static_cast<int16_t>(n));
 }
 
 void exchange_entries(const rule_match& m, int i, int j) {
-  m.parser.ChangeWordsA(static_cast<int16_t>(i), static_cast<int16_t>(j), 1);
+  m.parser().ChangeWordsA(static_cast<int16_t>(i), static_cast<int16_t>(j), 1);
 }
 
 rule_resume rebuild_and_go_on(const rule_match& m) {
-  m.parser.Rebuild();
+  m.Rebuild();
   return rule_resume::After();
 }
 
 rule_resume rebuild_if(const rule_match& m, bool changed) {
-  if (changed) m.parser.Rebuild();
+  if (changed) m.Rebuild();
   return rule_resume::After();
 }
 
 rule_resume rebuild_from_second(const rule_match& m) {
-  m.parser.Rebuild();
+  m.Rebuild();
   return from_second(m);
 }
 
 rule_resume rebuild_two_after_first(const rule_match& m) {
-  m.parser.Rebuild();
+  m.Rebuild();
   return two_after_first(m);
 }
 
@@ -140,7 +140,7 @@ rule_resume first_Z_to_noun(const rule_match& m) {
 }
 
 rule_resume rebuild_and_end_row(const rule_match& m) {
-  m.parser.Rebuild();
+  m.Rebuild();
   return rule_resume::RowEnd();
 }
 

@@ -12,8 +12,8 @@
 
 namespace pexora {
 
-// The record after w in the sentence queue; none after the last.
-inline in_word* successor(const in_word* w) { return w == nullptr ? nullptr : next_word(w); }
+// The record after w in the sentence queue, to read; none after the last.
+inline const in_word* successor(const in_word* w) { return w == nullptr ? nullptr : next_word(w); }
 
 // Whether w has the given bit of the given set of its E-side grammar record.
 inline bool has_bit(const in_word* w, int set, int bit) {
@@ -133,6 +133,16 @@ bool source_ends_in_s(const in_word* w);
 // does not begin with an ASCII letter.
 bool a_mark(const char* text);
 bool n_mark(const char* text);
+
+// The record after entry i in the sentence queue, to change: entry i + 1 while the view
+// follows the queue; when it does not, the match notes that anything may change.
+inline in_word* successor(const rule_match& m, int i) {
+  const in_word* w = m.w(i);
+  if (w == nullptr) return nullptr;
+  in_word* next = next_word(w);
+  if (next != nullptr && next != m.w(i + 1)) m.MayChangeAnything();
+  return next;
+}
 
 // The first entry of category c from `from` up to `to` - 1, else w[to]; its position in
 // *at.

@@ -151,7 +151,7 @@ rule_resume adjective_before_particle(const rule_match& m) {
   if (has_bit(second, kGramFeat7, 9)) {
     set_cat(second, 'l');
     set_cat(m.w(m.e - 1), 's');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -169,7 +169,7 @@ rule_resume adverb_and_perfect(const rule_match& m) {
       last->number = first->number;
       if (last->person == 0) last->person = 3;
     }
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -191,7 +191,7 @@ rule_resume verb_after_personless_subject(const rule_match& m) {
     last->scat = 'E';
     set_bit(last, kGramGovern, 2);
     exchange_entries(m, m.s + 2, m.e);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -206,7 +206,7 @@ rule_resume passive_by(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (first != nullptr && (first->scat == 'e' || first->link2 == 'n' || has_bit(first, kGramGovern, 1))) {
     set_cat(first, 'e');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -239,7 +239,7 @@ rule_resume first_E_to_participle(const rule_match& m) {
 rule_resume ing_form_after_verb(const rule_match& m) {
   if (has_bit(m.w(m.s), kGramParadigm, 28)) {
     set_cat(m.w(m.e), 'g');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -249,7 +249,7 @@ rule_resume ing_form_after_noun(const rule_match& m) {
   if ((has_bit(before_last, kGramFeat7, 19) && has_bit(before_last, kGramParadigm, 16)) ||
       has_bit(before_last, kGramFeat7, 3)) {
     set_cat(m.w(m.e), 'g');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -283,7 +283,7 @@ rule_resume to_dropped(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (!source_is(first, "be") && !source_is(first, "can") && !source_is(first, "do")) {
     set_cat(first, kBlank);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -297,7 +297,7 @@ rule_resume participle_unless_do(const rule_match& m) {
   in_word* last = m.w(m.e);
   if (has_bit(last, kGramParadigm, 15)) {
     last->scat = 'F';
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -329,7 +329,7 @@ rule_resume plural_after_number(const rule_match& m) {
                      isflex(last->src, static_cast<int16_t>(strnlen(last->src, kSrcSize)), "ism") != 0;
   if (!keeps) {
     last->number = 1;
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }

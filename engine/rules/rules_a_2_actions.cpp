@@ -46,7 +46,7 @@ rule_resume verb_before_object(const rule_match& m) {
   if ((has_bit(first, kGramFeat7, 6) || has_bit(first, kGramFeat7, 7)) && last->number == 0) {
     if (is_cat(last, 'Z')) {
       set_cat(last, 'V');
-      m.parser.Rebuild();
+      m.Rebuild();
     }
     first->link2 = 0xA1;
   }
@@ -54,7 +54,7 @@ rule_resume verb_before_object(const rule_match& m) {
     if (first->tense == 1) first->tf = 1;
     if (is_cat(before_last, 'R')) {
       set_cat(before_last, 'M');
-      m.parser.Rebuild();
+      m.Rebuild();
     }
     last->mood = 8;
   }
@@ -93,7 +93,7 @@ rule_resume verb_before_clause_word(const rule_match& m) {
     set_cat(m.w(m.e), 'J');
     set_bit(first, kGramFeat4, 30);
     first->vflag = 0;
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -105,7 +105,7 @@ rule_resume object_before_quotation(const rule_match& m) {
       last->seg_cat != 'T') {
     set_cat(m.w(m.s + 1), 'O');
     cat_if(last, 'Z', 'N');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -124,7 +124,7 @@ rule_resume verb_with_particle(const rule_match& m) {
     }
     first->link2 = 0xA1;
   }
-  m.parser.Rebuild();
+  m.Rebuild();
   return at_last(m);
 }
 
@@ -252,7 +252,7 @@ rule_resume clause_word_before_past(const rule_match& m) {
       e->person = 3;
     }
     set_cat(first, 'J');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -260,7 +260,7 @@ rule_resume clause_word_before_past(const rule_match& m) {
 rule_resume particle_M(const rule_match& m) {
   if (has_bit(m.w(m.s), kGramFeat7, 7)) {
     set_cat(m.w(m.s + 1), 'M');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -272,7 +272,7 @@ rule_resume pronoun_after_noun(const rule_match& m) {
   if (key == nullptr || key->scat != 'G') {
     set_cat(last, first != nullptr && first->seg_cat == 'T' ? 0x99 : 'O');
     exchange_entries(m, m.s, m.e);
-    m.parser.Rebuild();
+    m.Rebuild();
   } else {
     set_cat(last, 'M');
   }
@@ -283,7 +283,7 @@ rule_resume nearest_G_to_noun(const rule_match& m) {
   for (int i = m.e; i > m.s; --i) {
     if (is_cat(m.w(i), 'G')) {
       set_cat(m.w(i), 'N');
-      m.parser.Rebuild();
+      m.Rebuild();
       break;
     }
   }
@@ -314,7 +314,7 @@ rule_resume verb_of_same_person(const rule_match& m) {
   if (first->person != last->person && first->link != 'p') return rule_resume::After();
   if (first->scat != 'E' && first->scat != 'G') {
     set_cat(last, 'V');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -349,7 +349,7 @@ rule_resume verb_before_time_or_object(const rule_match& m) {
   const in_word* key = link_of(last);
   if (key != nullptr && !has_sem(key, 0, 8) && seg_cat_is_t_or_o(last)) {
     set_cat(m.w(m.e - 1), 'V');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -435,7 +435,7 @@ rule_resume commas_of_inserted_phrase(const rule_match& m) {
     set_cat(first, 'V');
     first->egram.paradigm =
         (first->egram.paradigm & ~(kCaseFieldMask << kSecondCaseListShift)) | (0x10u << kSecondCaseListShift);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -480,7 +480,7 @@ rule_resume particle_without_translation(const rule_match& m) {
     in_word* last = m.w(m.e);
     empty_translation(last);
     set_bit(last, kGramParadigm, 8);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -512,7 +512,7 @@ rule_resume two_verbs_around_comma(const rule_match& m) {
   set_bit(last, kGramGovern, 1);
   last->number = first->number;
   last->tense = first->tense;
-  m.parser.Rebuild();
+  m.Rebuild();
   return two_after_first(m);
 }
 
@@ -538,7 +538,7 @@ rule_resume commas_joining_groups(const rule_match& m) {
       set_cat(m.w(i), '&');
     }
   }
-  m.parser.Rebuild();
+  m.Rebuild();
   return at_last(m);
 }
 
@@ -553,7 +553,7 @@ rule_resume clause_word_without_cases(const rule_match& m) {
   in_word* first = m.w(m.s);
   if (first != nullptr && first->cases == 0) {
     set_cat(first, 'J');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -644,7 +644,7 @@ rule_resume clause_word_before_perfect(const rule_match& m) {
       last->tense = 2;
       last->tf = 1;
     }
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -657,14 +657,14 @@ rule_resume verb_by_person(const rule_match& m) {
   if (has_bit(first, kGramFeat7, 1)) {
     if (last != nullptr) last->person = first->person;
     set_cat(first, 'l');
-    m.parser.Rebuild();
+    m.Rebuild();
   } else if (has_bit(first, kGramParadigm, 31) && has_bit(first, kGramFeat7, 13)) {
     set_cat(m.w(m.e - 1), 's');
     if (last != nullptr) {
       last->tense = 2;
       last->tf = 1;
     }
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }

@@ -60,7 +60,7 @@ rule_resume preposition_by_case_code(const rule_match& m) {
   }
   if (first->cat == 'd') {
     first->cat = 'A';
-    m.parser.cats[m.s] = 'A';
+    m.parser().cats[m.s] = 'A';
   }
   if (const preposition_case* p = preposition_of(first)) {
     first->link2 = p->link2;
@@ -152,7 +152,7 @@ rule_resume preposition_of_preposition(const rule_match& m) {
   if (is_cat(p, 'P')) {
     set_cat(p, 'p');
     p->tf = 1;
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -169,7 +169,7 @@ rule_resume particle_after_adjective(const rule_match& m) {
   if (has_bit(first, kGramFeat7, 6)) {
     set_cat(m.w(m.e), 'b');
     first->link2 = 0xA1;
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -183,7 +183,7 @@ rule_resume name_of_name(const rule_match& m) {
     set_cat(m.w(m.e - 1), 'w');
     set_cat(last, 'w');
     first->link2 = '1';
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -192,7 +192,7 @@ rule_resume before_last_by_bit(const rule_match& m, int set, int bit, unsigned c
   in_word* before_last = m.w(m.e - 1);
   if (has_bit(before_last, set, bit)) {
     set_cat(before_last, c);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -246,7 +246,7 @@ rule_resume noun_to_adjective_from_second(const rule_match& m) {
   in_word* noun = first_before(m, m.s, m.e, 'N');
   if (noun_as_adjective(noun)) {
     set_cat(noun, 'A');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return from_second(m);
 }
@@ -255,7 +255,7 @@ rule_resume noun_to_adjective_unless_ing(const rule_match& m) {
   in_word* noun = first_before(m, m.s, m.e, 'N');
   if (noun_as_adjective(noun) && noun->scat != 'G') {
     set_cat(noun, 'A');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -270,7 +270,7 @@ rule_resume superlative_before_plural(const rule_match& m) {
   const in_word* last = m.w(m.e);
   if (has_sem(first, 1, 0) && has_number(last)) {
     set_cat(first, 'i');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -281,7 +281,7 @@ rule_resume article_for_person(const rule_match& m) {
   if (has_bit(last, kGramFeat7, 18) && has_sem(last, 0, 8) && first != nullptr) {
     set_cat(first, 'T');
     empty_translation(first);
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }

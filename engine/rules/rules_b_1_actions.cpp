@@ -49,7 +49,7 @@ rule_resume first_back_to_scat(const rule_match& m) {
 }
 
 rule_resume successor_back_to_scat(const rule_match& m) {
-  in_word* next = successor(m.w(m.s));
+  in_word* next = successor(m, m.s);
   if (next != nullptr) set_cat(next, next->scat);
   return rebuild_and_go_on(m);
 }

@@ -84,7 +84,7 @@ rule_resume verb_form_from_first_verb(const rule_match& m) {
 rule_resume successor_to_N_by_person(const rule_match& m) {
   const in_word* we = m.w(m.e);
   if (we == nullptr || we->person == 0) return rule_resume::After();
-  set_cat(successor(m.w(m.s)), 'N');
+  set_cat(successor(m, m.s), 'N');
   return rebuild_and_go_on(m);
 }
 
@@ -92,11 +92,11 @@ rule_resume e_word(const rule_match& m) {
   in_word* ws = m.w(m.s);
   if (ws != nullptr && (ws->link2 == 'n' || has_sem(ws, 0, 19))) {
     set_cat(ws, 'e');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   if (has_bit(ws, 5, 0)) {
     set_cat(ws, 'V');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -146,7 +146,7 @@ rule_resume last_to_infinitive(const rule_match& m) {
   if (!has_bit(m.w(m.s), 7, 6) || we == nullptr) return rule_resume::RowEnd();
   set_cat(we, 'V');
   we->tense = 0;
-  m.parser.Rebuild();
+  m.Rebuild();
   return rule_resume::RowEnd();
 }
 
@@ -161,7 +161,7 @@ rule_resume required_as_adjective(const rule_match& m) {
 }
 
 rule_resume successor_to_infinitive(const rule_match& m) {
-  in_word* next = successor(m.w(m.s));
+  in_word* next = successor(m, m.s);
   if (next == nullptr || next->tense != 0) return rule_resume::After();
   set_cat(next, 'V');
   constexpr uint32_t kBits22To27 = 0x3Fu << 22;
@@ -293,8 +293,8 @@ rule_resume move_flagged_verb(const rule_match& m) {
 rule_resume relative_clause(const rule_match& m) {
   const in_word* we = m.w(m.e);
   const in_word* ws1 = m.w(m.s + 1);
-  const bool relative = (we != nullptr && we->seg_kind == 'R') || m.parser.kind == '?' ||
-                        (ws1 != nullptr && ws1->seg_cat == 'Q');
+  const bool relative =
+      (we != nullptr && we->seg_kind == 'R') || m.kind() == '?' || (ws1 != nullptr && ws1->seg_cat == 'Q');
   return relative ? rule_resume::Replacement() : rule_resume::RowEnd();
 }
 
@@ -351,7 +351,7 @@ rule_resume marks_passed_on(const rule_match& m) {
 }
 
 rule_resume last_verb_of_question(const rule_match& m) {
-  if (m.parser.kind != '?' && m.parser.kind != ':') return rule_resume::After();
+  if (m.kind() != '?' && m.kind() != ':') return rule_resume::After();
   for (int i = m.e; i >= m.s; --i) {
     if (is_cat(m.w(i), 'V')) {
       set_bit(m.w(i), 4, 30);
@@ -466,7 +466,7 @@ rule_resume settle_E_word(const rule_match& m) {
   if (ws == nullptr) return two_after_first(m);
   if (has_sem(ws, 0, 23) && has_sem(ws, 0, 29)) {
     set_cat(ws, 'A');
-    m.parser.Rebuild();
+    m.Rebuild();
     return rule_resume::At(4);
   }
   const in_word* next = successor(ws);
@@ -482,7 +482,7 @@ rule_resume settle_E_word(const rule_match& m) {
   }
   if (ws->cat == 'e') {
     set_F_or_E(ws, 'E');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return two_after_first(m);
 }
@@ -544,7 +544,7 @@ rule_resume E_to_e_after_boundary(const rule_match& m) {
       x->cat = 'e';
       changed = true;
     }
-    if (changed) m.parser.Rebuild();
+    if (changed) m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -619,7 +619,7 @@ rule_resume shared_mark(const rule_match& m) {
   }
   if (we->cat == 'd') {
     set_cat(we, 'D');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   return rule_resume::After();
 }
@@ -711,7 +711,7 @@ void particle_otherwise(const rule_match& m, in_word* ws, in_word* we) {
   we->tense = 2;
   if (we->cat == 'y') {
     set_cat(we, 'x');
-    m.parser.Rebuild();
+    m.Rebuild();
   }
   we->tf = 1;
   we->vmark = 'F';
@@ -726,7 +726,7 @@ rule_resume particle_before_verb(const rule_match& m) {
     ws->link2 = '1';
   } else if (ws->scat == 's') {
     set_cat(ws, 's');
-    m.parser.Rebuild();
+    m.Rebuild();
   } else if (has_sem(ws, 0, 8) && has_bit(ws, 5, 0)) {
     if (we->tense == 0) {
       we->tense = 2;
@@ -737,7 +737,7 @@ rule_resume particle_before_verb(const rule_match& m) {
   } else if (we->cat == 'x' && conjunction) {
     set_cat(we, 'X');
     we->tense = 1;
-    m.parser.Rebuild();
+    m.Rebuild();
   } else if (we->tense == 1) {
     we->mood &= static_cast<uint8_t>(~2u);
   } else {

@@ -540,11 +540,13 @@ class TablesBothWays : public RandomSentences {
     if (t.grouping == 1) parser.count = parser.GroupPhrases(q(), parser.words, parser.cats);
     if (t.grouping == 2) parser.count = parser.GroupPhrases2(q(), parser.words, parser.cats);
     run_outcome out;
-    const auto action = [&](const pattern_rule& row, int16_t s, int16_t e) {
+    // Through the match, as the passes hand it on: the compiled way reads again only what
+    // the case reached.
+    const auto action = [&](const pattern_rule& row, const rule_match& m) {
       if (t.cases == nullptr) return rule_resume::Replacement();
-      out.actions.push_back(std::to_string(&row - t.table) + ":" + std::to_string(s) + ".." +
-                            std::to_string(e));
-      return run_case(t.cases(), parser, row.op, s, e);
+      out.actions.push_back(std::to_string(&row - t.table) + ":" + std::to_string(m.s) + ".." +
+                            std::to_string(m.e));
+      return run_case(t.cases(), m);
     };
     const compiled_table* kept = static_compiled_table(t.table);
     ::testing::internal::CaptureStdout();
@@ -559,12 +561,13 @@ class TablesBothWays : public RandomSentences {
   }
 };
 
+// Short views, and long ones up to the view's 512 entries.
 TEST_F(TablesBothWays, EveryTableLeavesTheSameSentence) {
   int acted = 0;
   for (const table_run& t : kTableRuns) {
     SCOPED_TRACE(t.name);
-    for (uint32_t seed = 1; seed <= 150; ++seed) {
-      const int n = static_cast<int>(seed % 14);
+    for (uint32_t seed = 1; seed <= 154; ++seed) {
+      const int n = seed <= 150 ? static_cast<int>(seed % 14) : 60 + static_cast<int>(seed - 151) * 150;
       const run_outcome compiled = RunTable(t, seed, n, rule_matching::compiled);
       const run_outcome interpreted = RunTable(t, seed, n, rule_matching::interpreted);
       ASSERT_EQ(compiled.queue, interpreted.queue) << "seed " << seed;
@@ -577,13 +580,13 @@ TEST_F(TablesBothWays, EveryTableLeavesTheSameSentence) {
   EXPECT_GT(acted, 500);
 }
 
-// Every pass in a row, for each kind of sentence, both ways.
+// Every pass in a row, for each kind of sentence, both ways; short sentences and long ones.
 TEST_F(TablesBothWays, EveryPassInARowLeavesTheSameSentence) {
   const int16_t kinds[] = {'?', '.', '!', '\n'};
-  for (uint32_t seed = 1; seed <= 200; ++seed) {
+  for (uint32_t seed = 1; seed <= 204; ++seed) {
     run_outcome way[2];
     for (int w = 0; w < 2; ++w) {
-      Build(seed, static_cast<int>(seed % 16));
+      Build(seed, seed <= 200 ? static_cast<int>(seed % 16) : 40 + static_cast<int>(seed - 201) * 150);
       parser.matching = w == 0 ? rule_matching::compiled : rule_matching::interpreted;
       parser.calls.clear();
       ::testing::internal::CaptureStdout();
@@ -642,6 +645,102 @@ TEST_F(RandomSentences, RowsAfterAnActionSeeWhatItChanged) {
     parser.words[2]->lemma = nullptr;
   }
   parser.matching = rule_matching::compiled;
+}
+
+// A case that reaches the view through its match has only the entries it read (and the
+// one before) read again. What it changes beyond them is still seen by the rows after it,
+// as the interpreter sees it: records it moves in the queue by hand before it rebuilds
+// the view, a record it releases and makes anew in the same place (the same address, from
+// the kept records), an entry whose texts come through its link word from the record it
+// changed.
+TEST_F(RandomSentences, RowsSeeWhatACaseChangedBeyondTheEntriesItRead) {
+  using change = void (*)(const rule_match& m);
+  const struct {
+    const char* name;
+    const char* cats;
+    bool linked;         // entry 3 reads its texts from entry 1's record
+    change first;        // the case of row 1, at its first match
+    const char* second;  // row 2, whose matches are counted
+    int second_matches;
+  } cases[] = {
+      {"the last word moved after the first, the view rebuilt", "*NAAV*", false,
+       [](const rule_match& m) {
+         in_word* first = m.w(m.s);
+         in_word* before = first;
+         while (next_word(next_word(next_word(before))) != nullptr) before = next_word(before);
+         in_word* last = next_word(before);
+         before->next = last->next;
+         last->next = first->next;
+         first->next = last;
+         m.Rebuild();
+       },
+       "VA", 1},
+      {"the word after the first made anew where it was", "*NAV*", false,
+       [](const rule_match& m) {
+         in_word* first = m.w(m.s);
+         in_word* old = next_word(first);
+         que_node* after = old->next;
+         free_wrd(old);
+         free_record(old);
+         in_word* made = enque_word(nullptr, '?', "made");
+         made->cat = 'V';
+         made->next = after;
+         first->next = made;
+         m.Rebuild();
+       },
+       "VV", 1},
+      {"the first word's text, read by a later entry through its link word", "*NAV*", true,
+       [](const rule_match& m) { copy_cut(m.w(m.s)->src, "new"); }, "`new`", 2},
+  };
+  for (const auto& c : cases) {
+    for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
+      SCOPED_TRACE(std::string(c.name) +
+                   (matching == rule_matching::compiled ? ", compiled" : ", interpreted"));
+      View(c.cats);
+      in_word* linking = c.linked ? W(3) : nullptr;
+      if (linking != nullptr) linking->link_word = W(1);
+      const pattern_rule table[] = {{"N", nullptr, 1}, {c.second, nullptr, 2}, {nullptr, nullptr, 0}};
+      parser.matching = matching;
+      int matched = 0;
+      const auto action = [&](const pattern_rule& row, const rule_match& m) {
+        if (row.op == 1) c.first(m);
+        matched += row.op == 2 ? 1 : 0;
+        return row.op == 1 ? rule_resume::RowEnd() : rule_resume::After();
+      };
+      EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_1), action),
+                std::nullopt);
+      EXPECT_EQ(matched, c.second_matches);
+      if (linking != nullptr) linking->link_word = nullptr;
+    }
+  }
+  parser.matching = rule_matching::compiled;
+}
+
+// A change the case did not reach through its match is what the check after each case
+// finds: the readings are current once the changed entry is named, and a checking build
+// stops the rule loop at such a case.
+TEST_F(RandomSentences, AChangeNoMatchNotedIsFound) {
+  const pattern_rule table[] = {{"N", nullptr, 1}, {"V", nullptr, 2}, {nullptr, nullptr, 0}};
+  View("*NAV*");
+  row_matcher matcher(parser, table, scan_of(rule_table::rules_a_1), nullptr);
+  EXPECT_EQ(matcher.NextRow(0), 0);
+  W(2)->cat = 'V';
+  view_changes seen;
+  seen.Entry(1);
+  matcher.Changed(seen);
+  EXPECT_FALSE(matcher.ReadingsCurrent());
+  seen.Entry(2);
+  matcher.Changed(seen);
+  EXPECT_TRUE(matcher.ReadingsCurrent());
+  if (!rule_loop_detail::kCheckedSurvey) return;
+  View("*NAV*");
+  const auto unnoted = [](const pattern_rule&, const rule_match& m) {
+    next_word(m.w(m.s))->cat = 'V';
+    return rule_resume::RowEnd();
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_1), unnoted),
+               "changed an entry it did not read");
 }
 
 // The last entry of a view, a full one of 512 entries too, is read again after an action

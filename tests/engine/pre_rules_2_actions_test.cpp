@@ -1375,7 +1375,7 @@ TEST_F(SecondTable, TheEntryAfterAMatchAtTheEndOfTheViewIsNotThere) {
   last->cat = 'A';
   SetBit(s, 5, 29);
   SetBit(last, 7, 4);
-  successor(last)->cat = 'B';
+  next_word(last)->cat = 'B';
   parser.Rebuild();
   EXPECT_EQ(run_case(pre_rules_2_cases(), parser, 30, 509, 511).kind, rule_resume::how::after);
   EXPECT_EQ(last->cat, 'D');
