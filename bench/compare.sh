@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Words per second of pexora and of Apertium's English-Spanish pair (`apertium -u eng-spa`,
 # Debian package apertium-eng-spa) on the same generated files, in one run: 10,000
-# questions and 10,000 plain sentences over the words of the sample dictionary. Each
+# questions and 10,000 plain sentences over the words of the sample dictionary, then
+# sentences of 5, 20, 50, 200 and 1,000 words (100,000 words at each length). Each
 # program reads each file in turn, several rounds; the medians give the figures.
 # Usage: bench/compare.sh [build directory] [rounds]   (defaults: build, 5)
 set -euo pipefail
@@ -34,6 +35,22 @@ for ((i = 0; i < count; i++)); do
   esac
 done > "$work/sentences.txt"
 
+# Sentences of n words, 100,000 words in all: a clause of five words, and as many more
+# clauses of five joined by "and" as the length asks.
+for n in 5 20 50 200 1000; do
+  for ((i = 0; i < 100000 / n; i++)); do
+    a=${nouns[i % ${#nouns[@]}]}
+    b=${nouns[(i * 7 + 3) % ${#nouns[@]}]}
+    line="A $a sees the $b"
+    for ((c = 1; c < n / 5; c++)); do
+      x=${nouns[(i * 13 + c * 5) % ${#nouns[@]}]}
+      adj=${adjectives[(i + c) % ${#adjectives[@]}]}
+      line+=" and the $x is $adj"
+    done
+    echo "$line."
+  done > "$work/length-$n.txt"
+done
+
 have_apertium=1
 if ! command -v apertium > /dev/null || ! apertium -l 2> /dev/null | grep -x '[[:space:]]*eng-spa' > /dev/null; then have_apertium=0; fi
 
@@ -51,7 +68,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 pexora=("$build/pexora")
 apertium_cmd=(apertium -u eng-spa)
-for file in questions sentences; do
+for file in questions sentences length-5 length-20 length-50 length-200 length-1000; do
   input="$work/$file.txt"
   words=$(wc -w < "$input")
   : > "$work/p" && : > "$work/a"
@@ -63,11 +80,11 @@ for file in questions sentences; do
   if ((have_apertium)); then
     a=$(median < "$work/a")
     awk -v f="$file" -v w="$words" -v p="$p" -v a="$a" 'BEGIN {
-      printf "%-9s %d words: pexora %.3f s (%.0f words/s), apertium %.3f s (%.0f words/s), ratio %.1f\n",
+      printf "%-11s %d words: pexora %.3f s (%.0f words/s), apertium %.3f s (%.0f words/s), ratio %.1f\n",
              f, w, p, w / p, a, w / a, a / p }'
   else
     awk -v f="$file" -v w="$words" -v p="$p" 'BEGIN {
-      printf "%-9s %d words: pexora %.3f s (%.0f words/s); apertium eng-spa not installed\n", f, w, p, w / p }'
+      printf "%-11s %d words: pexora %.3f s (%.0f words/s); apertium eng-spa not installed\n", f, w, p, w / p }'
   fi
 done
 
