@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -173,10 +174,19 @@ class row_matcher {
       known_ = false;
       return;
     }
-    const int lo = std::max({c.lo - 1, static_cast<int>(scan_.start), 0});
+    const int from = std::max<int>(scan_.start, 0);
+    const int lo = std::max(c.lo - 1, from);
     const int hi = std::min<int>(c.hi, limit_ - 1);
-    for (int j = lo; j <= hi; ++j) Refresh(j);
-    gathered_ = false;  // the category string may have changed too
+    for (int j = lo; j <= hi; ++j) {
+      if (!Refresh(j) && gathered_) AddEntry(j);
+    }
+    // What the view holds together grows by what the entries read again now give, and by
+    // the category string where the case reached it (all of it after a rebuild, which
+    // writes it again from the records). What they gave before stays in until the view is
+    // read whole again: a row the view no longer holds is then tried and matches nowhere.
+    if (gathered_) {
+      for (int j = c.rebuilt ? from : lo; j < (c.rebuilt ? limit_ : hi + 1); ++j) AddCategory(j);
+    }
   }
 
   // Whether every entry still reads as when it was last read: what the rule loop checks
@@ -223,32 +233,36 @@ class row_matcher {
   // The rows that may begin at any entry below the bound; the categories and words of
   // every entry a match may cover.
   void Gather() {
-    const CParser& p = parser_;
-    const int from = std::max<int>(scan_.start, 0);
     entries_ = category_mask();
     string_ = category_mask();
     entry_bits_ = string_bits_ = word_bits_ = 0;
     rows_.clear_to(words_);
     words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
-    for (int j = from; j < limit_; ++j) {
-      if (p.cats != nullptr) {
-        cats_seen_[static_cast<std::size_t>(j)] = p.cats[j];
-        string_.Add(p.cats[j]);
-        string_bits_ |= compiled_table::summary_bit(p.cats[j]);
-      }
-      const in_word* w = p.words[j];
-      if (w == nullptr) continue;
-      entries_.Add(w->cat);
-      entry_bits_ |= compiled_table::summary_bit(w->cat);
-      const entry_reading& was = readings_[static_cast<std::size_t>(j)];
-      for (uint32_t word : was.words) {
-        if (word == compiled_table::kNoWord) continue;
-        words_present_[word >> 6] |= uint64_t{1} << (word & 63);
-        word_bits_ |= compiled_table::summary_bit(word);
-      }
-      if (j < bound_) or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
+    for (int j = std::max<int>(scan_.start, 0); j < limit_; ++j) {
+      AddCategory(j);
+      AddEntry(j);
     }
     gathered_ = true;
+  }
+  void AddCategory(int j) {
+    const CParser& p = parser_;
+    if (p.cats == nullptr) return;
+    cats_seen_[static_cast<std::size_t>(j)] = p.cats[j];
+    string_.Add(p.cats[j]);
+    string_bits_ |= compiled_table::summary_bit(p.cats[j]);
+  }
+  void AddEntry(int j) {
+    const in_word* w = parser_.words[j];
+    if (w == nullptr) return;
+    entries_.Add(w->cat);
+    entry_bits_ |= compiled_table::summary_bit(w->cat);
+    const entry_reading& was = readings_[static_cast<std::size_t>(j)];
+    for (uint32_t word : was.words) {
+      if (word == compiled_table::kNoWord) continue;
+      words_present_[word >> 6] |= uint64_t{1} << (word & 63);
+      word_bits_ |= compiled_table::summary_bit(word);
+    }
+    if (j < bound_) or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
   }
 
   int view_limit() const { return std::max(std::min<int>(parser_.count, kViewEntries), 0); }
@@ -297,13 +311,24 @@ class row_matcher {
     uint32_t words[2];
   };
   // The raw bytes, not the index's folded key: any change of the key changes them, and
-  // they are read without a case mapping of each byte (the readings are made some 270
-  // times a sentence).
+  // they are read without a case mapping of each byte (an entry is read again after
+  // every case that reached it).
   static uint64_t first_bytes(const char* text) {
     uint64_t bytes = 0;
     for (int i = 0; i < 8 && text[i] != '\0'; ++i)
       bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
     return bytes;
+  }
+  // The same value for a record's own source text, read in one load: the first zero byte ends
+  // it (the lowest bit the test sets is exact; later ones may be borrows).
+  static uint64_t source_bytes(const char (&text)[kSrcSize]) {
+    static_assert(kSrcSize >= 8);
+    uint64_t bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    const uint64_t zero = (bytes - 0x0101010101010101u) & ~bytes & 0x8080808080808080u;
+    if (zero == 0) return bytes;
+    const int end = __builtin_ctzll(zero) >> 3;
+    return end == 0 ? 0 : bytes & (~uint64_t{0} >> (64 - 8 * end));
   }
   static void or_rows(uint64_t* __restrict into, const uint64_t* __restrict from, std::size_t n) {
     for (std::size_t k = 0; k < n; ++k) into[k] |= from[k];
@@ -313,7 +338,7 @@ class row_matcher {
   static bool Reads(entry_reading& r, const in_word* w, const in_word* next) {
     const in_word* literal = pattern_detail::literal_record(w);
     const char* lemma = literal->lemma;
-    const uint64_t src = first_bytes(literal->src);
+    const uint64_t src = source_bytes(literal->src);
     const uint64_t lemma_text = lemma != nullptr ? first_bytes(lemma) : 0;
     const uint64_t categories = uint64_t{next != nullptr ? next->cat + 1u : 0u} << 8 | w->cat;
     if (r.record == w && r.literal == literal && r.lemma == lemma && r.src == src &&
