@@ -162,32 +162,71 @@ class row_matcher {
 
   // A case or a replacement ran and may have changed what c says. Only the entries it read
   // are read again (with the one before, whose reading holds the next entry's category),
-  // as long as the view holds the same records at the same places as when it was read:
-  // no record has been made or released since (an address seen may otherwise name another
-  // record), the view's length is the same, a rebuild put every record back where it was,
-  // and no entry reads its texts from another record, which a case may have reached
-  // through any entry. Otherwise the whole view is read again when next asked.
+  // and, where entries read their texts through a link word, every entry whose record or
+  // texts are a record the case reached (with the one before it). That holds as long as
+  // the view holds the same records at the same places as when it was read: no record has
+  // been made or released since (an address seen may otherwise name another record), the
+  // view's length is the same and a rebuild put every record back where it was. Otherwise
+  // the whole view is read again when next asked.
   void Changed(const view_changes& c) {
     if (compiled_ == nullptr || !known_ || c.none()) return;
-    if (c.all || linked_ || record_turnover() != turnover_ || view_limit() != limit_ ||
-        view_bound() != bound_ || (c.rebuilt && !SameRecords())) {
+    if (c.all || record_turnover() != turnover_ || view_limit() != limit_ || view_bound() != bound_ ||
+        (c.rebuilt && !SameRecords()) || (linked_ && c.hi - c.lo >= kLinkedReach)) {
       known_ = false;
       return;
     }
     const int from = std::max<int>(scan_.start, 0);
     const int lo = std::max(c.lo - 1, from);
     const int hi = std::min<int>(c.hi, limit_ - 1);
+    reached_records reached;
+    if (linked_) {
+      for (int j = lo; j <= hi; ++j) reached.Add(readings_[static_cast<std::size_t>(j)]);
+    }
     for (int j = lo; j <= hi; ++j) {
       if (!Refresh(j) && gathered_) AddEntry(j);
+    }
+    if (linked_) {
+      for (int j = lo; j <= hi; ++j) reached.Add(readings_[static_cast<std::size_t>(j)]);
+      for (int k = from; k < limit_; ++k) {
+        if (k >= lo && k <= hi) continue;
+        if (!reached.Holds(readings_[static_cast<std::size_t>(k)])) continue;
+        for (int r = std::max(k - 1, from); r <= k; ++r) {
+          if (!Refresh(r) && gathered_) AddEntry(r);
+        }
+      }
     }
     // What the view holds together grows by what the entries read again now give, and by
     // the category string where the case reached it (all of it after a rebuild, which
     // writes it again from the records). What they gave before stays in until the view is
     // read whole again: a row the view no longer holds is then tried and matches nowhere.
-    if (gathered_) {
-      for (int j = c.rebuilt ? from : lo; j < (c.rebuilt ? limit_ : hi + 1); ++j) AddCategory(j);
+    if (!gathered_) return;
+    for (int j = lo; j <= hi; ++j) AddCategory(j);
+    const CParser& p = parser_;
+    if (c.rebuilt && p.cats != nullptr && from < limit_ &&
+        std::memcmp(p.cats + from, cats_seen_.data() + from, static_cast<std::size_t>(limit_ - from)) != 0) {
+      for (int j = from; j < limit_; ++j)
+        if (p.cats[j] != cats_seen_[static_cast<std::size_t>(j)]) AddCategory(j);
     }
   }
+
+  // The records a case may have reached through the entries it read: theirs and those
+  // they read their texts from, as read before the case and after it.
+  static constexpr int kLinkedReach = 16;  // entries; a case that read more has the view read whole
+  struct reached_records {
+    const in_word* records[4 * (kLinkedReach + 1)];
+    int count = 0;
+    void Add(const auto& reading) {
+      if (reading.record == nullptr) return;
+      records[count++] = reading.record;
+      if (reading.literal != reading.record) records[count++] = reading.literal;
+    }
+    bool Holds(const auto& reading) const {
+      if (reading.record == nullptr) return false;
+      for (int i = 0; i < count; ++i)
+        if (records[i] == reading.record || records[i] == reading.literal) return true;
+      return false;
+    }
+  };
 
   // Whether every entry still reads as when it was last read: what the rule loop checks
   // after each case where the build asks for it.
@@ -218,6 +257,7 @@ class row_matcher {
     readings_.grow(static_cast<std::size_t>(limit_));
     begins_.grow(static_cast<std::size_t>(limit_) * words_);
     cats_seen_.grow(static_cast<std::size_t>(limit_));
+    records_seen_.grow(static_cast<std::size_t>(limit_));
     linked_ = false;
     for (int j = from; j < limit_; ++j) changed = !Refresh(j) || changed;
     if (p.cats != nullptr && from < limit_ &&
@@ -271,10 +311,9 @@ class row_matcher {
   // Whether the view holds the records it held when its entries were last read, each
   // where it was.
   bool SameRecords() const {
-    const CParser& p = parser_;
-    for (int j = std::max<int>(scan_.start, 0); j < limit_; ++j)
-      if (p.words[j] != readings_[static_cast<std::size_t>(j)].record) return false;
-    return true;
+    const int from = std::max<int>(scan_.start, 0);
+    return from >= limit_ || std::memcmp(parser_.words + from, records_seen_.data() + from,
+                                         static_cast<std::size_t>(limit_ - from) * sizeof(in_word*)) == 0;
   }
 
   // Reads entry j again, and works out again the rows that may begin there when it is not
@@ -287,12 +326,14 @@ class row_matcher {
     if (w == nullptr) {
       if (was.record == nullptr) return true;
       was = entry_reading{};
+      records_seen_[static_cast<std::size_t>(j)] = nullptr;
       std::fill_n(at, words_, 0);
       return false;
     }
     if (w->link_word != nullptr) linked_ = true;
     const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
     if (Reads(was, w, next)) return true;
+    records_seen_[static_cast<std::size_t>(j)] = w;
     compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, at, was.words);
     return false;
   }
@@ -370,7 +411,8 @@ class row_matcher {
   view_buffer<uint64_t, 16> rows_;
   view_buffer<uint64_t, 32 * 16> begins_;  // words_ an entry
   view_buffer<entry_reading, 32> readings_;
-  view_buffer<unsigned char, 32> cats_seen_;  // the category string as last surveyed
+  view_buffer<unsigned char, 32> cats_seen_;      // the category string as last surveyed
+  view_buffer<const in_word*, 32> records_seen_;  // each reading's record, side by side
   bool surveyed_ = false;
   bool gathered_ = false;  // entries_ to rows_ are what the readings give together
   bool linked_ = false;    // some entry read since the last survey reads another record's texts

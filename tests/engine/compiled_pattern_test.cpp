@@ -652,18 +652,20 @@ TEST_F(RandomSentences, RowsAfterAnActionSeeWhatItChanged) {
 // as the interpreter sees it: records it moves in the queue by hand before it rebuilds
 // the view, a record it releases and makes anew in the same place (the same address, from
 // the kept records), an entry whose texts come through its link word from the record it
-// changed.
+// changed, and a record it reached through the link word of the entry it read, which
+// another entry holds (the entry before that one reads its category).
 TEST_F(RandomSentences, RowsSeeWhatACaseChangedBeyondTheEntriesItRead) {
   using change = void (*)(const rule_match& m);
   const struct {
     const char* name;
     const char* cats;
-    bool linked;         // entry 3 reads its texts from entry 1's record
+    int linking;  // an entry that reads its texts from the record of entry linked
+    int linked;
     change first;        // the case of row 1, at its first match
     const char* second;  // row 2, whose matches are counted
     int second_matches;
   } cases[] = {
-      {"the last word moved after the first, the view rebuilt", "*NAAV*", false,
+      {"the last word moved after the first, the view rebuilt", "*NAAV*", 0, 0,
        [](const rule_match& m) {
          in_word* first = m.w(m.s);
          in_word* before = first;
@@ -675,7 +677,7 @@ TEST_F(RandomSentences, RowsSeeWhatACaseChangedBeyondTheEntriesItRead) {
          m.Rebuild();
        },
        "VA", 1},
-      {"the word after the first made anew where it was", "*NAV*", false,
+      {"the word after the first made anew where it was", "*NAV*", 0, 0,
        [](const rule_match& m) {
          in_word* first = m.w(m.s);
          in_word* old = next_word(first);
@@ -689,16 +691,18 @@ TEST_F(RandomSentences, RowsSeeWhatACaseChangedBeyondTheEntriesItRead) {
          m.Rebuild();
        },
        "VV", 1},
-      {"the first word's text, read by a later entry through its link word", "*NAV*", true,
+      {"the first word's text, read by a later entry through its link word", "*NAV*", 3, 1,
        [](const rule_match& m) { copy_cut(m.w(m.s)->src, "new"); }, "`new`", 2},
+      {"the category of a later word, which the first reads its texts from", "*NAV*", 1, 3,
+       [](const rule_match& m) { m.w(m.s)->link_word->cat = 'N'; }, "AN", 1},
   };
   for (const auto& c : cases) {
     for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
       SCOPED_TRACE(std::string(c.name) +
                    (matching == rule_matching::compiled ? ", compiled" : ", interpreted"));
       View(c.cats);
-      in_word* linking = c.linked ? W(3) : nullptr;
-      if (linking != nullptr) linking->link_word = W(1);
+      in_word* linking = c.linking != 0 ? W(c.linking) : nullptr;
+      if (linking != nullptr) linking->link_word = W(c.linked);
       const pattern_rule table[] = {{"N", nullptr, 1}, {c.second, nullptr, 2}, {nullptr, nullptr, 0}};
       parser.matching = matching;
       int matched = 0;
