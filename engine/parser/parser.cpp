@@ -156,6 +156,22 @@ int16_t CParser::BuildArray(QUE* q, in_word** arr, unsigned char* cs) {
 
 int16_t CParser::Rebuild() { return BuildArray(que, words, cats); }
 
+int16_t CParser::RebuildEntries(int lo, int hi) {
+  if (que == nullptr || count < 0 || count > kViewEntries) return -1;
+  const que_node* node = que->head;
+  for (int i = 0; i < count; ++i, node = node->next) {
+    const in_word* w = words[i];
+    if (node == nullptr || node != w || w->cat == ' ' || w->link_word != nullptr) return -1;
+  }
+  if (count < kViewEntries && node != nullptr) return -1;
+  for (int i = std::max(lo, 0); i <= std::min<int>(hi, count - 1); ++i) {
+    NormalizeCategory(words[i]);
+    cats[i] = words[i]->cat;
+  }
+  dirty = 0;
+  return count;
+}
+
 int16_t* CParser::ViewEnd(const in_word* const* arr, const unsigned char* cs) {
   if (arr == words && cs == cats) return &view_ends_[0];
   if (arr == words_b && cs == cats_b) return &view_ends_[1];

@@ -104,6 +104,12 @@ class CParser : public virtual engine_binding {
   // with a null entry and a NUL. Stores the count in count and clears dirty.
   virtual int16_t BuildArray(QUE* q, in_word** arr, unsigned char* cs);
   virtual int16_t Rebuild();
+  // The main view built again where only entries lo to hi may have changed since it was
+  // last built and the queue's links not at all: those entries are taken again as a
+  // build takes them. -1, with nothing done, when the view does not follow the queue
+  // record for record, or holds a blank or a record that reads another's texts, which a
+  // build would have to drop or may have to take again.
+  int16_t RebuildEntries(int lo, int hi);
   // Edits of a view through the queue primitives; count and count_b stay as they are.
   virtual int16_t ChangeWordsB(int16_t i, int16_t j, int16_t n);
   virtual int16_t ChangeWordsA(int16_t i, int16_t j, int16_t n);

@@ -46,6 +46,26 @@ struct view_changes {
   bool none() const { return hi < lo && !rebuilt && !all; }
 };
 
+// What the rule loop knows of the main view since it was last built from the queue in a
+// table's run: whether every change since came through a match, and then which entries
+// the matches reached, so that a case's rebuild need take again only those.
+struct build_watch {
+  bool tracked = false;
+  int16_t lo = kViewEntries;
+  int16_t hi = -1;
+
+  void Built() {
+    tracked = true;
+    lo = kViewEntries;
+    hi = -1;
+  }
+  void Note(const view_changes& c) {
+    if (c.all) tracked = false;
+    lo = std::min(lo, c.lo);
+    hi = std::max(hi, c.hi);
+  }
+};
+
 // A buffer of up to N elements in place and more on the heap: most views are short, and
 // the rule loop runs for every table of every sentence.
 template <typename T, std::size_t N>

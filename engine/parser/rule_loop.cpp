@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace pexora {
 
@@ -14,6 +15,38 @@ namespace rule_loop_detail {
 void unseen_change(const pattern_rule& row, int16_t s, int16_t e) {
   std::fprintf(stderr, "rule loop: the row \"%s\" (action %d) at %d..%d changed an entry it did not read\n",
                row.pattern, row.op, s, e);
+  std::abort();
+}
+
+namespace {
+
+// What a build leaves of the view and of its records.
+std::string view_state(const CParser& p) {
+  std::string state(reinterpret_cast<const char*>(p.cats),
+                    static_cast<std::size_t>(std::max<int>(p.count, 0)));
+  for (int i = 0; i < p.count; ++i) {
+    const in_word* w = p.words[i];
+    state.append(reinterpret_cast<const char*>(&w), sizeof w);
+    if (w == nullptr) continue;
+    const unsigned char fields[] = {w->cat, w->scat, w->seg_cat, w->number};
+    state.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    state.append(reinterpret_cast<const char*>(&w->egram), sizeof w->egram);
+  }
+  return state;
+}
+
+}  // namespace
+
+// The view a rebuild of a case's entries left, built again whole: the same, or the entries
+// alone were not all that changed.
+void check_entries_rebuild(CParser& parser) {
+  const std::string entries = view_state(parser);
+  const int16_t count = parser.count;
+  parser.Rebuild();
+  if (parser.count == count && view_state(parser) == entries) return;
+  std::fprintf(stderr,
+               "rule loop: a rebuild of the entries a case reached left the view otherwise than a whole "
+               "build\n");
   std::abort();
 }
 

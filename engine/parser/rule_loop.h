@@ -51,13 +51,28 @@ inline in_word* entry(const CParser& p, int i) {
   return p.words[i];
 }
 
+namespace rule_loop_detail {
+
+// Whether the build checks the rule loop as it goes (the checking builds): after every
+// case, that the matcher's readings are current; after every rebuild of a case's entries
+// alone, that a whole build leaves the view as it did.
+#ifdef PEXORA_CHECKED_RULE_LOOP
+inline constexpr bool kCheckedRuleLoop = true;
+#else
+inline constexpr bool kCheckedRuleLoop = false;
+#endif
+void check_entries_rebuild(CParser& parser);
+
+}  // namespace rule_loop_detail
+
 // A row's match as its case sees it: entries s to e of the parser's main view. A case
 // reaches the view through it alone, and what it reaches is noted for the rule loop (in
 // seen, when given): the entries it reads, a rebuild, or the whole parser.
 class rule_match {
  public:
-  rule_match(CParser& parser, int16_t op, int16_t s, int16_t e, view_changes* seen = nullptr)
-      : op(op), s(s), e(e), parser_(parser), seen_(seen) {}
+  rule_match(CParser& parser, int16_t op, int16_t s, int16_t e, view_changes* seen = nullptr,
+             build_watch* watch = nullptr)
+      : op(op), s(s), e(e), parser_(parser), seen_(seen), watch_(watch) {}
 
   const int16_t op;
   const int16_t s;
@@ -68,10 +83,21 @@ class rule_match {
     if (seen_ != nullptr) seen_->Entry(i);
     return entry(parser_, i);
   }
-  // The view built again from the queue.
+  // The view built again from the queue: only the entries reached since it was last
+  // built, where every change since came through a match and the view still follows the
+  // queue; otherwise whole.
   int16_t Rebuild() const {
     if (seen_ != nullptr) seen_->rebuilt = true;
-    return parser_.Rebuild();
+    if (seen_ == nullptr || watch_ == nullptr) return parser_.Rebuild();
+    watch_->Note(*seen_);
+    int16_t n = watch_->tracked ? parser_.RebuildEntries(watch_->lo, watch_->hi) : -1;
+    if (n < 0) {
+      n = parser_.Rebuild();
+    } else if (rule_loop_detail::kCheckedRuleLoop) {
+      rule_loop_detail::check_entries_rebuild(parser_);
+    }
+    watch_->Built();
+    return n;
   }
   // The sentence's kind ('?' for a question).
   int16_t kind() const { return parser_.kind; }
@@ -88,6 +114,7 @@ class rule_match {
  private:
   CParser& parser_;
   view_changes* seen_;
+  build_watch* watch_;
 };
 
 // One case of a table's actions.
@@ -108,10 +135,10 @@ inline const action_case* find_case(action_cases cases, int16_t op) {
 
 // Runs op's case on the match s..e; a number without a case asks for the row's replacement.
 inline rule_resume run_case(action_cases cases, CParser& parser, int16_t op, int16_t s, int16_t e,
-                            view_changes* seen = nullptr) {
+                            view_changes* seen = nullptr, build_watch* watch = nullptr) {
   const action_case* c = find_case(cases, op);
   if (c == nullptr) return rule_resume::Replacement();
-  return c->run(rule_match{parser, op, s, e, seen});
+  return c->run(rule_match{parser, op, s, e, seen, watch});
 }
 // The same for a match in hand, noting what it notes.
 inline rule_resume run_case(action_cases cases, const rule_match& m) {
@@ -165,34 +192,28 @@ namespace rule_loop_detail {
 // A match handed to the table's cases, to a callable of (row, match), which reaches the
 // view through the match, or to a callable of (row, s, e), which may change anything.
 inline rule_resume act(action_cases cases, CParser& parser, const pattern_rule& row, int16_t s, int16_t e,
-                       view_changes& seen) {
-  return run_case(cases, parser, row.op, s, e, &seen);
+                       view_changes& seen, build_watch& watch) {
+  return run_case(cases, parser, row.op, s, e, &seen, &watch);
 }
 template <class Action>
 rule_resume act(const Action& action, CParser& parser, const pattern_rule& row, int16_t s, int16_t e,
-                view_changes& seen) {
+                view_changes& seen, build_watch& watch) {
   if constexpr (std::is_invocable_v<const Action&, const pattern_rule&, const rule_match&>) {
-    return action(row, rule_match{parser, row.op, s, e, &seen});
+    return action(row, rule_match{parser, row.op, s, e, &seen, &watch});
   } else {
     seen.all = true;
     return action(row, s, e);
   }
 }
 
-// Whether the build checks the matcher's readings after every case (the checking builds).
-#ifdef PEXORA_CHECKED_SURVEY
-inline constexpr bool kCheckedSurvey = true;
-#else
-inline constexpr bool kCheckedSurvey = false;
-#endif
 [[noreturn]] void unseen_change(const pattern_rule& row, int16_t s, int16_t e);
 
 // The matches of row i, from the scan's start while the position is below count -
 // scan.bound_less (read afresh at every step, since cases change count); the result with
 // which a case ended the pass, if one did.
 template <class Resumption, class Action>
-std::optional<int16_t> run_row(CParser& p, row_matcher& matcher, const pattern_rule& row, int i,
-                               rule_scan scan, const Action& action) {
+std::optional<int16_t> run_row(CParser& p, row_matcher& matcher, build_watch& watch, const pattern_rule& row,
+                               int i, rule_scan scan, const Action& action) {
   Resumption resumption(scan);
   for (int s = scan.start; s < p.count - scan.bound_less;) {
     const int16_t e =
@@ -200,18 +221,21 @@ std::optional<int16_t> run_row(CParser& p, row_matcher& matcher, const pattern_r
     if (e == 0) break;
     const auto start = static_cast<int16_t>(s);
     view_changes seen;
-    const rule_resume r = row.op != 0 ? act(action, p, row, start, e, seen) : rule_resume::Replacement();
+    const rule_resume r =
+        row.op != 0 ? act(action, p, row, start, e, seen, watch) : rule_resume::Replacement();
     if (r.kind == rule_resume::how::pass_end) return r.value;
     if (r.replaces()) {
       p.ApplyReplacement(p.words, p.cats, start, e, row.pattern, row.replacement);
       seen.Entries(start, e);
-      if (Resumption::kRebuildAfterReplacement && p.dirty != 0) {
-        p.Rebuild();
-        seen.rebuilt = true;
-      }
+    }
+    watch.Note(seen);
+    if (r.replaces() && Resumption::kRebuildAfterReplacement && p.dirty != 0) {
+      p.Rebuild();
+      seen.rebuilt = true;
+      watch.Built();
     }
     matcher.Changed(seen);
-    if (kCheckedSurvey && !matcher.ReadingsCurrent()) unseen_change(row, start, e);
+    if (kCheckedRuleLoop && !matcher.ReadingsCurrent()) unseen_change(row, start, e);
     if (scan.start_only || r.ends_row()) break;
     s = resumption.Next(r, s, e);
   }
@@ -230,15 +254,17 @@ std::optional<int16_t> run_rule_table(CParser& p, const pattern_rule* table, rul
                                       const Action& action, const compiled_table* kept = nullptr) {
   if (table == nullptr || p.cats == nullptr) return std::nullopt;
   row_matcher matcher(p, table, scan, kept);
+  build_watch watch;
   const auto next_row = [&](int i) {
     return Resumption::kRebuildAfterRow && p.dirty != 0 ? i : matcher.NextRow(i);
   };
   for (int i = next_row(0); table[i].pattern != nullptr; i = next_row(i + 1)) {
-    if (auto ended = rule_loop_detail::run_row<Resumption>(p, matcher, table[i], i, scan, action))
+    if (auto ended = rule_loop_detail::run_row<Resumption>(p, matcher, watch, table[i], i, scan, action))
       return ended;
     if (Resumption::kRebuildAfterRow && p.dirty != 0) {
       p.Rebuild();
       matcher.Changed();
+      watch.Built();
     }
   }
   return std::nullopt;

@@ -736,7 +736,7 @@ TEST_F(RandomSentences, AChangeNoMatchNotedIsFound) {
   seen.Entry(2);
   matcher.Changed(seen);
   EXPECT_TRUE(matcher.ReadingsCurrent());
-  if (!rule_loop_detail::kCheckedSurvey) return;
+  if (!rule_loop_detail::kCheckedRuleLoop) return;
   View("*NAV*");
   const auto unnoted = [](const pattern_rule&, const rule_match& m) {
     next_word(m.w(m.s))->cat = 'V';

@@ -322,6 +322,63 @@ TEST_F(ParserEnglish, NormalizeCategoryFixesCategoriesAsRecordsEnterTheView) {
   }
 }
 
+// A rebuild of some entries alone, after a change to them, leaves the view and its records
+// as a whole build does; a view that no longer follows the queue record for record, or
+// holds a blank or a record reading another's texts, is left to a whole build.
+TEST_F(ParserEnglish, ARebuildOfSomeEntriesLeavesWhatAWholeBuildLeaves) {
+  using change = void (*)(QUE * q, in_word * *words);
+  const struct {
+    const char* name;
+    change before;  // after the first build, to entry 2 only unless said
+    int built;      // what the rebuild of entry 2 alone gives
+  } cases[] = {
+      {"a noun's category, read again with its normalising", [](QUE*, in_word** w) { w[2]->cat = 'V'; }, 5},
+      {"a category given to a record of scat u",
+       [](QUE*, in_word** w) {
+         w[2]->scat = 'u';
+         w[2]->cat = 'V';
+       },
+       5},
+      {"a blank", [](QUE*, in_word** w) { w[2]->cat = ' '; }, -1},
+      {"a link word", [](QUE*, in_word** w) { w[3]->link_word = w[1]; }, -1},
+      {"two records exchanged in the queue",
+       [](QUE*, in_word** w) {
+         w[1]->next = w[3];
+         w[3]->next = w[2];
+         w[2]->next = w[4];
+       },
+       -1},
+      {"a record queued after the view's last",
+       [](QUE* q, in_word**) { enque_word(q, '?', "more")->cat = 'N'; }, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string states[2];
+    for (int way = 0; way < 2; ++way) {
+      clrtrans(q());
+      Sentence("NNV");
+      ASSERT_EQ(parser.Rebuild(), 5);
+      parser.words[2]->scat = 'Z';
+      std::memset(&parser.words[2]->egram, 0xFF, sizeof parser.words[2]->egram);
+      c.before(q(), parser.words);
+      if (way == 0) {
+        ASSERT_EQ(parser.RebuildEntries(2, 2), c.built);
+        if (c.built < 0) break;
+      } else {
+        parser.Rebuild();
+      }
+      states[way] = Cats(parser.cats) + "|" + std::to_string(parser.count);
+      for (int i = 0; i < parser.count; ++i) {
+        const in_word* w = parser.words[i];
+        states[way] += "|" + std::string(1, static_cast<char>(w->cat)) + static_cast<char>(w->scat) +
+                       static_cast<char>(w->seg_cat + '0') + std::to_string(w->egram.feat4) + "," +
+                       std::to_string(w->egram.govern);
+      }
+    }
+    if (c.built >= 0) EXPECT_EQ(states[0], states[1]);
+  }
+}
+
 TEST_F(ParserFrame, TheFrameNormalizesNothing) {
   in_word* w = Word('V', 0);
   w->scat = 'u';
