@@ -627,4 +627,30 @@ void compiled_table::RowsBeginningAt(unsigned char c, int next, const in_word* w
   for (int i = 0; i < words_; ++i) rows[i] &= second[i];
 }
 
+void compiled_table::RememberedRowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t src,
+                                               uint64_t headword, uint64_t* rows, uint32_t* words) const {
+  const bool has_headword = w != nullptr && w->lemma != nullptr;
+  const uint32_t what = 1u | uint32_t{c} << 1 | static_cast<uint32_t>(std::clamp(next, -1, 255) + 1) << 9 |
+                        uint32_t{has_headword} << 18 | uint32_t{w != nullptr} << 19;
+  const auto n = static_cast<std::size_t>(words_);
+  if (remembered_.empty()) {
+    remembered_.resize(std::size_t{1} << kRememberedBits);
+    remembered_rows_.resize(remembered_.size() * n);
+  }
+  const uint64_t mixed =
+      (src * 0x9E3779B97F4A7C15u) ^ (headword * 0xC2B2AE3D27D4EB4Fu) ^ (what * 0x165667B19E3779F9u);
+  const auto slot = static_cast<std::size_t>(mixed >> (64 - kRememberedBits));
+  remembered_entry& r = remembered_[slot];
+  uint64_t* kept = remembered_rows_.data() + slot * n;
+  if (r.what == what && r.src == src && r.headword == headword) {
+    std::copy(kept, kept + n, rows);
+    words[0] = r.words[0];
+    words[1] = r.words[1];
+    return;
+  }
+  RowsBeginningAt(c, next, w, rows, words);
+  r = remembered_entry{src, headword, what, {words[0], words[1]}};
+  std::copy(rows, rows + n, kept);
+}
+
 }  // namespace pexora

@@ -97,6 +97,11 @@ class compiled_table {
   // it stands).
   static constexpr uint32_t kNoWord = 0xFFFFFFFF;
   void RowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t* rows, uint32_t* words) const;
+  // The same for a record w whose source text and headword begin with the bytes src and
+  // headword (their first eight, the rest zero; headword 0 when there is none): what it
+  // gives is remembered by those, as the same words come back sentence after sentence.
+  void RememberedRowsBeginningAt(unsigned char c, int next, const in_word* w, uint64_t src, uint64_t headword,
+                                 uint64_t* rows, uint32_t* words) const;
   // The match of row from start, where RowsBeginningAt names it, as Match answers there,
   // with the same calls of the parser's tests.
   int16_t MatchBegun(CParser& parser, in_word** arr, unsigned char* cs, int16_t start, int16_t n,
@@ -220,6 +225,18 @@ class compiled_table {
   std::array<uint32_t, 256> by_first_{};
   std::array<uint32_t, kNoNext + 1> by_second_{};
   std::vector<word_slot> by_word_;  // empty when no row begins with a word
+  // What RowsBeginningAt gave lately, by what it read (a slot each, the last one read
+  // there kept); made on first use. A memo of a function of the table alone, so kept by
+  // the const table; the program matches on one thread.
+  struct remembered_entry {
+    uint64_t src = 0;
+    uint64_t headword = 0;
+    uint32_t what = 0;  // 0: nothing remembered; else the categories and whether a headword
+    uint32_t words[2] = {kNoWord, kNoWord};
+  };
+  static constexpr std::size_t kRememberedBits = 9;
+  mutable std::vector<remembered_entry> remembered_;
+  mutable std::vector<uint64_t> remembered_rows_;
 };
 
 }  // namespace pexora

@@ -354,7 +354,8 @@ class row_matcher {
     const in_word* next = j + 1 < limit_ ? p.words[j + 1] : nullptr;
     if (Reads(was, w, next)) return true;
     records_seen_[static_cast<std::size_t>(j)] = w;
-    compiled_->RowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, at, was.words);
+    compiled_->RememberedRowsBeginningAt(w->cat, next != nullptr ? next->cat : -1, was.literal, was.src,
+                                         was.lemma_text, at, was.words);
     return false;
   }
 

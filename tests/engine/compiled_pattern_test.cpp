@@ -365,6 +365,14 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
     return v;
   }
 
+  // A text's first eight bytes, the rest zero.
+  static uint64_t FirstBytes(const char* text) {
+    uint64_t bytes = 0;
+    for (int i = 0; i < 8 && text[i] != '\0'; ++i)
+      bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+    return bytes;
+  }
+
   // Every row of t (patterns[r] its text) from every start of the view, both ways: the
   // same end and the same calls of the parser's tests in the same order. Where the index
   // passes over a row at an entry (by the entry or by the view), the row fails there; where
@@ -380,9 +388,22 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
     for (int j = 0; j < parser.count; ++j) {
       if (parser.words[j] == nullptr) continue;
       const in_word* next = j + 1 < parser.count ? parser.words[j + 1] : nullptr;
+      const in_word* w = pattern_detail::literal_record(parser.words[j]);
       uint32_t found[2];
-      t.RowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1,
-                        pattern_detail::literal_record(parser.words[j]), begins.data() + j * words, found);
+      t.RowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1, w, begins.data() + j * words,
+                        found);
+      // Remembered by the first eight bytes of its texts, as the matcher reads them: the same
+      // when first asked and when remembered.
+      for (int ask = 0; ask < 2; ++ask) {
+        std::vector<uint64_t> remembered(words);
+        uint32_t remembered_words[2];
+        t.RememberedRowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1, w,
+                                    FirstBytes(w->src), w->lemma != nullptr ? FirstBytes(w->lemma) : 0,
+                                    remembered.data(), remembered_words);
+        ASSERT_TRUE(std::equal(remembered.begin(), remembered.end(), begins.begin() + j * words)) << j;
+        ASSERT_EQ(remembered_words[0], found[0]) << j;
+        ASSERT_EQ(remembered_words[1], found[1]) << j;
+      }
     }
     for (int r = 0; r < rows; ++r) {
       const std::string name = shown(patterns[r]);
@@ -718,6 +739,52 @@ TEST_F(RandomSentences, RowsSeeWhatACaseChangedBeyondTheEntriesItRead) {
     }
   }
   parser.matching = rule_matching::compiled;
+}
+
+// What the rows that may begin at an entry are is remembered by what decides it: the
+// entry's category, the next one's, its text and whether it has a headword and which.
+// Entries that differ in one of these alone, and many that differ in their text or their
+// headword alone (so that some share a place in the memo), give what the index gives.
+TEST_F(RandomSentences, TheRowsAnEntryBeginsAreRememberedByAllThatDecidesThem) {
+  const pattern_rule rows[] = {{"`go`", nullptr, 0}, {"`went`N", nullptr, 0}, {"V", nullptr, 0},
+                               {"VN", nullptr, 0},   {"A", nullptr, 0},       {nullptr, nullptr, 0}};
+  const compiled_table t(rows);
+  View("*V*", {"", "went", ""});
+  in_word* w = parser.words[1];
+  std::string headword;
+  int asked = 0;
+  const auto ask = [&](unsigned char cat, int next, const std::string& src, const char* lemma) {
+    copy_cut(w->src, src.c_str());
+    if (lemma != nullptr) headword = lemma;
+    w->lemma = lemma != nullptr ? headword.data() : nullptr;
+    std::vector<uint64_t> want(static_cast<std::size_t>(t.row_words()));
+    std::vector<uint64_t> got(want.size());
+    uint32_t want_words[2];
+    uint32_t got_words[2];
+    t.RowsBeginningAt(cat, next, w, want.data(), want_words);
+    t.RememberedRowsBeginningAt(cat, next, w, FirstBytes(w->src), lemma != nullptr ? FirstBytes(lemma) : 0,
+                                got.data(), got_words);
+    ++asked;
+    ASSERT_EQ(got, want) << cat << " " << next << " " << src << " " << (lemma != nullptr ? lemma : "-");
+    ASSERT_EQ(got_words[0], want_words[0]);
+    ASSERT_EQ(got_words[1], want_words[1]);
+  };
+  for (int twice = 0; twice < 2; ++twice) {
+    ask('V', 'N', "went", nullptr);
+    ask('V', 'N', "went", "go");
+    ask('V', 'N', "went", "");
+    ask('V', 'N', "went", "be");
+    ask('V', 'N', "gone", "be");
+    ask('V', 'A', "gone", "be");
+    ask('A', 'A', "gone", "be");
+  }
+  for (int i = 0; i < 4000; ++i) {
+    const std::string filler = "w" + std::to_string(i);
+    ask('V', 'N', "went", i % 2 == 0 ? "go" : filler.c_str());
+    ask('V', 'N', i % 2 == 0 ? "went" : filler, nullptr);
+  }
+  EXPECT_EQ(asked, 8014);
+  w->lemma = nullptr;
 }
 
 // A change the case did not reach through its match is what the check after each case
