@@ -375,7 +375,9 @@ TEST_F(ParserEnglish, ARebuildOfSomeEntriesLeavesWhatAWholeBuildLeaves) {
                        std::to_string(w->egram.govern);
       }
     }
-    if (c.built >= 0) EXPECT_EQ(states[0], states[1]);
+    if (c.built >= 0) {
+      EXPECT_EQ(states[0], states[1]);
+    }
   }
 }
 
