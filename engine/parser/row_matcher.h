@@ -190,8 +190,9 @@ class row_matcher {
   // the whole view is read again when next asked.
   void Changed(const view_changes& c) {
     if (compiled_ == nullptr || !known_ || c.none()) return;
+    const bool wide = c.hi - c.lo >= kLinkedReach;
     if (c.all || record_turnover() != turnover_ || view_limit() != limit_ || view_bound() != bound_ ||
-        (c.rebuilt && !SameRecords()) || (linked_ && c.hi - c.lo >= kLinkedReach)) {
+        (c.rebuilt && !SameRecords()) || (linked_ && wide)) {
       known_ = false;
       return;
     }
@@ -206,6 +207,10 @@ class row_matcher {
       if (!Refresh(j) && gathered_) AddEntry(j);
     }
     if (linked_) {
+      if (wide) {  // an entry read now reads another record's texts
+        known_ = false;
+        return;
+      }
       for (int j = lo; j <= hi; ++j) reached.Add(readings_[static_cast<std::size_t>(j)]);
       for (int k = from; k < limit_; ++k) {
         if (k >= lo && k <= hi) continue;

@@ -741,6 +741,32 @@ TEST_F(RandomSentences, RowsSeeWhatACaseChangedBeyondTheEntriesItRead) {
   parser.matching = rule_matching::compiled;
 }
 
+// A case that reads many entries and gives one of them a link word to another, whose text
+// it changes, is seen as the interpreter sees it: the view is read whole again.
+TEST_F(RandomSentences, ACaseThatLinksAmongManyEntriesHasTheViewReadWhole) {
+  const pattern_rule table[] = {{"N", nullptr, 1}, {"`new`", nullptr, 2}, {nullptr, nullptr, 0}};
+  for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
+    View("*" + std::string(100, 'N') + "*");
+    parser.matching = matching;
+    int matched = 0;
+    const auto action = [&](const pattern_rule& row, const rule_match& m) {
+      if (row.op == 2) {
+        ++matched;
+        return rule_resume::After();
+      }
+      for (int i = 1; i <= 90; ++i) m.w(i);
+      m.w(5)->link_word = m.w(20);
+      copy_cut(m.w(20)->src, "new");
+      return rule_resume::RowEnd();
+    };
+    EXPECT_EQ(run_rule_table<plain_resumption>(parser, table, scan_of(rule_table::rules_a_1), action),
+              std::nullopt);
+    EXPECT_EQ(matched, 2);
+    W(5)->link_word = nullptr;
+  }
+  parser.matching = rule_matching::compiled;
+}
+
 // What the rows that may begin at an entry are is remembered by what decides it: the
 // entry's category, the next one's, its text and whether it has a headword and which.
 // Entries that differ in one of these alone, and many that differ in their text or their
