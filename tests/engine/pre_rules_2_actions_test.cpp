@@ -27,25 +27,8 @@ using testing_support::RunRow;
 using testing_support::SetBit;
 using testing_support::SetTranslation;
 
-int keys = 0;
-int CountKey() {
-  ++keys;
-  return 'k';
-}
-void NoPicture(std::string_view) {}
-
-class SecondTable : public testing_support::SentenceView<CEnQuestionParser> {
+class SecondTable : public testing_support::KeyCountingView<CEnQuestionParser> {
  protected:
-  void SetUp() override {
-    SentenceView::SetUp();
-    keys = 0;
-    platform::set_hooks({CountKey, NoPicture, nullptr});
-  }
-  void TearDown() override {
-    platform::reset_hooks();
-    SentenceView::TearDown();
-  }
-
  public:
   // A boundary, one word per category byte (texts[i], when given and not empty, its
   // source text, else "w<i>"; its scat the same as its category), a boundary; viewed.
@@ -1335,10 +1318,10 @@ TEST_F(SecondTable, TwoWordsAtALineEndEndThePass) {
       SCOPED_TRACE(testing::Message() << kind << " " << middle);
       Words(middle);
       R(1)->state = 3;
-      keys = 0;
+      key_waits() = 0;
       parser.kind = kind;
       EXPECT_EQ(parser.ApplyPreRules(), 0);
-      EXPECT_EQ(keys, 0);
+      EXPECT_EQ(key_waits(), 0);
       EXPECT_EQ(Records(), "*#N*");
       EXPECT_EQ(R(1)->state, 0);
       EXPECT_EQ(R(1)->person, 3);
@@ -1347,10 +1330,10 @@ TEST_F(SecondTable, TwoWordsAtALineEndEndThePass) {
   }
   // With a full stop the row changes nothing and the pass goes on to its end.
   Words("VN");
-  keys = 0;
+  key_waits() = 0;
   parser.kind = '.';
   EXPECT_EQ(parser.ApplyPreRules(), 1);
-  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(key_waits(), 1);
   EXPECT_EQ(R(1)->cat, 'V');
   EXPECT_EQ(R(2)->cat, 'N');
   // Three words are no match.

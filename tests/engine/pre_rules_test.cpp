@@ -367,34 +367,16 @@ TEST(PreRuleTables, APlantedMalformedRowIsFound) {
   EXPECT_EQ(MalformedRows(table, 10), (std::vector<int>{11, 12, 13}));
 }
 
-int keys = 0;
-int CountKey() {
-  ++keys;
-  return 'k';
-}
-void NoPicture(std::string_view) {}
-
 // An open question parser over the application's sentence queue, with the key wait
 // counted instead of read.
-class PreRules : public testing_support::SentenceView<CEnQuestionParser> {
- protected:
-  void SetUp() override {
-    SentenceView::SetUp();
-    keys = 0;
-    platform::set_hooks({CountKey, NoPicture, nullptr});
-  }
-  void TearDown() override {
-    platform::reset_hooks();
-    SentenceView::TearDown();
-  }
-};
+using PreRules = testing_support::KeyCountingView<CEnQuestionParser>;
 
 TEST_F(PreRules, ASentenceNoRowMatchesComesBackAsItWasAfterOneKeyWait) {
   Sentence("ll");
   const std::vector<in_word*> before = Order();
   parser.kind = '?';
   EXPECT_EQ(parser.ApplyPreRules(), 1);
-  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(key_waits(), 1);
   EXPECT_EQ(Order(), before);
   EXPECT_EQ(Records(), "*ll*");
   EXPECT_EQ(parser.count, 4);
@@ -404,7 +386,7 @@ TEST_F(PreRules, ASentenceNoRowMatchesComesBackAsItWasAfterOneKeyWait) {
 TEST_F(PreRules, AParserThatIsNotOpenHasNothingToDoOrAwait) {
   CEnQuestionParser closed;
   EXPECT_EQ(closed.ApplyPreRules(), 1);
-  EXPECT_EQ(keys, 0);
+  EXPECT_EQ(key_waits(), 0);
 }
 
 // Row 93 of the third table would end the pass on a sentence of two words "Z" and "Z";
@@ -428,10 +410,10 @@ TEST_F(PreRules, TheFirstTableSettlesATwoWordSentenceBeforeTheThirdTable) {
   for (const auto& setup : setups) {
     Sentence("ZZ");
     setup(*this);
-    keys = 0;
+    key_waits() = 0;
     parser.kind = '.';
     EXPECT_EQ(parser.ApplyPreRules(), 1);
-    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(key_waits(), 1);
     EXPECT_EQ(Records(), "*VN*");
   }
 }

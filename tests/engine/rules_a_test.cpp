@@ -189,24 +189,8 @@ class CountingParser : public CEnQuestionParser {
   int question_rules_runs = 0;
 };
 
-int keys = 0;
-int CountKey() {
-  ++keys;
-  return 'k';
-}
-void NoPicture(std::string_view) {}
-
-class RulesAPass : public testing_support::SentenceView<CountingParser> {
+class RulesAPass : public testing_support::KeyCountingView<CountingParser> {
  protected:
-  void SetUp() override {
-    SentenceView::SetUp();
-    keys = 0;
-    platform::set_hooks({CountKey, NoPicture, nullptr});
-  }
-  void TearDown() override {
-    platform::reset_hooks();
-    SentenceView::TearDown();
-  }
   std::string Cats() { return reinterpret_cast<const char*>(parser.cats); }
 };
 

@@ -17,6 +17,7 @@
 #include "kernel/grammar.h"
 #include "kernel/text.h"
 #include "kernel/word_record.h"
+#include "platform/platform.h"
 #include "tests/support/opened_parser.h"
 
 namespace pexora::testing_support {
@@ -172,6 +173,33 @@ class SentenceView : public OpenedParser<P> {
   std::string Records() { return QueueCategories(*q()); }
   std::vector<in_word*> Order() { return QueueOrder(*q()); }
   in_word* W(int i) { return parser.words[i]; }
+};
+
+// A sentence view whose key waits are counted in key_waits() instead of read, and which
+// shows no picture.
+template <class P>
+class KeyCountingView : public SentenceView<P> {
+ protected:
+  void SetUp() override {
+    SentenceView<P>::SetUp();
+    key_waits() = 0;
+    platform::set_hooks({CountKey, NoPicture, nullptr});
+  }
+  void TearDown() override {
+    platform::reset_hooks();
+    SentenceView<P>::TearDown();
+  }
+  static int& key_waits() {
+    static int waits = 0;
+    return waits;
+  }
+
+ private:
+  static int CountKey() {
+    ++key_waits();
+    return 'k';
+  }
+  static void NoPicture(std::string_view) {}
 };
 
 }  // namespace pexora::testing_support
