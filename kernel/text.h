@@ -62,6 +62,15 @@ inline bool ends_with(std::string_view text, std::string_view ending) {
          std::memcmp(text.data() + (text.size() - ending.size()), ending.data(), ending.size()) == 0;
 }
 
+// The first eight bytes of a text as one number, the first in the lowest byte and those
+// after its end zero.
+inline uint64_t leading_bytes(const char* text) {
+  uint64_t bytes = 0;
+  for (int i = 0; i < 8 && text[i] != '\0'; ++i)
+    bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  return bytes;
+}
+
 // A set of bytes written as the text of its members in the program, made into a bit a
 // byte when the program is compiled; NUL is never a member.
 class byte_set {

@@ -12,6 +12,7 @@
 #include "engine/parser/compiled_pattern.h"
 #include "engine/parser/parser.h"
 #include "engine/pattern/pattern_reader.h"
+#include "kernel/text.h"
 #include "kernel/word_record.h"
 
 namespace pexora {
@@ -51,18 +52,15 @@ struct view_changes {
 // the matches reached, so that a case's rebuild need take again only those.
 struct build_watch {
   bool tracked = false;
-  int16_t lo = kViewEntries;
-  int16_t hi = -1;
+  view_changes reached;  // its entries alone
 
   void Built() {
     tracked = true;
-    lo = kViewEntries;
-    hi = -1;
+    reached = view_changes{};
   }
   void Note(const view_changes& c) {
     if (c.all) tracked = false;
-    lo = std::min(lo, c.lo);
-    hi = std::max(hi, c.hi);
+    if (c.lo <= c.hi) reached.Entries(c.lo, c.hi);
   }
 };
 
@@ -203,9 +201,7 @@ class row_matcher {
     if (linked_) {
       for (int j = lo; j <= hi; ++j) reached.Add(readings_[static_cast<std::size_t>(j)]);
     }
-    for (int j = lo; j <= hi; ++j) {
-      if (!Refresh(j) && gathered_) AddEntry(j);
-    }
+    for (int j = lo; j <= hi; ++j) ReadAgain(j);
     if (linked_) {
       if (wide) {  // an entry read now reads another record's texts
         known_ = false;
@@ -215,9 +211,7 @@ class row_matcher {
       for (int k = from; k < limit_; ++k) {
         if (k >= lo && k <= hi) continue;
         if (!reached.Holds(readings_[static_cast<std::size_t>(k)])) continue;
-        for (int r = std::max(k - 1, from); r <= k; ++r) {
-          if (!Refresh(r) && gathered_) AddEntry(r);
-        }
+        for (int r = std::max(k - 1, from); r <= k; ++r) ReadAgain(r);
       }
     }
     // What the view holds together grows by what the entries read again now give, and by
@@ -232,6 +226,11 @@ class row_matcher {
       for (int j = from; j < limit_; ++j)
         if (p.cats[j] != cats_seen_[static_cast<std::size_t>(j)]) AddCategory(j);
     }
+  }
+
+  // Entry j read again, and what it gives now added to what the view holds together.
+  void ReadAgain(int j) {
+    if (!Refresh(j) && gathered_) AddEntry(j);
   }
 
   // The records a case may have reached through the entries it read: theirs and those
@@ -377,17 +376,11 @@ class row_matcher {
     uint64_t categories;  // the next entry's category (or none) and the entry's
     uint32_t words[2];
   };
-  // The raw bytes, not the index's folded key: any change of the key changes them, and
-  // they are read without a case mapping of each byte (an entry is read again after
-  // every case that reached it).
-  static uint64_t first_bytes(const char* text) {
-    uint64_t bytes = 0;
-    for (int i = 0; i < 8 && text[i] != '\0'; ++i)
-      bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-    return bytes;
-  }
-  // The same value for a record's own source text, read in one load: the first zero byte ends
-  // it (the lowest bit the test sets is exact; later ones may be borrows).
+  // A reading keeps its texts' raw first bytes (leading_bytes), not the index's folded
+  // key: any change of the key changes them, and they are read without a case mapping of
+  // each byte (an entry is read again after every case that reached it). A record's own
+  // source text gives the same value in one load: the first zero byte ends it (the lowest
+  // bit the test sets is exact; later ones may be borrows).
   static uint64_t source_bytes(const char (&text)[kSrcSize]) {
     static_assert(kSrcSize >= 8);
     uint64_t bytes;
@@ -406,7 +399,7 @@ class row_matcher {
     const in_word* literal = pattern_detail::literal_record(w);
     const char* lemma = literal->lemma;
     const uint64_t src = source_bytes(literal->src);
-    const uint64_t lemma_text = lemma != nullptr ? first_bytes(lemma) : 0;
+    const uint64_t lemma_text = lemma != nullptr ? leading_bytes(lemma) : 0;
     const uint64_t categories = uint64_t{next != nullptr ? next->cat + 1u : 0u} << 8 | w->cat;
     if (r.record == w && r.literal == literal && r.lemma == lemma && r.src == src &&
         r.lemma_text == lemma_text && r.categories == categories) {

@@ -90,7 +90,7 @@ class rule_match {
     if (seen_ != nullptr) seen_->rebuilt = true;
     if (seen_ == nullptr || watch_ == nullptr) return parser_.Rebuild();
     watch_->Note(*seen_);
-    int16_t n = watch_->tracked ? parser_.RebuildEntries(watch_->lo, watch_->hi) : -1;
+    int16_t n = watch_->tracked ? parser_.RebuildEntries(watch_->reached.lo, watch_->reached.hi) : -1;
     if (n < 0) {
       n = parser_.Rebuild();
     } else if (rule_loop_detail::kCheckedRuleLoop) {
@@ -109,7 +109,6 @@ class rule_match {
   void MayChangeAnything() const {
     if (seen_ != nullptr) seen_->all = true;
   }
-  view_changes* seen() const { return seen_; }
 
  private:
   CParser& parser_;

@@ -365,14 +365,6 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
     return v;
   }
 
-  // A text's first eight bytes, the rest zero.
-  static uint64_t FirstBytes(const char* text) {
-    uint64_t bytes = 0;
-    for (int i = 0; i < 8 && text[i] != '\0'; ++i)
-      bytes |= uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-    return bytes;
-  }
-
   // Every row of t (patterns[r] its text) from every start of the view, both ways: the
   // same end and the same calls of the parser's tests in the same order. Where the index
   // passes over a row at an entry (by the entry or by the view), the row fails there; where
@@ -398,7 +390,7 @@ class RandomSentences : public testing_support::SentenceView<NotingParser> {
         std::vector<uint64_t> remembered(words);
         uint32_t remembered_words[2];
         t.RememberedRowsBeginningAt(parser.words[j]->cat, next != nullptr ? next->cat : -1, w,
-                                    FirstBytes(w->src), w->lemma != nullptr ? FirstBytes(w->lemma) : 0,
+                                    leading_bytes(w->src), w->lemma != nullptr ? leading_bytes(w->lemma) : 0,
                                     remembered.data(), remembered_words);
         ASSERT_TRUE(std::equal(remembered.begin(), remembered.end(), begins.begin() + j * words)) << j;
         ASSERT_EQ(remembered_words[0], found[0]) << j;
@@ -788,8 +780,8 @@ TEST_F(RandomSentences, TheRowsAnEntryBeginsAreRememberedByAllThatDecidesThem) {
     uint32_t want_words[2];
     uint32_t got_words[2];
     t.RowsBeginningAt(cat, next, w, want.data(), want_words);
-    t.RememberedRowsBeginningAt(cat, next, w, FirstBytes(w->src), lemma != nullptr ? FirstBytes(lemma) : 0,
-                                got.data(), got_words);
+    t.RememberedRowsBeginningAt(cat, next, w, leading_bytes(w->src),
+                                lemma != nullptr ? leading_bytes(lemma) : 0, got.data(), got_words);
     ++asked;
     ASSERT_EQ(got, want) << cat << " " << next << " " << src << " " << (lemma != nullptr ? lemma : "-");
     ASSERT_EQ(got_words[0], want_words[0]);
