@@ -653,4 +653,82 @@ void compiled_table::RememberedRowsBeginningAt(unsigned char c, int next, const 
   std::copy(rows, rows + n, kept);
 }
 
+void compiled_table::CoveredRows(const uint64_t* candidates, const category_mask& entries,
+                                 const category_mask& string, const uint64_t* words,
+                                 uint64_t* covered) const {
+  // A category or a word folds to its bit of 64 (summary_bit): the sets fold word by word.
+  const auto fold = [](const uint64_t* bits, std::size_t n) {
+    uint64_t folded = 0;
+    for (std::size_t k = 0; k < n; ++k) folded |= bits[k];
+    return folded;
+  };
+  const uint64_t entry_bits = fold(entries.bits().data(), 4);
+  const uint64_t string_bits = fold(string.bits().data(), 4);
+  const uint64_t word_bits = fold(words, static_cast<std::size_t>(word_words()));
+  const int n = size();
+  for (int k = 0; k < words_; ++k) {
+    uint64_t left = candidates[k];
+    uint64_t kept = 0;
+    while (left != 0) {
+      const int bit = __builtin_ctzll(left);
+      left &= left - 1;
+      const int row = k * 64 + bit;
+      if (row < n && MayBeCovered(row, entry_bits, string_bits, word_bits) &&
+          Covered(row, entries, string, words)) {
+        kept |= uint64_t{1} << bit;
+      }
+    }
+    covered[k] = kept;
+  }
+}
+
+void compiled_table::RememberedCoveredRows(const uint64_t* candidates, const category_mask& entries,
+                                           const category_mask& string, const uint64_t* words,
+                                           uint64_t* covered) const {
+  const auto n = static_cast<std::size_t>(words_);
+  const auto word_count = static_cast<std::size_t>(word_words());
+  const std::size_t stride = CoverKeyWords() + n;
+  if (remembered_cover_.empty()) {
+    remembered_cover_.resize((std::size_t{1} << kRememberedCoverBits) * stride);
+    remembered_cover_used_.resize(std::size_t{1} << kRememberedCoverBits);
+  }
+  // The key's words, each by a multiplier of its own, mixed independently of each other.
+  uint64_t mixed = 0;
+  uint64_t multiplier = 0x9E3779B97F4A7C15u;
+  const auto add = [&](const uint64_t* from, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k, multiplier += 2 * 0x632BE59BD9B4E019u)
+      mixed ^= from[k] * multiplier;
+  };
+  add(candidates, n);
+  add(entries.bits().data(), 4);
+  add(string.bits().data(), 4);
+  add(words, word_count);
+  mixed = (mixed ^ (mixed >> 31)) * 0xC2B2AE3D27D4EB4Fu;
+  const auto slot = static_cast<std::size_t>(mixed >> (64 - kRememberedCoverBits));
+  uint64_t* kept = remembered_cover_.data() + slot * stride;
+  const auto same = [&kept](const uint64_t* from, std::size_t count) {
+    bool equal = true;
+    for (std::size_t k = 0; k < count; ++k) equal &= kept[k] == from[k];
+    kept += count;
+    return equal;
+  };
+  uint64_t* const start = kept;
+  if (remembered_cover_used_[slot] && same(candidates, n) && same(entries.bits().data(), 4) &&
+      same(string.bits().data(), 4) && same(words, word_count)) {
+    for (std::size_t k = 0; k < n; ++k) covered[k] = kept[k];
+    return;
+  }
+  CoveredRows(candidates, entries, string, words, covered);
+  kept = start;
+  const auto put = [&kept](const uint64_t* from, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) *kept++ = from[k];
+  };
+  put(candidates, n);
+  put(entries.bits().data(), 4);
+  put(string.bits().data(), 4);
+  put(words, word_count);
+  put(covered, n);
+  remembered_cover_used_[slot] = true;
+}
+
 }  // namespace pexora

@@ -133,6 +133,16 @@ class compiled_table {
     }
     return true;
   }
+  // The rows among candidates (row_words() words) that a view can hold a match of, as
+  // MayBeCovered and Covered answer for what it holds (entries, string and words, as
+  // Covered takes them), written to covered. What it gives is remembered by all four:
+  // views of the same make come back sentence after sentence with other words in them,
+  // and rows ask for few words.
+  void RememberedCoveredRows(const uint64_t* candidates, const category_mask& entries,
+                             const category_mask& string, const uint64_t* words, uint64_t* covered) const;
+  // The same, worked out row by row.
+  void CoveredRows(const uint64_t* candidates, const category_mask& entries, const category_mask& string,
+                   const uint64_t* words, uint64_t* covered) const;
 
  private:
   // What a row's first elements ask, up to the first element that hands an entry to one
@@ -237,6 +247,13 @@ class compiled_table {
   static constexpr std::size_t kRememberedBits = 9;
   mutable std::vector<remembered_entry> remembered_;
   mutable std::vector<uint64_t> remembered_rows_;
+  // What RememberedCoveredRows gave lately: a slot each, the key (the candidates, the
+  // entries' and the string's categories, the words) followed by the rows covered, with
+  // whether it holds one.
+  static constexpr std::size_t kRememberedCoverBits = 7;
+  std::size_t CoverKeyWords() const { return static_cast<std::size_t>(words_ + 8 + word_words()); }
+  mutable std::vector<uint64_t> remembered_cover_;
+  mutable std::vector<bool> remembered_cover_used_;
 };
 
 }  // namespace pexora

@@ -17,6 +17,21 @@
 
 namespace pexora {
 
+namespace rule_loop_detail {
+
+// Whether the build checks the rule loop as it goes (the checking builds): after every
+// case, that the matcher's readings are current; after every rebuild of a case's entries
+// alone, that a whole build leaves the view as it did; and that the rows a view is
+// remembered to cover are those it covers.
+#ifdef PEXORA_CHECKED_RULE_LOOP
+inline constexpr bool kCheckedRuleLoop = true;
+#else
+inline constexpr bool kCheckedRuleLoop = false;
+#endif
+[[noreturn]] void covered_rows_fault();
+
+}  // namespace rule_loop_detail
+
 // Where a table's scan starts and how far it runs: while j < count - bound_less, or at
 // the start alone.
 struct rule_scan {
@@ -128,17 +143,20 @@ class row_matcher {
     if (i >= n) return n;  // an empty table asks nothing of the view
     if (!known_) Survey();
     if (!gathered_) Gather();
+    if (!covered_known_) {
+      covered_.grow(words_);
+      compiled_->RememberedCoveredRows(rows_.data(), entries_, string_, words_present_.data(),
+                                       covered_.data());
+      covered_known_ = true;
+    }
+    if (rule_loop_detail::kCheckedRuleLoop) CheckCovered();
     for (; i < n; ++i) {
-      const uint64_t left = rows_[static_cast<std::size_t>(i >> 6)] >> (i & 63);
+      const uint64_t left = covered_[static_cast<std::size_t>(i >> 6)] >> (i & 63);
       if (left == 0) {
         i |= 63;  // none in the rest of this word
         continue;
       }
-      i += __builtin_ctzll(left);
-      if (i < n && compiled_->MayBeCovered(i, entry_bits_, string_bits_, word_bits_) &&
-          compiled_->Covered(i, entries_, string_, words_present_.data())) {
-        return i;
-      }
+      return std::min(i + __builtin_ctzll(left), n);
     }
     return n;
   }
@@ -299,7 +317,7 @@ class row_matcher {
   void Gather() {
     entries_ = category_mask();
     string_ = category_mask();
-    entry_bits_ = string_bits_ = word_bits_ = 0;
+    covered_known_ = false;
     rows_.clear_to(words_);
     words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
     for (int j = std::max<int>(scan_.start, 0); j < limit_; ++j) {
@@ -311,22 +329,37 @@ class row_matcher {
   void AddCategory(int j) {
     const CParser& p = parser_;
     if (p.cats == nullptr) return;
-    cats_seen_[static_cast<std::size_t>(j)] = p.cats[j];
-    string_.Add(p.cats[j]);
-    string_bits_ |= compiled_table::summary_bit(p.cats[j]);
+    const unsigned char c = p.cats[j];
+    cats_seen_[static_cast<std::size_t>(j)] = c;
+    if (string_.Has(c)) return;
+    string_.Add(c);
+    covered_known_ = false;
   }
   void AddEntry(int j) {
     const in_word* w = parser_.words[j];
     if (w == nullptr) return;
+    uint64_t added = entries_.Has(w->cat) ? 0 : 1;
     entries_.Add(w->cat);
-    entry_bits_ |= compiled_table::summary_bit(w->cat);
     const entry_reading& was = readings_[static_cast<std::size_t>(j)];
     for (uint32_t word : was.words) {
       if (word == compiled_table::kNoWord) continue;
-      words_present_[word >> 6] |= uint64_t{1} << (word & 63);
-      word_bits_ |= compiled_table::summary_bit(word);
+      uint64_t& present = words_present_[word >> 6];
+      const uint64_t bit = uint64_t{1} << (word & 63);
+      added |= ~present & bit;
+      present |= bit;
     }
-    if (j < bound_) or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
+    if (j < bound_)
+      added |= or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
+    if (added != 0) covered_known_ = false;
+  }
+
+  // In the checking builds: that the rows kept as covered are those the view covers now.
+  void CheckCovered() const {
+    view_buffer<uint64_t, 16> fresh;
+    fresh.grow(words_);
+    compiled_->CoveredRows(rows_.data(), entries_, string_, words_present_.data(), fresh.data());
+    if (!std::equal(fresh.data(), fresh.data() + words_, covered_.data()))
+      rule_loop_detail::covered_rows_fault();
   }
 
   int view_limit() const { return std::max(std::min<int>(parser_.count, kViewEntries), 0); }
@@ -390,8 +423,14 @@ class row_matcher {
     const int end = __builtin_ctzll(zero) >> 3;
     return end == 0 ? 0 : bytes & (~uint64_t{0} >> (64 - 8 * end));
   }
-  static void or_rows(uint64_t* __restrict into, const uint64_t* __restrict from, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) into[k] |= from[k];
+  // into gains the rows of from: the rows it had not (none: 0).
+  static uint64_t or_rows(uint64_t* __restrict into, const uint64_t* __restrict from, std::size_t n) {
+    uint64_t gained = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      gained |= from[k] & ~into[k];
+      into[k] |= from[k];
+    }
+    return gained;
   }
   // Whether r is the reading of entry w (followed by next); when not, it becomes it, but
   // for its word numbers.
@@ -423,11 +462,10 @@ class row_matcher {
   bool known_ = false;
   category_mask entries_;
   category_mask string_;
-  uint64_t entry_bits_ = 0;  // the same, folded
-  uint64_t string_bits_ = 0;
-  uint64_t word_bits_ = 0;
   view_buffer<uint64_t, 16> words_present_;
   view_buffer<uint64_t, 16> rows_;
+  view_buffer<uint64_t, 16> covered_;      // of rows_, those the view can hold a match of
+  bool covered_known_ = false;             // covered_ is what entries_ to rows_ give
   view_buffer<uint64_t, 32 * 16> begins_;  // words_ an entry
   view_buffer<entry_reading, 32> readings_;
   view_buffer<unsigned char, 32> cats_seen_;      // the category string as last surveyed

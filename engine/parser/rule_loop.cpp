@@ -18,6 +18,13 @@ void unseen_change(const pattern_rule& row, int16_t s, int16_t e) {
   std::abort();
 }
 
+// The rows remembered for what a view holds are not those it covers: a remembered answer
+// stands for another view's.
+void covered_rows_fault() {
+  std::fprintf(stderr, "rule loop: the rows kept as covered by the view are not those it covers\n");
+  std::abort();
+}
+
 namespace {
 
 // What a build leaves of the view and of its records.

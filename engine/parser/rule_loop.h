@@ -53,14 +53,6 @@ inline in_word* entry(const CParser& p, int i) {
 
 namespace rule_loop_detail {
 
-// Whether the build checks the rule loop as it goes (the checking builds): after every
-// case, that the matcher's readings are current; after every rebuild of a case's entries
-// alone, that a whole build leaves the view as it did.
-#ifdef PEXORA_CHECKED_RULE_LOOP
-inline constexpr bool kCheckedRuleLoop = true;
-#else
-inline constexpr bool kCheckedRuleLoop = false;
-#endif
 void check_entries_rebuild(CParser& parser);
 
 }  // namespace rule_loop_detail

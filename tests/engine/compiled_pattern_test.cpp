@@ -708,6 +708,8 @@ TEST_F(RandomSentences, RowsSeeWhatACaseChangedBeyondTheEntriesItRead) {
        [](const rule_match& m) { copy_cut(m.w(m.s)->src, "new"); }, "`new`", 2},
       {"the category of a later word, which the first reads its texts from", "*NAV*", 1, 3,
        [](const rule_match& m) { m.w(m.s)->link_word->cat = 'N'; }, "AN", 1},
+      {"the text of the next word, now one a row asks for after its first element", "*NAV*", 0, 0,
+       [](const rule_match& m) { copy_cut(m.w(m.s + 1)->src, "new"); }, "N`new`", 1},
   };
   for (const auto& c : cases) {
     for (rule_matching matching : {rule_matching::compiled, rule_matching::interpreted}) {
@@ -984,6 +986,58 @@ TEST(CompiledTables, RowsAskTheViewForTheirLaterElements) {
     EXPECT_EQ(t.Covered(c.row, mask(c.entries), mask(c.string), c.word ? with_is.data() : none.data()),
               c.covered)
         << rows[c.row].pattern << " " << c.entries << " " << c.string;
+  }
+}
+
+// The rows a view covers, remembered by what it holds: views that differ in one thing alone
+// (the rows that may begin in them, the records' categories, the category string's, the
+// words) each get their own answer, when first asked and when asked again.
+TEST(CompiledTables, TheRowsAViewCoversAreRememberedByAllItHolds) {
+  const pattern_rule rows[] = {{"NV", nullptr, 0},  {"N<A>V", nullptr, 0},  {"N`is`", nullptr, 0},
+                               {"N~V", nullptr, 0}, {"N<$>AB", nullptr, 0}, {nullptr, nullptr, 0}};
+  const compiled_table t(rows);
+  in_word is{};
+  std::strcpy(is.src, "Is");
+  const auto words = static_cast<std::size_t>(t.word_words());
+  std::vector<uint64_t> scratch(static_cast<std::size_t>(t.row_words()));
+  uint32_t found[2];
+  t.RowsBeginningAt('V', -1, &is, scratch.data(), found);
+  ASSERT_NE(found[0], compiled_table::kNoWord);
+  const auto mask = [](const char* categories) {
+    category_mask m;
+    for (const char* c = categories; *c != '\0'; ++c) m.Add(static_cast<unsigned char>(*c));
+    return m;
+  };
+  struct View {
+    uint64_t candidates;
+    const char* entries;
+    const char* string;
+    bool word;
+  };
+  const View views[] = {
+      {0x1F, "N", "N", false},   {0x1F, "N", "NV", false},   {0x1F, "NV", "NV", false},
+      {0x1F, "NV", "N", false},  {0x1F, "N", "N", true},     {0x1B, "N", "N", true},
+      {0x1F, "N", "NAB", false}, {0x1F, "NA", "NAB", false},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const View& v : views) {
+      std::vector<uint64_t> present(words);
+      if (v.word) present[found[0] >> 6] |= uint64_t{1} << (found[0] & 63);
+      const std::vector<uint64_t> candidates{v.candidates};
+      uint64_t want = 0;
+      for (int r = 0; r < t.size(); ++r) {
+        if ((v.candidates >> r & 1) != 0 && t.Covered(r, mask(v.entries), mask(v.string), present.data()))
+          want |= uint64_t{1} << r;
+      }
+      uint64_t worked_out = 0;
+      uint64_t remembered = 0;
+      t.CoveredRows(candidates.data(), mask(v.entries), mask(v.string), present.data(), &worked_out);
+      t.RememberedCoveredRows(candidates.data(), mask(v.entries), mask(v.string), present.data(),
+                              &remembered);
+      EXPECT_EQ(worked_out, want) << v.entries << " " << v.string << " " << v.word;
+      EXPECT_EQ(remembered, want) << "round " << round << ": " << v.entries << " " << v.string << " "
+                                  << v.word;
+    }
   }
 }
 
