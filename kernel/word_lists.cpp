@@ -557,6 +557,11 @@ char* ChangeWord(CFindBuffer* buffer, const char* text, char* out, std::size_t o
   // A one-byte word buffer is enough to step through the entries: the parts are read
   // from the entry itself, so no part length is limited.
   char probe[1];
+  // A list without entries changes nothing: the text is copied as far as it fits.
+  if (buffer == nullptr || buffer->First(probe, sizeof probe) == nullptr) {
+    copy_cut(out, out_size, position);
+    return out;
+  }
   while (true) {
     bool written = false;
     if (buffer != nullptr) {

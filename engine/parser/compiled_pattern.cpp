@@ -643,7 +643,7 @@ void compiled_table::RememberedRowsBeginningAt(unsigned char c, int next, const 
   remembered_entry& r = remembered_[slot];
   uint64_t* kept = remembered_rows_.data() + slot * n;
   if (r.what == what && r.src == src && r.headword == headword) {
-    std::copy(kept, kept + n, rows);
+    for (std::size_t k = 0; k < n; ++k) rows[k] = kept[k];  // a few words: no call
     words[0] = r.words[0];
     words[1] = r.words[1];
     return;

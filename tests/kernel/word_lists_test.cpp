@@ -565,6 +565,7 @@ TEST(WordListsChangeWord, Rewrites) {
       {"a=long\r\n", "aaa", 7, "longlo"},
       {"a=b\r\n", "abcdef", 4, "bbc"},
       {"", "abc", 1, ""},
+      {"", "abcdef", 4, "abc"},
       {long_list.c_str(), long_text.c_str(), 1000, "<" + long_to + ">"},
       {long_list.c_str(), long_text.c_str(), 100, "<" + long_to.substr(0, 98)},
   };
