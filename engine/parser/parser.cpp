@@ -158,12 +158,20 @@ int16_t CParser::Rebuild() { return BuildArray(que, words, cats); }
 
 int16_t CParser::RebuildEntries(int lo, int hi) {
   if (que == nullptr || count < 0 || count > kViewEntries) return -1;
-  const que_node* node = que->head;
-  for (int i = 0; i < count; ++i, node = node->next) {
+  // The view follows the queue when it begins at the queue's head and each entry's next
+  // record is the next entry; after the last one, none (a full view may go on). Each entry
+  // is checked apart, not by walking the queue, so that the records are read side by side.
+  if (que->head != (count > 0 ? words[0] : nullptr)) return -1;
+  bool follows = true;
+  for (int i = 0; i < count; ++i) {
     const in_word* w = words[i];
-    if (node == nullptr || node != w || w->cat == ' ' || w->link_word != nullptr) return -1;
+    if (w == nullptr) return -1;
+    const bool last = i + 1 == count;
+    const que_node* next = last ? nullptr : words[i + 1];
+    follows &=
+        (w->next == next || (last && count == kViewEntries)) && w->cat != ' ' && w->link_word == nullptr;
   }
-  if (count < kViewEntries && node != nullptr) return -1;
+  if (!follows) return -1;
   for (int i = std::max(lo, 0); i <= std::min<int>(hi, count - 1); ++i) {
     NormalizeCategory(words[i]);
     cats[i] = words[i]->cat;

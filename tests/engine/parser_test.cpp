@@ -350,6 +350,14 @@ TEST_F(ParserEnglish, ARebuildOfSomeEntriesLeavesWhatAWholeBuildLeaves) {
        -1},
       {"a record queued after the view's last",
        [](QUE* q, in_word**) { enque_word(q, '?', "more")->cat = 'N'; }, -1},
+      {"a record put before the view's first",
+       [](QUE* q, in_word**) {
+         in_word* made = enque_word(nullptr, '?', "more");
+         made->cat = 'N';
+         made->next = q->head;
+         q->head = made;
+       },
+       -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
