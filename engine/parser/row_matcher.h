@@ -161,6 +161,12 @@ class row_matcher {
     return n;
   }
 
+  // Whether row i is the table's terminator: known from the compiled form without reading
+  // the table, whose row is read only when it matches.
+  bool PastLastRow(int i) const {
+    return compiled_ != nullptr ? i >= compiled_->size() : table_[i].pattern == nullptr;
+  }
+
   // The first match of row i from entry start on that begins below bound: its end, with
   // start moved to its start; 0, with start at bound, when there is none.
   int16_t NextMatch(int i, int& start, int bound) {

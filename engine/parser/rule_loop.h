@@ -249,7 +249,7 @@ std::optional<int16_t> run_rule_table(CParser& p, const pattern_rule* table, rul
   const auto next_row = [&](int i) {
     return Resumption::kRebuildAfterRow && p.dirty != 0 ? i : matcher.NextRow(i);
   };
-  for (int i = next_row(0); table[i].pattern != nullptr; i = next_row(i + 1)) {
+  for (int i = next_row(0); !matcher.PastLastRow(i); i = next_row(i + 1)) {
     if (auto ended = rule_loop_detail::run_row<Resumption>(p, matcher, watch, table[i], i, scan, action))
       return ended;
     if (Resumption::kRebuildAfterRow && p.dirty != 0) {
