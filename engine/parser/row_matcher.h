@@ -133,13 +133,14 @@ class row_matcher {
       compiled_ = own_.get();
     }
     words_ = compiled_->row_words();
+    rows_count_ = compiled_->size();
   }
 
   // The first row from i on that may match in the view as it is now (the rows between
   // match nowhere in it); the terminator's index when there is none.
   int NextRow(int i) {
     if (compiled_ == nullptr) return i;
-    const int n = compiled_->size();
+    const int n = rows_count_;
     if (i >= n) return n;  // an empty table asks nothing of the view
     if (!known_) Survey();
     if (!gathered_) Gather();
@@ -164,7 +165,7 @@ class row_matcher {
   // Whether row i is the table's terminator: known from the compiled form without reading
   // the table, whose row is read only when it matches.
   bool PastLastRow(int i) const {
-    return compiled_ != nullptr ? i >= compiled_->size() : table_[i].pattern == nullptr;
+    return compiled_ != nullptr ? i >= rows_count_ : table_[i].pattern == nullptr;
   }
 
   // The first match of row i from entry start on that begins below bound: its end, with
@@ -465,6 +466,7 @@ class row_matcher {
   const compiled_table* compiled_ = nullptr;
   std::unique_ptr<compiled_table> own_;  // a table that is not one of the static ones
   std::size_t words_ = 0;
+  int rows_count_ = 0;  // of the compiled form
   bool known_ = false;
   category_mask entries_;
   category_mask string_;
