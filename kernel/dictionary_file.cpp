@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "kernel/charset.h"
 #include "kernel/dictionary_system.h"
@@ -210,10 +210,68 @@ struct dic_word_search {
   how end = how::searched;
   dic_window_find find;
 };
+// The searches made, by name (the mode's bytes and the word): open addressing over a table
+// of a power of two slots, at most half of them used, the names kept one after the other
+// in one text. A search looks at one slot or a few side by side, and at its name.
 struct dic_window_finds {
   static constexpr std::size_t kMost = 4096;  // then the searches are made afresh
-  // Looked up by a view of the name, without making a string of it.
-  std::unordered_map<std::string, dic_word_search, bytes_hash, std::equal_to<>> by_word;
+
+  // The search of name; null when none was kept.
+  const dic_word_search* Find(std::string_view name) const {
+    if (slots_.empty()) return nullptr;
+    const uint64_t hash = bytes_hash{}(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const slot& s = slots_[i];
+      if (!s.used) return nullptr;
+      if (s.hash == hash && Names(s, name)) return &s.search;
+    }
+  }
+  // Keeps the search of a name not kept yet.
+  void Add(std::string_view name, const dic_word_search& search) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    const uint64_t hash = bytes_hash{}(name);
+    slot& s = Free(hash);
+    s = slot{hash, static_cast<uint32_t>(names_.size()), static_cast<uint16_t>(name.size()), true, search};
+    names_.append(name);
+    ++count_;
+  }
+  std::size_t size() const { return count_; }
+  void clear() {
+    slots_.clear();
+    names_.clear();
+    count_ = 0;
+  }
+
+ private:
+  struct slot {
+    uint64_t hash = 0;
+    uint32_t name_at = 0;  // in names_
+    uint16_t name_length = 0;
+    bool used = false;
+    dic_word_search search;
+  };
+  bool Names(const slot& s, std::string_view name) const {
+    return s.name_length == name.size() &&
+           std::memcmp(names_.data() + s.name_at, name.data(), name.size()) == 0;
+  }
+  slot& Free(uint64_t hash) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].used) i = (i + 1) & mask;
+    return slots_[i];
+  }
+  void Grow() {
+    std::vector<slot> kept(std::max<std::size_t>(64, 2 * slots_.size()));
+    kept.swap(slots_);
+    for (const slot& s : kept) {
+      if (s.used) Free(s.hash) = s;
+    }
+  }
+
+  std::vector<slot> slots_;
+  std::string names_;
+  std::size_t count_ = 0;
 };
 
 namespace {
@@ -1059,9 +1117,9 @@ char* find_word_in_window(dic_handler* h, const char* word, int16_t mode) {
       return nullptr;
     }
   }
-  auto& by_word = h->finds->by_word;
-  if (const auto at = by_word.find(search); at != by_word.end()) {
-    const dic_word_search known = at->second;
+  dic_window_finds& by_word = *h->finds;
+  if (const dic_word_search* at = by_word.Find(search)) {
+    const dic_word_search known = *at;
     if (known.end != dic_word_search::how::searched) return nullptr;
     if (!window_made(h)) return nullptr;
     dic_errno = 0;
@@ -1073,7 +1131,7 @@ char* find_word_in_window(dic_handler* h, const char* word, int16_t mode) {
   }
   if (by_word.size() >= dic_window_finds::kMost) by_word.clear();
   const auto remember = [&](dic_word_search::how end, const dic_window_find& f = {}) {
-    by_word.emplace(std::string(search), dic_word_search{end, f});
+    by_word.Add(search, dic_word_search{end, f});
   };
   unsigned char key_letters[3] = {0, 0, 0};
   if (dic_key_letters(h, word, key_letters) == 0) {

@@ -1194,8 +1194,12 @@ TEST(DictionaryFileMends, EveryArticleOfALargeFileInWindowMode) {
     handle_ptr h(dicopen(path.c_str(), 0));
     ASSERT_NE(h, nullptr) << dic_errno;
     ASSERT_EQ(h->whole, 0);
-    for (const std::string& line : order) {
-      ASSERT_EQ(or_empty(dicfind(h.get(), line.substr(0, 3).c_str(), 0)), line);
+    // Each word is searched again further on, when the searches kept hold many names, or
+    // after they were made afresh.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      ASSERT_EQ(or_empty(dicfind(h.get(), order[i].substr(0, 3).c_str(), 0)), order[i]);
+      const std::string& again = order[i - std::min<std::size_t>(i, 97)];
+      ASSERT_EQ(or_empty(dicfind(h.get(), again.substr(0, 3).c_str(), 0)), again);
     }
   }
 }
