@@ -312,7 +312,7 @@ struct token_view {
   const char* start = nullptr;      // in the text
   const char* token_end = nullptr;  // in the text
   char* token = nullptr;
-  std::size_t length = 0;
+  std::size_t length = 0;  // of token, kept as its text's length through every step
   std::size_t skipped = 0;  // marker characters removed from the token's front
   int16_t offset = 0;       // of the token's text in the sentence
   std::size_t lead = 0;     // leading punctuation characters
@@ -451,13 +451,17 @@ class word_tokeniser::token_pass {
   // nothing is left of it.
   bool apply_change_list(token_view& t) {
     if (t.length > kChangeTokenLimit) return true;
-    if (settings_.p_flag != 0) zq_codr_create_spec_chars(t.token, t.token, settings_.language_pair);
+    // The length is worked out again only where the token may have changed.
+    if (settings_.p_flag != 0) {
+      zq_codr_create_spec_chars(t.token, t.token, settings_.language_pair);
+      t.length = std::strlen(t.token);
+    }
     if (CFindBuffer* changes = owner_.dictionaries_.GetChangeListBuffer()) {
       ChangeWord(changes, t.token, changed_, sizeof changed_);
-      std::memcpy(token_buffer_, changed_, std::strlen(changed_) + 1);
+      t.length = std::strlen(changed_);
+      std::memcpy(token_buffer_, changed_, t.length + 1);
       t.token = token_buffer_;
     }
-    t.length = std::strlen(t.token);
     return t.length != 0;
   }
 
@@ -523,7 +527,7 @@ class word_tokeniser::token_pass {
   // otherwise made into records, joined with a held word first; false when memory is short.
   bool word_part(token_view& t) {
     t.word = t.token + t.lead;
-    t.word_length = std::strlen(t.word);
+    t.word_length = t.length - t.lead;
     std::size_t l = t.word_length;
     // Never below 0: a lone apostrophe leaves no word part to shorten.
     if (l > 0 && IsSourceApostrophe(byte_of(t.word[l - 1])) && IsSourceApostrophe(byte_of(t.token[0]))) --l;
@@ -607,7 +611,7 @@ class word_tokeniser::token_pass {
   // are still made. False when memory is short.
   bool trailing_punct(const token_view& t) {
     std::size_t tail_end = t.word_length;
-    const std::size_t total = std::strlen(t.token);
+    const std::size_t total = t.length;
     if (t.token[total - 1] == '.' && (total < 2 || !is_digit(byte_of(t.token[total - 2])))) {
       tail_end = tail_end > 0 ? tail_end - 1 : 0;
     }

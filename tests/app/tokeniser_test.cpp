@@ -256,10 +256,15 @@ TEST_F(Tokeniser, HyphenStaysWhenTheDictionaryKnowsTheForm) {
 TEST_F(Tokeniser, ChangeListWordListAndSpecialLetters) {
   ASSERT_EQ(engine.CreateFindBuffers(), 1);
   engine.GetChangeListBuffer()->Add("colour", "color");
+  engine.GetChangeListBuffer()->Add("tho", "though");
   engine.GetWordListBuffer()->Add("Pexora");
   EXPECT_EQ(run("colour Pexora 12"), 1);
   EXPECT_EQ(render(queue), "W?color W#Pexora WH12");
   EXPECT_EQ(records(queue)[2]->person, 3);
+  // A change that makes the token longer or shorter: the word and its punctuation are
+  // read from the changed token whole.
+  EXPECT_EQ(run("tho, colour."), 2);
+  EXPECT_EQ(render(queue), "W?though D, W?color.");
   // Numbers and listed words only: nothing to translate.
   EXPECT_EQ(run("Pexora 12"), 0);
   engine.DestroyFindBuffers();
@@ -268,6 +273,11 @@ TEST_F(Tokeniser, ChangeListWordListAndSpecialLetters) {
   EXPECT_EQ(run("Ma\"dchen"), 1);
   EXPECT_EQ(render(queue),
             "W?M\x84"
+            "dchen");
+  EXPECT_EQ(run("Ma\"dchen, Ma\"dchen"), 2);
+  EXPECT_EQ(render(queue),
+            "W?M\x84"
+            "dchen D, W?M\x84"
             "dchen");
 }
 
