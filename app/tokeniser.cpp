@@ -312,7 +312,7 @@ struct token_view {
   const char* start = nullptr;      // in the text
   const char* token_end = nullptr;  // in the text
   char* token = nullptr;
-  std::size_t length = 0;  // of token, kept as its text's length through every step
+  std::size_t length = 0;   // of token, kept as its text's length through every step
   std::size_t skipped = 0;  // marker characters removed from the token's front
   int16_t offset = 0;       // of the token's text in the sentence
   std::size_t lead = 0;     // leading punctuation characters
