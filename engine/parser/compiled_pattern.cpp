@@ -682,9 +682,8 @@ void compiled_table::CoveredRows(const uint64_t* candidates, const category_mask
   }
 }
 
-void compiled_table::RememberedCoveredRows(const uint64_t* candidates, const category_mask& entries,
-                                           const category_mask& string, const uint64_t* words,
-                                           uint64_t* covered) const {
+void compiled_table::RememberedCoverableRows(const category_mask& entries, const category_mask& string,
+                                             const uint64_t* words, uint64_t* coverable) const {
   const auto n = static_cast<std::size_t>(words_);
   const auto word_count = static_cast<std::size_t>(word_words());
   const std::size_t stride = CoverKeyWords() + n;
@@ -699,7 +698,6 @@ void compiled_table::RememberedCoveredRows(const uint64_t* candidates, const cat
     for (std::size_t k = 0; k < count; ++k, multiplier += 2 * 0x632BE59BD9B4E019u)
       mixed ^= from[k] * multiplier;
   };
-  add(candidates, n);
   add(entries.bits().data(), 4);
   add(string.bits().data(), 4);
   add(words, word_count);
@@ -713,21 +711,21 @@ void compiled_table::RememberedCoveredRows(const uint64_t* candidates, const cat
     return equal;
   };
   uint64_t* const start = kept;
-  if (remembered_cover_used_[slot] && same(candidates, n) && same(entries.bits().data(), 4) &&
-      same(string.bits().data(), 4) && same(words, word_count)) {
-    for (std::size_t k = 0; k < n; ++k) covered[k] = kept[k];
+  if (remembered_cover_used_[slot] && same(entries.bits().data(), 4) && same(string.bits().data(), 4) &&
+      same(words, word_count)) {
+    for (std::size_t k = 0; k < n; ++k) coverable[k] = kept[k];
     return;
   }
-  CoveredRows(candidates, entries, string, words, covered);
+  const std::vector<uint64_t> every_row(n, ~uint64_t{0});
+  CoveredRows(every_row.data(), entries, string, words, coverable);
   kept = start;
   const auto put = [&kept](const uint64_t* from, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) *kept++ = from[k];
   };
-  put(candidates, n);
   put(entries.bits().data(), 4);
   put(string.bits().data(), 4);
   put(words, word_count);
-  put(covered, n);
+  put(coverable, n);
   remembered_cover_used_[slot] = true;
 }
 

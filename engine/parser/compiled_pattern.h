@@ -133,14 +133,14 @@ class compiled_table {
     }
     return true;
   }
-  // The rows among candidates (row_words() words) that a view can hold a match of, as
-  // MayBeCovered and Covered answer for what it holds (entries, string and words, as
-  // Covered takes them), written to covered. What it gives is remembered by all four:
-  // views of the same make come back sentence after sentence with other words in them,
-  // and rows ask for few words.
-  void RememberedCoveredRows(const uint64_t* candidates, const category_mask& entries,
-                             const category_mask& string, const uint64_t* words, uint64_t* covered) const;
-  // The same, worked out row by row.
+  // The rows that a view can hold a match of, as MayBeCovered and Covered answer for what
+  // it holds (entries, string and words, as Covered takes them), written to coverable
+  // (row_words() words). What it gives is remembered by all three: views of the same make
+  // come back sentence after sentence with other words in them, and rows ask for few
+  // words. The rows a view covers are those of them that may begin in it.
+  void RememberedCoverableRows(const category_mask& entries, const category_mask& string,
+                               const uint64_t* words, uint64_t* coverable) const;
+  // The same among candidates, worked out row by row.
   void CoveredRows(const uint64_t* candidates, const category_mask& entries, const category_mask& string,
                    const uint64_t* words, uint64_t* covered) const;
 
@@ -247,11 +247,10 @@ class compiled_table {
   static constexpr std::size_t kRememberedBits = 9;
   mutable std::vector<remembered_entry> remembered_;
   mutable std::vector<uint64_t> remembered_rows_;
-  // What RememberedCoveredRows gave lately: a slot each, the key (the candidates, the
-  // entries' and the string's categories, the words) followed by the rows covered, with
-  // whether it holds one.
+  // What RememberedCoverableRows gave lately: a slot each, the key (the entries' and the
+  // string's categories, the words) followed by the rows, with whether it holds one.
   static constexpr std::size_t kRememberedCoverBits = 7;
-  std::size_t CoverKeyWords() const { return static_cast<std::size_t>(words_ + 8 + word_words()); }
+  std::size_t CoverKeyWords() const { return static_cast<std::size_t>(8 + word_words()); }
   mutable std::vector<uint64_t> remembered_cover_;
   mutable std::vector<bool> remembered_cover_used_;
 };

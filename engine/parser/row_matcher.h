@@ -146,8 +146,12 @@ class row_matcher {
     if (!gathered_) Gather();
     if (!covered_known_) {
       covered_.grow(words_);
-      compiled_->RememberedCoveredRows(rows_.data(), entries_, string_, words_present_.data(),
-                                       covered_.data());
+      if (!coverable_known_) {
+        coverable_.grow(words_);
+        compiled_->RememberedCoverableRows(entries_, string_, words_present_.data(), coverable_.data());
+        coverable_known_ = true;
+      }
+      for (std::size_t k = 0; k < words_; ++k) covered_[k] = rows_[k] & coverable_[k];
       covered_known_ = true;
     }
     if (rule_loop_detail::kCheckedRuleLoop) CheckCovered();
@@ -324,7 +328,7 @@ class row_matcher {
   void Gather() {
     entries_ = category_mask();
     string_ = category_mask();
-    covered_known_ = false;
+    covered_known_ = coverable_known_ = false;
     rows_.clear_to(words_);
     words_present_.clear_to(static_cast<std::size_t>(compiled_->word_words()));
     for (int j = std::max<int>(scan_.start, 0); j < limit_; ++j) {
@@ -340,24 +344,28 @@ class row_matcher {
     cats_seen_[static_cast<std::size_t>(j)] = c;
     if (string_.Has(c)) return;
     string_.Add(c);
-    covered_known_ = false;
+    covered_known_ = coverable_known_ = false;
   }
   void AddEntry(int j) {
     const in_word* w = parser_.words[j];
     if (w == nullptr) return;
-    uint64_t added = entries_.Has(w->cat) ? 0 : 1;
+    // What the view holds, which decides the rows it can hold a match of; and the rows
+    // that may begin in it.
+    uint64_t holds = entries_.Has(w->cat) ? 0 : 1;
     entries_.Add(w->cat);
     const entry_reading& was = readings_[static_cast<std::size_t>(j)];
     for (uint32_t word : was.words) {
       if (word == compiled_table::kNoWord) continue;
       uint64_t& present = words_present_[word >> 6];
       const uint64_t bit = uint64_t{1} << (word & 63);
-      added |= ~present & bit;
+      holds |= ~present & bit;
       present |= bit;
     }
+    uint64_t begin = 0;
     if (j < bound_)
-      added |= or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
-    if (added != 0) covered_known_ = false;
+      begin = or_rows(rows_.data(), begins_.data() + static_cast<std::size_t>(j) * words_, words_);
+    if (holds != 0) coverable_known_ = false;
+    if ((holds | begin) != 0) covered_known_ = false;
   }
 
   // In the checking builds: that the rows kept as covered are those the view covers now.
@@ -472,7 +480,9 @@ class row_matcher {
   category_mask string_;
   view_buffer<uint64_t, 16> words_present_;
   view_buffer<uint64_t, 16> rows_;
-  view_buffer<uint64_t, 16> covered_;      // of rows_, those the view can hold a match of
+  view_buffer<uint64_t, 16> coverable_;    // the rows the view can hold a match of
+  bool coverable_known_ = false;           // coverable_ is what entries_ to words_present_ give
+  view_buffer<uint64_t, 16> covered_;      // those of them in rows_
   bool covered_known_ = false;             // covered_ is what entries_ to rows_ give
   view_buffer<uint64_t, 32 * 16> begins_;  // words_ an entry
   view_buffer<entry_reading, 32> readings_;

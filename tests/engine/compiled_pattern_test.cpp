@@ -989,10 +989,11 @@ TEST(CompiledTables, RowsAskTheViewForTheirLaterElements) {
   }
 }
 
-// The rows a view covers, remembered by what it holds: views that differ in one thing alone
-// (the rows that may begin in them, the records' categories, the category string's, the
-// words) each get their own answer, when first asked and when asked again.
-TEST(CompiledTables, TheRowsAViewCoversAreRememberedByAllItHolds) {
+// The rows a view can hold a match of, remembered by what it holds: views that differ in
+// one thing alone (the records' categories, the category string's, the words) each get
+// their own answer, when first asked and when asked again; and among the rows that may
+// begin in a view, those it covers.
+TEST(CompiledTables, TheRowsAViewCanMatchAreRememberedByAllItHolds) {
   const pattern_rule rows[] = {{"NV", nullptr, 0},  {"N<A>V", nullptr, 0},  {"N`is`", nullptr, 0},
                                {"N~V", nullptr, 0}, {"N<$>AB", nullptr, 0}, {nullptr, nullptr, 0}};
   const compiled_table t(rows);
@@ -1024,19 +1025,17 @@ TEST(CompiledTables, TheRowsAViewCoversAreRememberedByAllItHolds) {
       std::vector<uint64_t> present(words);
       if (v.word) present[found[0] >> 6] |= uint64_t{1} << (found[0] & 63);
       const std::vector<uint64_t> candidates{v.candidates};
-      uint64_t want = 0;
+      uint64_t coverable = 0;
       for (int r = 0; r < t.size(); ++r) {
-        if ((v.candidates >> r & 1) != 0 && t.Covered(r, mask(v.entries), mask(v.string), present.data()))
-          want |= uint64_t{1} << r;
+        if (t.Covered(r, mask(v.entries), mask(v.string), present.data())) coverable |= uint64_t{1} << r;
       }
       uint64_t worked_out = 0;
       uint64_t remembered = 0;
       t.CoveredRows(candidates.data(), mask(v.entries), mask(v.string), present.data(), &worked_out);
-      t.RememberedCoveredRows(candidates.data(), mask(v.entries), mask(v.string), present.data(),
-                              &remembered);
-      EXPECT_EQ(worked_out, want) << v.entries << " " << v.string << " " << v.word;
-      EXPECT_EQ(remembered, want) << "round " << round << ": " << v.entries << " " << v.string << " "
-                                  << v.word;
+      t.RememberedCoverableRows(mask(v.entries), mask(v.string), present.data(), &remembered);
+      EXPECT_EQ(worked_out, coverable & v.candidates) << v.entries << " " << v.string << " " << v.word;
+      EXPECT_EQ(remembered, coverable)
+          << "round " << round << ": " << v.entries << " " << v.string << " " << v.word;
     }
   }
 }
