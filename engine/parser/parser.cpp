@@ -162,16 +162,16 @@ int16_t CParser::RebuildEntries(int lo, int hi) {
   // record is the next entry; after the last one, none (a full view may go on). Each entry
   // is checked apart, not by walking the queue, so that the records are read side by side.
   if (que->head != (count > 0 ? words[0] : nullptr)) return -1;
-  bool follows = true;
-  for (int i = 0; i < count; ++i) {
+  const auto taken_as_built = [](const in_word* w) { return w->cat != ' ' && w->link_word == nullptr; };
+  for (int i = 0; i + 1 < count; ++i) {
     const in_word* w = words[i];
-    if (w == nullptr) return -1;
-    const bool last = i + 1 == count;
-    const que_node* next = last ? nullptr : words[i + 1];
-    follows &=
-        (w->next == next || (last && count == kViewEntries)) && w->cat != ' ' && w->link_word == nullptr;
+    if (w == nullptr || w->next != words[i + 1] || !taken_as_built(w)) return -1;
   }
-  if (!follows) return -1;
+  if (count > 0) {
+    const in_word* last = words[count - 1];
+    if (last == nullptr || (last->next != nullptr && count < kViewEntries) || !taken_as_built(last))
+      return -1;
+  }
   for (int i = std::max(lo, 0); i <= std::min<int>(hi, count - 1); ++i) {
     NormalizeCategory(words[i]);
     cats[i] = words[i]->cat;
