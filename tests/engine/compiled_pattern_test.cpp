@@ -949,25 +949,37 @@ TEST(CompiledTables, RowsAreIndexedByWhereTheyMayBegin) {
 
 // What the view must hold for a row to match anywhere in it: the categories of its later
 // elements, its gaps' targets and its later words.
+// The categories of a text as a set.
+category_mask mask_of(const char* categories) {
+  category_mask m;
+  for (const char* c = categories; *c != '\0'; ++c) m.Add(static_cast<unsigned char>(*c));
+  return m;
+}
+
+// The words a view of t holds (a bit each): the word "is" that t's rows ask for, or none.
+std::vector<uint64_t> words_with_is(const compiled_table& t, bool is) {
+  std::vector<uint64_t> words(static_cast<std::size_t>(t.word_words()));
+  if (!is) return words;
+  in_word record{};
+  std::strcpy(record.src, "Is");
+  std::vector<uint64_t> scratch(static_cast<std::size_t>(t.row_words()));
+  uint32_t found[2];
+  t.RowsBeginningAt('V', -1, &record, scratch.data(), found);
+  if (found[0] == compiled_table::kNoWord) {
+    ADD_FAILURE() << "no row asks for \"is\"";
+    return words;
+  }
+  words[found[0] >> 6] |= uint64_t{1} << (found[0] & 63);
+  return words;
+}
+
 TEST(CompiledTables, RowsAskTheViewForTheirLaterElements) {
   const pattern_rule rows[] = {{"NV", nullptr, 0},       {"N<A>V", nullptr, 0}, {"N`is`", nullptr, 0},
                                {"N<$>`is`", nullptr, 0}, {"N~V", nullptr, 0},   {"N<$>AB", nullptr, 0},
                                {nullptr, nullptr, 0}};
   const compiled_table t(rows);
-  in_word is{};
-  std::strcpy(is.src, "Is");
-  std::vector<uint64_t> none(static_cast<std::size_t>(t.word_words()));
-  std::vector<uint64_t> with_is = none;
-  std::vector<uint64_t> scratch(static_cast<std::size_t>(t.row_words()));
-  uint32_t found[2];
-  t.RowsBeginningAt('V', -1, &is, scratch.data(), found);
-  ASSERT_NE(found[0], compiled_table::kNoWord);
-  with_is[found[0] >> 6] |= uint64_t{1} << (found[0] & 63);
-  const auto mask = [](const char* categories) {
-    category_mask m;
-    for (const char* c = categories; *c != '\0'; ++c) m.Add(static_cast<unsigned char>(*c));
-    return m;
-  };
+  const std::vector<uint64_t> none = words_with_is(t, false);
+  const std::vector<uint64_t> with_is = words_with_is(t, true);
   struct Case {
     int row;
     const char* entries;
@@ -983,7 +995,7 @@ TEST(CompiledTables, RowsAskTheViewForTheirLaterElements) {
       {5, "N", "NA", true, false},   {5, "N", "NAB", false, true},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(t.Covered(c.row, mask(c.entries), mask(c.string), c.word ? with_is.data() : none.data()),
+    EXPECT_EQ(t.Covered(c.row, mask_of(c.entries), mask_of(c.string), c.word ? with_is.data() : none.data()),
               c.covered)
         << rows[c.row].pattern << " " << c.entries << " " << c.string;
   }
@@ -997,18 +1009,6 @@ TEST(CompiledTables, TheRowsAViewCanMatchAreRememberedByAllItHolds) {
   const pattern_rule rows[] = {{"NV", nullptr, 0},  {"N<A>V", nullptr, 0},  {"N`is`", nullptr, 0},
                                {"N~V", nullptr, 0}, {"N<$>AB", nullptr, 0}, {nullptr, nullptr, 0}};
   const compiled_table t(rows);
-  in_word is{};
-  std::strcpy(is.src, "Is");
-  const auto words = static_cast<std::size_t>(t.word_words());
-  std::vector<uint64_t> scratch(static_cast<std::size_t>(t.row_words()));
-  uint32_t found[2];
-  t.RowsBeginningAt('V', -1, &is, scratch.data(), found);
-  ASSERT_NE(found[0], compiled_table::kNoWord);
-  const auto mask = [](const char* categories) {
-    category_mask m;
-    for (const char* c = categories; *c != '\0'; ++c) m.Add(static_cast<unsigned char>(*c));
-    return m;
-  };
   struct View {
     uint64_t candidates;
     const char* entries;
@@ -1022,17 +1022,17 @@ TEST(CompiledTables, TheRowsAViewCanMatchAreRememberedByAllItHolds) {
   };
   for (int round = 0; round < 2; ++round) {
     for (const View& v : views) {
-      std::vector<uint64_t> present(words);
-      if (v.word) present[found[0] >> 6] |= uint64_t{1} << (found[0] & 63);
+      const std::vector<uint64_t> present = words_with_is(t, v.word);
       const std::vector<uint64_t> candidates{v.candidates};
       uint64_t coverable = 0;
       for (int r = 0; r < t.size(); ++r) {
-        if (t.Covered(r, mask(v.entries), mask(v.string), present.data())) coverable |= uint64_t{1} << r;
+        if (t.Covered(r, mask_of(v.entries), mask_of(v.string), present.data()))
+          coverable |= uint64_t{1} << r;
       }
       uint64_t worked_out = 0;
       uint64_t remembered = 0;
-      t.CoveredRows(candidates.data(), mask(v.entries), mask(v.string), present.data(), &worked_out);
-      t.RememberedCoverableRows(mask(v.entries), mask(v.string), present.data(), &remembered);
+      t.CoveredRows(candidates.data(), mask_of(v.entries), mask_of(v.string), present.data(), &worked_out);
+      t.RememberedCoverableRows(mask_of(v.entries), mask_of(v.string), present.data(), &remembered);
       EXPECT_EQ(worked_out, coverable & v.candidates) << v.entries << " " << v.string << " " << v.word;
       EXPECT_EQ(remembered, coverable)
           << "round " << round << ": " << v.entries << " " << v.string << " " << v.word;
