@@ -21,8 +21,8 @@ namespace rule_loop_detail {
 
 // Whether the build checks the rule loop as it goes (the checking builds): after every
 // case, that the matcher's readings are current; after every rebuild of a case's entries
-// alone, that a whole build leaves the view as it did; and that the rows a view is
-// remembered to cover are those it covers.
+// alone, that a whole build leaves the view as it did; and that the rows kept as covered
+// by the view are those it covers.
 #ifdef PEXORA_CHECKED_RULE_LOOP
 inline constexpr bool kCheckedRuleLoop = true;
 #else

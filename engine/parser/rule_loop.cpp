@@ -18,8 +18,8 @@ void unseen_change(const pattern_rule& row, int16_t s, int16_t e) {
   std::abort();
 }
 
-// The rows remembered for what a view holds are not those it covers: a remembered answer
-// stands for another view's.
+// The rows kept as covered are not those the view covers: a remembered answer stands for
+// another view's, or the view gained something its matcher did not take in.
 void covered_rows_fault() {
   std::fprintf(stderr, "rule loop: the rows kept as covered by the view are not those it covers\n");
   std::abort();
